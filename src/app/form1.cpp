@@ -1,0 +1,87 @@
+#include "form1.h"
+
+#include "atelier.h"
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace {
+
+struct ButtonPlace {
+    QPoint normal;
+    QPoint small;
+};
+
+constexpr QSize kButtonSize(113, 25);
+constexpr ButtonPlace kSupply1{{664, 8}, {3, 2}};
+constexpr ButtonPlace kSupply2{{664, 40}, {122, 2}};
+constexpr ButtonPlace kCall{{664, 72}, {3, 34}};
+constexpr ButtonPlace kStatus{{664, 104}, {122, 34}};
+constexpr ButtonPlace kEnd{{664, 136}, {3, 66}};
+constexpr ButtonPlace kSmall{{664, 168}, {122, 66}};
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, bool enabled)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->resize(kButtonSize);
+    button->setEnabled(enabled);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(Atelier& atelier) : a_(atelier)
+{
+    setWindowTitle(QStringLiteral("ポルンのアトリエ"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(kNormalSize);
+
+    main = new RoomView(atelier, this);
+    main->setGeometry(0, 0, 780, 600);
+    cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
+    cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
+    cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);
+    cmd_Status = makeButton(this, QStringLiteral("アトリエの状態"), true);
+    cmd_End = makeButton(this, QStringLiteral("終了"), false);
+    cmd_Small = makeButton(this, QStringLiteral("縮小化"), false);
+    placeButtons(false);
+
+    connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
+    connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
+
+    atelier.room.repaint = [this](const QRegion& region) { main->update(region); };
+}
+
+Form1::~Form1() { a_.room.repaint = nullptr; }
+
+void Form1::placeButtons(bool small)
+{
+    const std::pair<QPushButton*, ButtonPlace> places[] = {
+        {cmd_supply1, kSupply1}, {cmd_supply2, kSupply2}, {cmd_call, kCall},
+        {cmd_Status, kStatus},   {cmd_End, kEnd},         {cmd_Small, kSmall},
+    };
+    for (const auto& [button, place] : places) {
+        button->move(small ? place.small : place.normal);
+        button->raise();
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close does nothing: "終了" ends the program.
+    event->ignore();
+}
+
+RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atelier)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RoomView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r.topLeft(), a_.room.main, r);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+class Atelier;
+class RoomView;
+
+// The main window "ポルンのアトリエ": the room picture and the column of
+// command buttons over its right edge. It cannot be closed from its title
+// bar; the program ends through "終了".
+class Form1 final : public QWidget {
+public:
+    explicit Form1(Atelier& atelier);
+    ~Form1() override;
+
+    // Client size in normal and in small mode.
+    static constexpr QSize kNormalSize{782, 600};
+    static constexpr QSize kSmallSize{242, 342};
+
+    RoomView* main;           // the room picture `main`, 780 x 600 at (0, 0)
+    QPushButton* cmd_supply1; // "本の調達"
+    QPushButton* cmd_supply2; // "食材・素材の調達"
+    QPushButton* cmd_call;    // "ポルンを呼ぶ"
+    QPushButton* cmd_Status;  // "アトリエの状態"
+    QPushButton* cmd_End;     // "終了"
+    QPushButton* cmd_Small;   // "縮小化" / "元に戻す"
+
+    // Places the buttons for normal or small mode.
+    void placeButtons(bool small);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Atelier& a_;
+};
+
+// The widget that shows the room picture `main` of the atelier.
+class RoomView final : public QWidget {
+public:
+    RoomView(Atelier& atelier, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Atelier& a_;
+};

@@ -1,0 +1,34 @@
+#include "main_timers.h"
+
+#include "atelier.h"
+#include "life/activity.h"
+#include "main_window.h"
+
+namespace {
+
+std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Atelier&))
+{
+    auto t = a.os.scheduler.createTimer(tick ? std::function<void()>([&a, tick] { tick(a); }) : std::function<void()>());
+    t->setInterval(interval);
+    return t;
+}
+
+constexpr int kAutosaveMs = 10 * 60 * 1000;
+
+} // namespace
+
+void CreateTimers(Atelier& a)
+{
+    MainTimers& t = a.timers;
+    t.act_timer = timer(a, 1000, act_timer_Tick);
+    t.move_timer = timer(a, 10, nullptr);
+    t.out_timer = timer(a, 10000, nullptr);
+    t.Light_timer = timer(a, 60000, nullptr);
+    t.small_timer = timer(a, 500, UpdateSmallView);
+    t.talk_timer = timer(a, 8000, nullptr);
+    t.rdf_timer = timer(a, 1000, nullptr);
+    t.wink_timer = timer(a, 1000, nullptr);
+    t.item_timer = timer(a, 10, nullptr);
+    t.fu_timer = timer(a, 5000, nullptr);
+    t.autosave_timer = timer(a, kAutosaveMs, Autosave);
+}

@@ -1,0 +1,78 @@
+#include "main_window.h"
+
+#include "atelier.h"
+#include "form1.h"
+#include "state/persistence.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the small window looks while an activity runs, by Act_no.
+void fixedSmallView(int act, QPoint* place)
+{
+    switch (act) {
+    case 1: case 2: case 3: case 4: case 5: case 8: *place = {-490, -150}; break;
+    case 6: *place = {-420, -150}; break;
+    case 7: *place = {-475, -20}; break;
+    case 9: case 10: *place = {-170, -210}; break;
+    case 15: *place = {0, -300}; break;
+    case 34: *place = {-400, -170}; break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void cmd_End_Click(Atelier& a)
+{
+    a.timers.move_timer->stop();
+    a.timers.act_timer->stop();
+    Shutdown(a);
+}
+
+void Shutdown(Atelier& a)
+{
+    SaveGameState(a, 0);
+    a.endProgram();
+}
+
+void Autosave(Atelier& a)
+{
+    // The save resets transitional activities in the state it writes; the
+    // running copy must keep them.
+    const int act = a.g.Act_no;
+    SaveGameState(a, 0);
+    a.g.Act_no = act;
+}
+
+void cmd_Small_Click(Atelier& a)
+{
+    Form1& f = *a.form;
+    const bool enter = a.g.Small_mode != 1;
+    a.g.Small_mode = enter ? 1 : 0;
+    f.cmd_Small->setText(enter ? QStringLiteral("元に戻す") : QStringLiteral("縮小化"));
+    f.cmd_call->setVisible(!enter);
+    f.setFixedSize(enter ? Form1::kSmallSize : Form1::kNormalSize);
+    f.placeButtons(enter);
+    if (enter) {
+        UpdateSmallView(a);
+        a.timers.small_timer->start();
+    } else {
+        a.timers.small_timer->stop();
+        f.main->move(0, 0);
+    }
+}
+
+void UpdateSmallView(Atelier& a)
+{
+    QPoint place = a.form->main->pos();
+    if (a.timers.act_timer->isEnabled() || a.g.Act_no == 10) {
+        fixedSmallView(a.g.Act_no, &place); // other activities leave the view where it is
+    } else {
+        const QPoint p = a.g.RoomPosition;
+        place.setX(std::clamp(120 - p.x(), -500, 0));
+        place.setY(p.y() <= 920 ? std::max(320 - p.y(), -255) : -255);
+    }
+    a.form->main->move(place);
+}

@@ -1,0 +1,185 @@
+#include "startup.h"
+
+#include "atelier.h"
+#include "form1.h"
+#include "life/choose_next_act.h"
+#include "life/walk.h"
+#include "main_window.h"
+#include "platform/picture.h"
+#include "render/bookshelf.h"
+#include "render/built_in_pictures.h"
+#include "render/compositor.h"
+#include "render/room_items.h"
+#include "state/persistence.h"
+#include "state/settings_fields.h"
+#include "talk/diary_writer.h"
+#include "timing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString kTitle = QStringLiteral("ポルンのアトリエ");
+
+bool canWriteIn(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
+    return probe.open();
+}
+
+void tellUser(Atelier& a, const QString& text)
+{
+    a.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning);
+}
+
+// The data folder and the settings store must be writable, and the room's
+// pictures present, before anything is read or written.
+bool checkInstallation(Atelier& a)
+{
+    if (!canWriteIn(a.DataDir)) {
+        tellUser(a, QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.DataDir)));
+        return false;
+    }
+    const QString store = QFileInfo(a.settings.location()).absolutePath();
+    if (!canWriteIn(store)) {
+        tellUser(a, QStringLiteral("設定を保存できません。\r\n%1").arg(a.settings.location()));
+        return false;
+    }
+    const QString missing = LoadBuiltInPictures(a);
+    if (!missing.isEmpty()) {
+        tellUser(a, QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.DataDir + missing));
+        return false;
+    }
+    return true;
+}
+
+// The program was closed while Porun was in the room: now and then he went
+// out meanwhile.
+void applyOutingWhileClosed(Atelier& a)
+{
+    GameState& g = a.g;
+    if (!(g.Inroom == 1 && minutesCrossed(g.Act_start, a.Now()) > 30 && roundHalfEven(a.Rand() * 4) == 0))
+        return;
+    g.Inroom = 0;
+    g.Out_Interval = roundHalfEven(a.Rand() * 29) * 10 + 10;
+    if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0) {
+        g.Shelf[size_t(g.Book_idx)].read = 1;
+        g.Book_idx = 0;
+    }
+}
+
+void startOut(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.First_flag == 1) {
+        a.form->cmd_End->setEnabled(true);
+        a.form->cmd_Small->setEnabled(true);
+    }
+    g.Wopen = 0;
+    DrawWindow(a, 0, true);
+    if (g.Item_cnt[7] != 0 && g.Light == 1) {
+        DrawRoomItem(a, 7, 0, 0);
+        g.Light = 0;
+        a.timers.Light_timer->stop();
+        RedrawRoom(a);
+    }
+    a.timers.out_timer->start();
+}
+
+bool savedActivityIsOver(const Atelier& a, DateTime now)
+{
+    const GameState& g = a.g;
+    const auto minutes = minutesCrossed(g.Act_start, now);
+    return (minutes > 10 && g.Act_no != 8) || (hoursCrossed(g.Act_start, now) > 1 && g.Act_no == 8) || g.Act_no == 0;
+}
+
+void startInRoom(Atelier& a)
+{
+    GameState& g = a.g;
+    a.form->cmd_End->setEnabled(true);
+    a.form->cmd_Small->setEnabled(true);
+    if (savedActivityIsOver(a, a.Now())) {
+        DrawClothes(a, false, false);
+        if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0) {
+            g.Shelf[size_t(g.Book_idx)].read = 1;
+            Draw_book(a, g.Book_idx, true);
+            g.Book_idx = 0;
+        }
+        g.Act_no = 0;
+        LoadWalkSprites(a);
+        g.RoomPosition = {320, 450};
+        DrawSprite(a, 0, 0, 0);
+        Pause(a, 1);
+        ChooseNextAct(a);
+        return;
+    }
+    if (g.Act_no >= 1 && g.Act_no <= 8) {
+        g.RoomPosition = {480, 410};
+        a.form->cmd_call->setEnabled(true);
+        if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0)
+            Draw_book(a, -g.Book_idx, true);
+    } else if (g.Act_no == 9 || g.Act_no == 10) {
+        g.RoomPosition = {320, 490};
+    } else if (g.Act_no == 18) {
+        g.RoomPosition = {480, 890};
+        DrawClothes(a, true, true);
+    }
+    g.ActStep = 0;
+    a.timers.act_timer->setInterval(10);
+    a.timers.act_timer->start();
+}
+
+} // namespace
+
+bool StartUp(Atelier& a)
+{
+    GameState& g = a.g;
+    const DateTime now = a.Now();
+    if (!checkInstallation(a))
+        return false;
+
+    a.life.AppliedScene = -1;
+    g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
+    a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
+    g.RoomPosition = {60, 490};
+
+    g.First_flag = settingsfield::readInt16(a.settings, QStringLiteral("First_flag"), 0);
+    if (g.First_flag == 0)
+        a.timers.out_timer->setInterval(100);
+    LoadGameState(a);
+
+    if (daysCrossed(g.Diary_date, now) >= 1)
+        WriteDiary(a);
+    if (g.Full_flag == 1)
+        a.form->cmd_supply1->setEnabled(false);
+    if (now.month() != g.Resent_SItem)
+        g.Resent_SItem = 0;
+    if (now.month() == 8 && g.Resent_SItem == 8)
+        a.timers.fu_timer->start();
+    applyOutingWhileClosed(a);
+
+    const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
+    if (QFileInfo::exists(framed))
+        a.room.gaku_pic = picture::load(framed);
+    RedrawRoom(a);
+
+    if (g.Small_mode == 1) {
+        g.Small_mode = 0;
+        g.RoomPosition = g.Inroom == 1 ? QPoint(320, 450) : QPoint(60, 490);
+        cmd_Small_Click(a);
+    }
+    if (g.Light == 1) {
+        a.life.LanternTicks = 0;
+        a.timers.Light_timer->start();
+    }
+    a.timers.autosave_timer->start();
+    if (g.Inroom == 0)
+        startOut(a);
+    else
+        startInRoom(a);
+    return true;
+}

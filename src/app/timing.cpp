@@ -1,0 +1,50 @@
+#include "timing.h"
+
+#include "atelier.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void sleepAndRun(Atelier& a, int n, int ms)
+{
+    for (int i = 0; i < n; ++i) {
+        a.os.scheduler.sleep(ms);
+        a.os.scheduler.runPendingEvents();
+    }
+}
+
+} // namespace
+
+void Pause(Atelier& a, int n)
+{
+    if (a.g.Daytime != 0 || a.g.Light != 0)
+        PauseTenths(a, n);
+    else
+        PauseTicks(a, n);
+}
+
+void PauseTenths(Atelier& a, int n) { sleepAndRun(a, n, 100); }
+
+void PauseTicks(Atelier& a, int n) { sleepAndRun(a, n, 5); }
+
+void PlaySoundWait(Atelier& a, const QString& name)
+{
+    if (a.g.Sound_use != 1)
+        return;
+    const QString path = a.dataPath(name);
+    const int length = waveDurationMs(path);
+    if (length <= 0)
+        return;
+    a.os.sound.start(path);
+    a.os.scheduler.sleep(length);
+}
+
+void PlaySoundAsync(Atelier& a, const QString& name)
+{
+    if (a.g.Sound_use != 1)
+        return;
+    const QString path = a.dataPath(name);
+    if (QFileInfo::exists(path))
+        a.os.sound.start(path);
+}

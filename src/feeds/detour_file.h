@@ -1,0 +1,10 @@
+#pragma once
+
+#include "state/game_state.h"
+
+#include <QString>
+
+// The data file of a detour: title and link lines of each item, then an
+// empty line. Reading stops at an empty title line, the end of the file or
+// ten items; RDF_cnt becomes the number of items read (0 without a file).
+void ReadDetourItems(const QString& path, DetourFeed& feed);

@@ -1,0 +1,9 @@
+#include "activity.h"
+
+ActivityEntry ActivityFor(int act)
+{
+    switch (act) {
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/date_time.h"
+
+#include <QPoint>
+#include <array>
+
+// The main window's variables that belong to Porun's life: the activity
+// scheduler, the window scene, the walk and the errands.
+struct LifeState {
+    QPoint Destination{0, 0};
+    int PrevAct = 0;
+    int ResumeReadAct = 0;
+    int HandReturning = 0;
+    int UndressForBath = 0;
+    int LampTouched = 0;
+    int SceneIndex = 0;          // TimeBand + 4 x Weather
+    DateTime WeatherSince;
+    int AppliedScene = -1;
+    int SceneBusy = 0;
+    int FinishingRead = 0;       // the book-finishing sequence is running
+    int LastDir = 0;             // direction bit of the last step
+    std::array<int, 10> PendingItems{}; // crafted items not yet placed, by item number
+    int HandCarried = 0;         // the magic hand is away from the shelf
+    int LanternTicks = 0;        // minutes the lantern has burnt on this fuel
+};

@@ -1,0 +1,78 @@
+#include "scene.h"
+
+#include "activity.h"
+#include "app/atelier.h"
+#include "render/compositor.h"
+
+int TimeBand(int hour)
+{
+    if (hour >= 7 && hour <= 9)
+        return 0;
+    if (hour >= 10 && hour <= 16)
+        return 1;
+    if (hour == 17 || hour == 18)
+        return 2;
+    return 3;
+}
+
+namespace {
+
+// One try at changing the weather of scene s; returns the new scene.
+int changeWeather(Atelier& a, int s, bool wet)
+{
+    if (s <= 3) {
+        const int g = roundHalfEven(a.Rand() * 9);
+        return (wet && g < 6) || (!wet && g == 0) ? s + 4 : s;
+    }
+    if (s <= 7) {
+        const int h = roundHalfEven(a.Rand() * 14);
+        if (h == 0)
+            return s - 4;
+        return (wet && h <= 10) || (!wet && h == 1) ? s + 4 : s;
+    }
+    return roundHalfEven(a.Rand() * 9) == 0 ? s - 4 : s;
+}
+
+bool switchesDayAndNight(const Atelier& a)
+{
+    const int act = a.g.Act_no;
+    const bool resting = (act >= 0 && act <= 10) || (act >= 18 && act <= 20);
+    return resting && a.life.FinishingRead == 0 && !a.timers.move_timer->isEnabled();
+}
+
+} // namespace
+
+void UpdateScene(Atelier& a)
+{
+    LifeState& life = a.life;
+    if (life.SceneBusy)
+        return;
+    life.SceneBusy = 1;
+    const DateTime now = a.Now();
+    int s = TimeBand(now.hour()) + 4 * (life.SceneIndex / 4);
+    if (hoursCrossed(life.WeatherSince, now) > 1) {
+        const bool wet = now.month() == 6 || now.month() == 9;
+        const bool tryChange = wet ? roundHalfEven(a.Rand() * 2) == 0 : roundHalfEven(a.Rand() * 5) == 0;
+        if (tryChange) {
+            const int changed = changeWeather(a, s, wet);
+            if (changed != s) {
+                s = changed;
+                life.WeatherSince = now;
+            }
+        }
+    }
+    life.SceneIndex = s;
+    if (switchesDayAndNight(a)) {
+        if (life.AppliedScene != -1 && s != life.AppliedScene) {
+            const int daytime = s % 4 != 3 ? 1 : 0;
+            if (daytime != a.g.Daytime) {
+                a.g.Daytime = daytime;
+                RedrawRoom(a);
+                if (a.timers.act_timer->isEnabled())
+                    ActRedraw(a);
+            }
+        }
+        life.AppliedScene = s;
+    }
+    life.SceneBusy = 0;
+}

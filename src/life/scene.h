@@ -1,0 +1,10 @@
+#pragma once
+
+class Atelier;
+
+// 0 morning (7 to 9), 1 day (10 to 16), 2 evening (17, 18), 3 night (19 to 6).
+int TimeBand(int hour);
+
+// Follows the clock and the weather in the view out of the window, and turns
+// the room to night or day when the scene says so.
+void UpdateScene(Atelier& a);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// What the game asks of the desktop around it: message boxes, the busy
+// pointer, the screen's size and the user's programs for files and addresses.
+class Desktop {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Icon { None, Question, Warning };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Desktop() = default;
+    virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    virtual void setBusyPointer(bool busy) = 0;
+    virtual QSize screenSize() const = 0;
+    // Opens an http or https address in the user's browser; any other
+    // address is refused (false).
+    virtual bool openWebAddress(const QString& address) = 0;
+    // Opens a file with the program the user has for it.
+    virtual bool openDocument(const QString& path) = 0;
+    // Shows a folder in the file manager.
+    virtual bool exploreFolder(const QString& path) = 0;
+
+    static bool isWebAddress(const QString& address);
+};
+
+class QtDesktop final : public Desktop {
+public:
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    void setBusyPointer(bool busy) override;
+    QSize screenSize() const override;
+    bool openWebAddress(const QString& address) override;
+    bool openDocument(const QString& path) override;
+    bool exploreFolder(const QString& path) override;
+};

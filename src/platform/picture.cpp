@@ -1,0 +1,52 @@
+#include "picture.h"
+
+#include <QImageReader>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+namespace picture {
+
+QImage load(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool saveBitmap(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return image.save(&file, "BMP") && file.commit();
+}
+
+QImage surface(int width, int height, QRgb fill)
+{
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+void copyRect(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h)
+{
+    // Clip against the source, then the target, moving both origins alike.
+    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    w = std::min({w, src.width() - sx, dst.width() - dx});
+    h = std::min({h, src.height() - sy, dst.height() - dy});
+    if (w <= 0 || h <= 0)
+        return;
+    const QImage& source = src; // read without detaching a shared source
+    for (int row = 0; row < h; ++row) {
+        const uchar* from = source.constScanLine(sy + row) + sx * 4;
+        uchar* to = dst.scanLine(dy + row) + dx * 4;
+        std::memmove(to, from, size_t(w) * 4);
+    }
+}
+
+} // namespace picture

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Off-screen pictures are 32-bit surfaces (QImage::Format_RGB32). Picture
+// files are recognised by their content (bitmap, GIF, JPEG, icon, PNG), since
+// the game's own files carry no extension.
+namespace picture {
+
+// The picture as a 32-bit surface, or a null image when the file is missing
+// or not a picture.
+QImage load(const QString& path);
+// Writes a bitmap file atomically; false when it could not be written.
+bool saveBitmap(const QImage& image, const QString& path);
+// A blank surface of the given size.
+QImage surface(int width, int height, QRgb fill = 0xFF000000);
+// Opaque copy of (sx, sy, w, h) of src to (dx, dy) of dst, clipped to both.
+void copyRect(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h);
+
+} // namespace picture

@@ -1,0 +1,61 @@
+#include "qt_scheduler.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+class QtTimer final : public Timer {
+public:
+    explicit QtTimer(std::function<void()> tick)
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(tick)] {
+            // A tick that restarts its own timer and then runs events would
+            // otherwise be entered again.
+            if (inTick_)
+                return;
+            inTick_ = true;
+            tick();
+            inTick_ = false;
+        });
+    }
+    void setInterval(int ms) override
+    {
+        timer_.setInterval(ms);
+        if (timer_.isActive())
+            timer_.start();
+    }
+    int interval() const override { return timer_.interval(); }
+    void setEnabled(bool enabled) override
+    {
+        if (enabled && !timer_.isActive())
+            timer_.start();
+        else if (!enabled)
+            timer_.stop();
+    }
+    bool isEnabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+    bool inTick_ = false;
+};
+
+} // namespace
+
+DateTime QtScheduler::preciseNow() const { return DateTime::fromLocal(QDateTime::currentDateTime()); }
+
+std::unique_ptr<Timer> QtScheduler::createTimer(std::function<void()> tick)
+{
+    return std::make_unique<QtTimer>(std::move(tick));
+}
+
+void QtScheduler::sleep(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void QtScheduler::runPendingEvents() { QCoreApplication::processEvents(); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "date_time.h"
+
+#include <functional>
+#include <memory>
+
+// A timer of the user-interface thread, as the game's windows use them: an
+// interval in milliseconds and an enabled flag. Changing the interval of a
+// running timer starts its count afresh. A tick never re-enters itself: while
+// a tick runs (and pauses, letting events run), the same timer does not fire.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    // Enabling a running timer changes nothing; disabling drops a due tick.
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+
+    void start() { setEnabled(true); }
+    void stop() { setEnabled(false); }
+};
+
+// Time and waiting. Every clock reading, timer, sleep and event run of the
+// game goes through one Scheduler: the real one on Qt, or the virtual one in
+// which time jumps ahead (tests and the life simulator).
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+    // The present moment, to the millisecond.
+    virtual DateTime preciseNow() const = 0;
+    // The present moment as the game reads it: in whole seconds.
+    DateTime now() const { return preciseNow().wholeSeconds(); }
+    virtual std::unique_ptr<Timer> createTimer(std::function<void()> tick) = 0;
+    // Blocks without running events.
+    virtual void sleep(int ms) = 0;
+    // Runs the events that are waiting: due timers, input, painting.
+    virtual void runPendingEvents() = 0;
+};

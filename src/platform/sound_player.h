@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// Plays wave files. A new sound replaces the one playing. Waiting for a sound
+// is the caller's part (it knows the sound's length), so that the wait can run
+// on the game's own clock.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void start(const QString& path) = 0;
+};
+
+// The length of a PCM wave file in milliseconds; 0 when the file is missing
+// or not a wave file.
+int waveDurationMs(const QString& path);
+
+// Sound through the machine's audio output, on a thread of its own so that a
+// busy user-interface thread never starves it. Without an audio output it
+// plays nothing.
+std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();

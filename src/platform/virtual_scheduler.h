@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scheduler.h"
+
+#include <cstdint>
+#include <vector>
+
+// A discrete-event clock: sleeping advances virtual time at once, and timers
+// fire in the order they fall due. Runs days of the game in seconds, the same
+// way every time.
+class VirtualScheduler final : public Scheduler {
+public:
+    explicit VirtualScheduler(DateTime start);
+    ~VirtualScheduler() override;
+
+    DateTime preciseNow() const override { return now_; }
+    std::unique_ptr<Timer> createTimer(std::function<void()> tick) override;
+    void sleep(int ms) override;
+    void runPendingEvents() override;
+
+    // Lets time pass until `until`, firing every timer that falls due on the
+    // way at its moment. Ticks that sleep carry the clock past their due time.
+    void runUntil(DateTime until);
+    void runFor(std::int64_t ms) { runUntil(now_.addMilliseconds(ms)); }
+    // Jumps the clock without firing anything, as when the program is closed.
+    void jumpTo(DateTime moment) { now_ = moment; }
+    // The moment the next timer falls due, or none when every timer is off.
+    bool nextDue(DateTime* due) const;
+    // Called when any timer ticks (for logs and checks); may be empty.
+    void setTickObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
+private:
+    class VTimer;
+    friend class VTimer;
+    VTimer* earliestDue(DateTime limit, const std::vector<VTimer*>& skip = {}) const;
+    void fire(VTimer* timer);
+
+    DateTime now_;
+    std::uint64_t sequence_ = 0; // orders timers due at the same moment
+    std::vector<VTimer*> timers_;
+    std::function<void()> observer_;
+};

@@ -1,0 +1,47 @@
+#include "built_in_pictures.h"
+
+#include "app/atelier.h"
+#include "platform/picture.h"
+
+namespace {
+
+// Splits a sheet of two frames stacked vertically.
+void splitPair(const QImage& sheet, std::array<QImage, 2>& frames)
+{
+    const int h = sheet.height() / 2;
+    frames[0] = sheet.copy(0, 0, sheet.width(), h);
+    frames[1] = sheet.copy(0, h, sheet.width(), h);
+}
+
+} // namespace
+
+QString LoadBuiltInPictures(Atelier& a)
+{
+    Room& room = a.room;
+    QString missing;
+    auto load = [&](const QString& name) {
+        QImage image = picture::load(a.dataPath(name));
+        if (image.isNull() && missing.isEmpty())
+            missing = name;
+        return image;
+    };
+    room.back = load(QStringLiteral("back"));
+    room.door = load(QStringLiteral("door"));
+    room.scene = load(QStringLiteral("scene"));
+    splitPair(load(QStringLiteral("window")), room.window);
+    splitPair(load(QStringLiteral("coat")), room.coat);
+    room.shirt = load(QStringLiteral("shirt"));
+    room.shoes = load(QStringLiteral("shoes"));
+    for (int i = 1; i <= 9; ++i)
+        room.item[size_t(i - 1)] = load(QStringLiteral("item%1").arg(i));
+    for (int genre = 1; genre <= 6; ++genre)
+        room.book[size_t(genre - 1)] = load(QStringLiteral("book%1").arg(genre));
+    if (!missing.isEmpty())
+        return missing;
+
+    room.work = picture::surface(780, 600);
+    room.main = picture::surface(780, 600);
+    room.shelf_save = picture::surface(326, 224);
+    room.gaku_pic = picture::surface(70, 70);
+    return {};
+}

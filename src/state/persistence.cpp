@@ -1,0 +1,276 @@
+#include "persistence.h"
+
+#include "app/atelier.h"
+#include "app/form1.h"
+#include "book_file.h"
+#include "feeds/detour_file.h"
+#include "keyword_defaults.h"
+#include "platform/picture.h"
+#include "platform/text_file.h"
+#include "render/bookshelf.h"
+#include "settings_fields.h"
+
+#include <QFile>
+#include <algorithm>
+
+using namespace settingsfield;
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// The detours a new atelier visits: a newspaper's headlines, game news and
+// mobile-phone news.
+const QString kDefaultDetours[4] = {
+    QString(),
+    QStringLiteral("https://www.asahi.com/rss/asahi/newsheadlines.rdf"),
+    QStringLiteral("https://www.4gamer.net/rss/index.xml"),
+    QStringLiteral("https://k-tai.watch.impress.co.jp/data/rss/1.0/ktw/feed.rdf"),
+};
+
+// The atelier's own files, which the reset deletes.
+const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
+
+// The new mark of item k of detour n: "RDF_New_flag" + n + k.
+QString newFlagKey(int n, int k) { return QStringLiteral("RDF_New_flag%1%2").arg(n).arg(k); }
+
+int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, int windowPixels)
+{
+    const int centred = (screenPixels - windowPixels) * kTwipsPerPixel / 2;
+    const int stored = readInt32(s, QString::fromLatin1(key), centred);
+    return stored < 0 || stored > screenPixels * kTwipsPerPixel ? centred : stored;
+}
+
+void placeWindow(Atelier& a)
+{
+    const QSize screen = a.os.desktop.screenSize();
+    const QSize window = a.form->size();
+    a.g.WinL = windowCoordinate(a.settings, "WinL", screen.width(), window.width());
+    a.g.WinT = windowCoordinate(a.settings, "WinT", screen.height(), window.height());
+    a.form->move(a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel);
+}
+
+void loadShelf(Atelier& a)
+{
+    GameState& g = a.g;
+    g.ShelfCount = 0;
+    g.ShelfReadCount = 0;
+    const QString path = a.dataPath(QStringLiteral("book"));
+    if (!QFile::exists(path)) {
+        g.Shelf[1] = {1, 0, QStringLiteral("ガルドリア")};
+        g.Shelf[2] = {4, 0, QStringLiteral("らくらく錬金術")};
+        g.Shelf[3] = {1, 0, QStringLiteral("ポルンにゾッコン")};
+        g.ShelfCount = 3;
+        g.Full_flag = 0;
+        return;
+    }
+    for (const QString& line : textfile::readLines(path)) {
+        if (line.isEmpty())
+            continue;
+        if (g.ShelfCount == kShelfSlots)
+            break;
+        const BookRecord book = bookfile::parseLine(line);
+        g.Shelf[size_t(++g.ShelfCount)] = book;
+        if (book.read == 1)
+            ++g.ShelfReadCount;
+        if (ShelfFullAt(ShelfPlace(g, g.ShelfCount))) {
+            g.Full_flag = 1;
+            break;
+        }
+    }
+}
+
+void createIfMissing(Atelier& a, const char* name)
+{
+    const QString path = a.dataPath(QString::fromLatin1(name));
+    if (!QFile::exists(path))
+        textfile::writeWhole(path, QString());
+}
+
+void loadDetours(Atelier& a)
+{
+    for (int n = 1; n <= 3; ++n) {
+        DetourFeed& feed = a.g.Feeds[size_t(n)];
+        feed.RDF_url = readText(a.settings, indexed("RDF_url", n), kDefaultDetours[n]);
+        feed.RDF_Title = readText(a.settings, indexed("RDF_Title", n));
+        feed.RDF_Last_read = readDate(a.settings, indexed("RDF_Last_read", n), DateTime());
+        feed.RDF_cnt = std::clamp(readInt16(a.settings, indexed("RDF_cnt", n), 0), 0, 10);
+        if (feed.RDF_cnt == 0)
+            continue;
+        for (int k = 0; k < feed.RDF_cnt; ++k)
+            feed.RDF_New_flag[size_t(k)] = readInt16(a.settings, newFlagKey(n, k), 0);
+        ReadDetourItems(a.dataPath(QStringLiteral("rdf%1").arg(n)), feed);
+    }
+}
+
+void loadKeywords(Atelier& a)
+{
+    const QString path = a.dataPath(QStringLiteral("keyword"));
+    if (!QFile::exists(path)) {
+        std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin());
+        textfile::writeLines(path, QStringList(kDefaultKeywords.begin(), kDefaultKeywords.end()));
+        return;
+    }
+    const QStringList lines = textfile::readLines(path);
+    for (qsizetype i = 0; i < 10; ++i)
+        a.g.Keywords[size_t(i)] = i < lines.size() ? lines[i] : QString();
+}
+
+} // namespace
+
+void LoadGameState(Atelier& a)
+{
+    GameState& g = a.g;
+    const SettingsStore& s = a.settings;
+    const DateTime now = a.Now();
+    placeWindow(a);
+
+    g.Porun_temp = readInt16(s, "Porun_temp", 10);
+    g.Porun_love = readInt16(s, "Porun_love", 0);
+    g.Porun_level = readInt16(s, "Porun_level", 0);
+    g.Porun_cook = readInt16(s, "Porun_cook", 1);
+    g.User_nm = readText(s, "User_nm");
+    g.Full_flag = readInt16(s, "Full_flag", 0);
+    g.Book_total = readInt16(s, "Book_total", 0);
+    g.Last_book = readText(s, "Last_book");
+    g.Favorite_book = readText(s, "Favorite_book");
+
+    loadShelf(a);
+    for (const char* name : {"url", "word", "treasure", "picture"})
+        createIfMissing(a, name);
+
+    g.Food_cnt = readInt16(s, "Food_cnt", 10);
+    for (int n = 1; n <= 15; ++n)
+        g.Sozai_cnt[size_t(n)] = std::min(readInt16(s, indexed("Sozai_cnt", n), n <= 4 ? 10 : 0), 99);
+    for (int n = 1; n <= 9; ++n)
+        g.Item_cnt[size_t(n)] = readInt16(s, indexed("Item_cnt", n), 0);
+
+    g.Resent_Item = readInt16(s, "Resent_Item", 0);
+    g.Resent_SItem = readInt16(s, "Resent_SItem", 0);
+    g.Talk_SItem = readInt16(s, "Talk_SItem", 0);
+    if (g.Resent_SItem != 0)
+        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+
+    g.Light = readInt16(s, "Light", 0);
+    g.Diary_view = readInt16(s, "Diary_view", 0);
+    g.Wopen = readInt16(s, "Wopen", 0);
+    g.Inroom = readInt16(s, "Inroom", 0);
+    g.Act_no = readInt16(s, "Act_no", 0);
+    g.Act_start = readDate(s, "Act_start", DateTime());
+    for (int n = 1; n <= 18; ++n)
+        g.Act_end[size_t(n)] = readDate(s, indexed("Act_end", n), now);
+
+    g.Out_Interval = readInt16(s, "Out_Interval", 0);
+    g.Book_idx = readInt16(s, "Book_idx", 0);
+    g.LightOff_cnt = readInt16(s, "LightOff_cnt", 0);
+    g.Message_speed = readInt16(s, "Message_speed", 2);
+    g.Sound_use = readInt16(s, "Sound_use", 1);
+    g.Small_mode = readInt16(s, "Small_mode", 0);
+    g.URL_timeout = readInt16(s, "URL_timeout", 20);
+
+    loadDetours(a);
+    loadKeywords(a);
+
+    g.Diary_date = readDate(s, "Diary_date", now);
+    for (int n = 0; n <= 2; ++n)
+        g.Diary_line[size_t(n)] = readText(s, indexed("Diary_line", n));
+    for (int n = 0; n <= 16; ++n)
+        g.Diary_val[size_t(n)] = readInt16(s, indexed("Diary_val", n), 0);
+}
+
+bool SaveGameState(Atelier& a, int keepActivity)
+{
+    GameState& g = a.g;
+    SettingsStore& s = a.settings;
+
+    g.WinL = a.form->x() * kTwipsPerPixel;
+    g.WinT = a.form->y() * kTwipsPerPixel;
+    writeInt(s, "WinL", g.WinL);
+    writeInt(s, "WinT", g.WinT);
+
+    writeInt(s, "Porun_temp", g.Porun_temp);
+    writeInt(s, "Porun_love", g.Porun_love);
+    writeInt(s, "Porun_level", g.Porun_level);
+    writeInt(s, "Porun_cook", g.Porun_cook);
+    s.save("User_nm", g.User_nm);
+    writeInt(s, "Full_flag", g.Full_flag);
+    writeInt(s, "Book_total", g.Book_total);
+    s.save("Last_book", g.Last_book);
+    s.save("Favorite_book", g.Favorite_book);
+
+    const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
+
+    writeInt(s, "Food_cnt", g.Food_cnt);
+    for (int n = 1; n <= 15; ++n)
+        writeInt(s, indexed("Sozai_cnt", n), g.Sozai_cnt[size_t(n)]);
+    for (int n = 1; n <= 9; ++n)
+        writeInt(s, indexed("Item_cnt", n), g.Item_cnt[size_t(n)]);
+    writeInt(s, "Resent_Item", g.Resent_Item);
+    writeInt(s, "Resent_SItem", g.Resent_SItem);
+    writeInt(s, "Talk_SItem", g.Talk_SItem);
+    writeInt(s, "Light", g.Light);
+    writeInt(s, "Wopen", g.Wopen);
+    writeInt(s, "Inroom", g.Inroom);
+
+    if (keepActivity == 0 && g.Act_no > 10 && g.Act_no != 18)
+        g.Act_no = 0;
+    writeInt(s, "Act_no", g.Act_no);
+    writeDate(s, "Act_start", g.Act_start);
+    for (int n = 1; n <= 18; ++n)
+        writeDate(s, indexed("Act_end", n), g.Act_end[size_t(n)]);
+
+    writeInt(s, "Out_Interval", g.Out_Interval);
+    writeInt(s, "Book_idx", g.Book_idx);
+    writeInt(s, "LightOff_cnt", g.LightOff_cnt);
+    writeInt(s, "Diary_view", g.Diary_view);
+    writeInt(s, "Message_speed", g.Message_speed);
+    writeInt(s, "Sound_use", g.Sound_use);
+    writeInt(s, "Small_mode", g.Small_mode);
+    writeInt(s, "URL_timeout", g.URL_timeout);
+
+    for (int n = 1; n <= 3; ++n) {
+        const DetourFeed& feed = g.Feeds[size_t(n)];
+        s.save(indexed("RDF_url", n), feed.RDF_url);
+        s.save(indexed("RDF_Title", n), feed.RDF_Title);
+        writeDate(s, indexed("RDF_Last_read", n), feed.RDF_Last_read);
+        writeInt(s, indexed("RDF_cnt", n), feed.RDF_cnt);
+        for (int k = 0; k < feed.RDF_cnt; ++k)
+            writeInt(s, newFlagKey(n, k), feed.RDF_New_flag[size_t(k)]);
+    }
+
+    writeDate(s, "Diary_date", g.Diary_date);
+    for (int n = 0; n <= 2; ++n)
+        s.save(indexed("Diary_line", n), g.Diary_line[size_t(n)]);
+    for (int n = 0; n <= 16; ++n)
+        writeInt(s, indexed("Diary_val", n), g.Diary_val[size_t(n)]);
+
+    return s.flush() && bookWritten;
+}
+
+void ResetGameState(Atelier& a)
+{
+    a.settings.deleteSection();
+    a.settings.flush();
+    for (const char* name : kOwnFiles) {
+        const QString path = a.dataPath(QString::fromLatin1(name));
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
+    if (QFile::exists(framed))
+        QFile::remove(framed);
+}
+
+void cmd_Init_Click(Atelier& a)
+{
+    const QString title = QStringLiteral("ポルンのアトリエ");
+    const Desktop::Answer answer =
+        a.os.desktop.messageBox(QStringLiteral("アトリエを初期化します\r\nよろしいですか？"), title,
+                                Desktop::Buttons::YesNo, Desktop::Icon::Question);
+    if (answer != Desktop::Answer::Yes)
+        return;
+    ResetGameState(a);
+    a.os.desktop.messageBox(QStringLiteral("初期化しました\r\n再起動してください"), title, Desktop::Buttons::Ok,
+                            Desktop::Icon::None);
+    a.endProgram();
+}

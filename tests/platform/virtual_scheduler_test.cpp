@@ -1,0 +1,84 @@
+#include "platform/virtual_scheduler.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const DateTime kStart = DateTime::fromMilliseconds(46'000LL * DateTime::kMsPerDay);
+
+TEST(VirtualScheduler, TimersFireInDueOrderAtTheirMoments)
+{
+    VirtualScheduler clock(kStart);
+    std::string log;
+    auto fast = clock.createTimer([&] { log += "f" + std::to_string(clock.preciseNow().milliseconds() - kStart.milliseconds()) + " "; });
+    auto slow = clock.createTimer([&] { log += "s" + std::to_string(clock.preciseNow().milliseconds() - kStart.milliseconds()) + " "; });
+    fast->setInterval(300);
+    slow->setInterval(500);
+    fast->start();
+    slow->start();
+    clock.runFor(1000);
+    EXPECT_EQ(log, "f300 s500 f600 f900 s1000 ");
+    EXPECT_EQ(clock.preciseNow(), kStart.addMilliseconds(1000));
+}
+
+TEST(VirtualScheduler, IntervalChangeRestartsAndDisableDropsTheTick)
+{
+    VirtualScheduler clock(kStart);
+    int ticks = 0;
+    auto t = clock.createTimer([&] { ++ticks; });
+    t->setInterval(1000);
+    t->start();
+    clock.runFor(900);
+    t->setInterval(1000); // counts afresh from 900
+    clock.runFor(900);
+    EXPECT_EQ(ticks, 0);
+    clock.runFor(100);
+    EXPECT_EQ(ticks, 1);
+    t->start(); // already running: no restart
+    clock.runFor(1000);
+    EXPECT_EQ(ticks, 2);
+    t->stop();
+    clock.runFor(5000);
+    EXPECT_EQ(ticks, 2);
+}
+
+// A tick that sleeps and runs events lets other timers fire in its middle,
+// but never itself.
+TEST(VirtualScheduler, SleepingTickLetsOthersRunButNotItself)
+{
+    VirtualScheduler clock(kStart);
+    int inner = 0, outer = 0;
+    auto other = clock.createTimer([&] { ++inner; });
+    other->setInterval(100);
+    other->start();
+    std::unique_ptr<Timer> self;
+    self = clock.createTimer([&] {
+        ++outer;
+        for (int i = 0; i < 10; ++i) {
+            clock.sleep(100);
+            clock.runPendingEvents();
+        }
+    });
+    self->setInterval(50);
+    self->start();
+    clock.runFor(50);
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(inner, 10);
+    EXPECT_EQ(clock.preciseNow(), kStart.addMilliseconds(1050));
+}
+
+TEST(VirtualScheduler, SleepAloneFiresNothing)
+{
+    VirtualScheduler clock(kStart);
+    int ticks = 0;
+    auto t = clock.createTimer([&] { ++ticks; });
+    t->setInterval(10);
+    t->start();
+    clock.sleep(2000);
+    EXPECT_EQ(ticks, 0);
+    clock.runPendingEvents();
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace

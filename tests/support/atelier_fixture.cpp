@@ -1,0 +1,38 @@
+#include "atelier_fixture.h"
+
+#include "app/startup.h"
+
+#include <QDir>
+#include <QFile>
+
+AtelierHarness::AtelierHarness(DateTime start, std::uint64_t seed) : vp_(start, seed)
+{
+    // The pictures and sounds are linked, so that the files the game writes
+    // stay in this folder.
+    QDir().mkpath(dir_.path() + QStringLiteral("/dat"));
+    const QDir generated(QStringLiteral(ATELIER_DATA_DIR));
+    for (const QString& name : generated.entryList(QDir::Files))
+        QFile::link(generated.filePath(name), dataFile(name));
+}
+
+AtelierHarness::~AtelierHarness() { drop(); }
+
+DateTime AtelierHarness::defaultStart() { return at(2026, 6, 15, 10, 0); }
+
+DateTime AtelierHarness::at(int year, int month, int day, int hour, int minute, int second)
+{
+    return DateTime::fromLocal(QDateTime(QDate(year, month, day), QTime(hour, minute, second)));
+}
+
+Atelier& AtelierHarness::create()
+{
+    drop();
+    ended_ = false;
+    atelier_ = std::make_unique<Atelier>(vp_.platform, dir_.path());
+    atelier_->endProgram = [this] { ended_ = true; };
+    return *atelier_;
+}
+
+bool AtelierHarness::start() { return StartUp(create()); }
+
+void AtelierHarness::drop() { atelier_.reset(); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/atelier.h"
+#include "platform/virtual_platform.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A program folder of its own, with the generated pictures and sounds in its
+// data folder, and an atelier on virtual time that can be started, ended and
+// started again there.
+class AtelierHarness {
+public:
+    explicit AtelierHarness(DateTime start = defaultStart(), std::uint64_t seed = 1);
+    ~AtelierHarness();
+
+    // 15 June 2026, 10:00: a clear morning in the middle of the year.
+    static DateTime defaultStart();
+    static DateTime at(int year, int month, int day, int hour, int minute, int second = 0);
+
+    // A new Atelier in the folder (not yet started).
+    Atelier& create();
+    // Creates and runs the start-up; false when the start-up refused.
+    bool start();
+    // Drops the running atelier, as the end of the process would.
+    void drop();
+    bool ended() const { return ended_; }
+
+    Atelier& a() { return *atelier_; }
+    VirtualPlatform& vp() { return vp_; }
+    VirtualScheduler& clock() { return vp_.scheduler; }
+    QString appDir() const { return dir_.path(); }
+    QString dataFile(const QString& name) const { return dir_.path() + QStringLiteral("/dat/") + name; }
+
+private:
+    QTemporaryDir dir_;
+    VirtualPlatform vp_;
+    std::unique_ptr<Atelier> atelier_;
+    bool ended_ = false;
+};
