@@ -1,0 +1,244 @@
+#include "state/persistence.h"
+
+#include "app/form1.h"
+#include "platform/text_file.h"
+#include "state/settings_fields.h"
+#include "support/atelier_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Persistence : public ::testing::Test {
+protected:
+    // A new atelier in the same folder reads what the last one saved.
+    Atelier& loaded()
+    {
+        Atelier& a = h.create();
+        LoadGameState(a);
+        return a;
+    }
+    void store(const QString& key, const QString& value)
+    {
+        Atelier& a = h.create();
+        a.settings.save(key, value);
+        a.settings.flush();
+    }
+    void writeBookFile(const QStringList& lines) { textfile::writeLines(h.dataFile(QStringLiteral("book")), lines); }
+
+    AtelierHarness h;
+};
+
+TEST_F(Persistence, FreshAtelierHasTheDefaultsAndItsFiles)
+{
+    const GameState& g = loaded().g;
+    EXPECT_EQ(g.ShelfCount, 3);
+    EXPECT_EQ(g.Shelf[1].title, QStringLiteral("ガルドリア"));
+    EXPECT_EQ(g.Shelf[2].genre, 4);
+    EXPECT_EQ(g.Shelf[3].title, QStringLiteral("ポルンにゾッコン"));
+    EXPECT_EQ(g.Food_cnt, 10);
+    EXPECT_EQ(g.Sozai_cnt[4], 10);
+    EXPECT_EQ(g.Sozai_cnt[5], 0);
+    EXPECT_EQ(g.Porun_temp, 10);
+    EXPECT_EQ(g.Inroom, 0);
+    EXPECT_EQ(g.Act_end[8], h.clock().now());
+    EXPECT_FALSE(g.Feeds[1].RDF_url.isEmpty());
+    for (const char* name : {"url", "word", "treasure", "picture", "keyword"})
+        EXPECT_TRUE(QFile::exists(h.dataFile(QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("keyword"))).size(), 10);
+    EXPECT_TRUE(g.Keywords[8].startsWith(QStringLiteral("射殺,")));
+    EXPECT_FALSE(QFile::exists(h.dataFile(QStringLiteral("book"))));
+}
+
+TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
+{
+    Atelier& a = loaded();
+    GameState& g = a.g;
+    const DateTime moment = AtelierHarness::at(2026, 5, 4, 3, 2, 1);
+    g.Porun_temp = 3; g.Porun_love = 1234; g.Porun_level = 1002; g.Porun_cook = 9;
+    g.User_nm = QStringLiteral("ゆう@=,\"x"); g.Full_flag = 1; g.Book_total = 77;
+    g.Last_book = QStringLiteral("最後の本"); g.Favorite_book = QStringLiteral("好きな本");
+    g.Food_cnt = 42;
+    for (int n = 1; n <= 15; ++n) g.Sozai_cnt[size_t(n)] = n + 80;
+    for (int n = 1; n <= 9; ++n) g.Item_cnt[size_t(n)] = n % 2;
+    g.Resent_Item = 7; g.Resent_SItem = 6; g.Talk_SItem = 5; g.Light = 1; g.Diary_view = 1; g.Wopen = 1;
+    g.Inroom = 1; g.Act_no = 9; g.Act_start = moment;
+    for (int n = 1; n <= 18; ++n) g.Act_end[size_t(n)] = moment.addMinutes(n);
+    g.Out_Interval = 290; g.Book_idx = 2; g.LightOff_cnt = 4; g.Message_speed = 3; g.Sound_use = 0;
+    g.Small_mode = 1; g.URL_timeout = 999;
+    g.Feeds[2].RDF_url = QStringLiteral("http://example.org/feed.rdf");
+    g.Feeds[2].RDF_Title = QStringLiteral("寄り道");
+    g.Feeds[2].RDF_Last_read = moment;
+    g.Diary_date = moment.addMinutes(-1440);
+    g.Diary_line[0] = QStringLiteral("本\r\n");
+    g.Diary_line[2] = QStringLiteral("マジックハンド、");
+    for (int n = 0; n <= 16; ++n) g.Diary_val[size_t(n)] = 100 + n;
+    g.Shelf[2] = {5, 1, QStringLiteral("読んだ本")};
+    ASSERT_TRUE(SaveGameState(a, 0));
+
+    const GameState& r = loaded().g;
+    EXPECT_EQ(r.Porun_temp, 3); EXPECT_EQ(r.Porun_love, 1234); EXPECT_EQ(r.Porun_level, 1002); EXPECT_EQ(r.Porun_cook, 9);
+    EXPECT_EQ(r.User_nm, g.User_nm); EXPECT_EQ(r.Full_flag, 1); EXPECT_EQ(r.Book_total, 77);
+    EXPECT_EQ(r.Last_book, g.Last_book); EXPECT_EQ(r.Favorite_book, g.Favorite_book); EXPECT_EQ(r.Food_cnt, 42);
+    EXPECT_EQ(r.Sozai_cnt, g.Sozai_cnt); EXPECT_EQ(r.Item_cnt, g.Item_cnt);
+    EXPECT_EQ(r.Resent_Item, 7); EXPECT_EQ(r.Resent_SItem, 6); EXPECT_EQ(r.Talk_SItem, 5);
+    EXPECT_EQ(r.Light, 1); EXPECT_EQ(r.Diary_view, 1); EXPECT_EQ(r.Wopen, 1); EXPECT_EQ(r.Inroom, 1);
+    EXPECT_EQ(r.Act_no, 9); EXPECT_EQ(r.Act_start, moment); EXPECT_EQ(r.Act_end, g.Act_end);
+    EXPECT_EQ(r.Out_Interval, 290); EXPECT_EQ(r.Book_idx, 2); EXPECT_EQ(r.LightOff_cnt, 4);
+    EXPECT_EQ(r.Message_speed, 3); EXPECT_EQ(r.Sound_use, 0); EXPECT_EQ(r.Small_mode, 1); EXPECT_EQ(r.URL_timeout, 999);
+    EXPECT_EQ(r.Feeds[2].RDF_url, g.Feeds[2].RDF_url); EXPECT_EQ(r.Feeds[2].RDF_Title, g.Feeds[2].RDF_Title);
+    EXPECT_EQ(r.Feeds[2].RDF_Last_read, moment);
+    EXPECT_EQ(r.Diary_date, g.Diary_date); EXPECT_EQ(r.Diary_line, g.Diary_line); EXPECT_EQ(r.Diary_val, g.Diary_val);
+    EXPECT_EQ(r.ShelfCount, 3); EXPECT_EQ(r.ShelfReadCount, 1);
+    EXPECT_EQ(r.Shelf[2].title, QStringLiteral("読んだ本")); EXPECT_EQ(r.Shelf[2].genre, 5);
+    EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))),
+              (QStringList{QStringLiteral("10ガルドリア"), QStringLiteral("51読んだ本"), QStringLiteral("10ポルンにゾッコン")}));
+}
+
+TEST_F(Persistence, UnreadableSettingsReadAsTheirDefaults)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        int GameState::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Porun_temp", "abc", &GameState::Porun_temp, 10},
+        {"Porun_temp", "7.5", &GameState::Porun_temp, 8},
+        {"Porun_temp", "6.5", &GameState::Porun_temp, 6},
+        {"Message_speed", "", &GameState::Message_speed, 2},
+        {"Food_cnt", "99999", &GameState::Food_cnt, 10},
+        {"Sound_use", "1e400", &GameState::Sound_use, 1},
+        {"Porun_cook", " 4 ", &GameState::Porun_cook, 4},
+    };
+    for (const Case& c : cases) {
+        store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
+        EXPECT_EQ(loaded().g.*c.field, c.expected) << c.key << "=" << c.stored;
+    }
+    store(QStringLiteral("Act_start"), QStringLiteral("last Tuesday"));
+    EXPECT_EQ(loaded().g.Act_start, DateTime());
+    store(QStringLiteral("Act_end3"), QStringLiteral("2026-02-30 10:00:00"));
+    EXPECT_EQ(loaded().g.Act_end[3], h.clock().now());
+}
+
+TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
+{
+    store(QStringLiteral("Sozai_cnt5"), QStringLiteral("150"));
+    EXPECT_EQ(loaded().g.Sozai_cnt[5], 99);
+    // The window is centred when its stored place lies off the screen
+    // (1280 x 1024 pixels here; the window is 782 x 600).
+    for (const char* winL : {"-500", "99999999", "x"}) {
+        store(QStringLiteral("WinL"), QString::fromLatin1(winL));
+        Atelier& a = loaded();
+        EXPECT_EQ(a.g.WinL, (1280 - 782) * 15 / 2) << winL;
+        EXPECT_EQ(a.form->x(), (1280 - 782) / 2) << winL;
+    }
+}
+
+TEST_F(Persistence, BookLinesLoadByTheirFirstTwoCharacters)
+{
+    writeBookFile({QStringLiteral("10ガルドリア"), QString(), QStringLiteral("21"), QStringLiteral("91上の棚"),
+                   QStringLiteral("01下の棚"), QStringLiteral("本のタイトル"), QStringLiteral("3")});
+    const GameState& g = loaded().g;
+    struct Expected {
+        int genre, read;
+        const char* title;
+    };
+    const Expected expected[] = {{1, 0, "ガルドリア"}, {2, 1, "無題"}, {6, 1, "上の棚"}, {1, 1, "下の棚"},
+                                 {1, 0, "本のタイトル"}, {1, 0, "3"}};
+    ASSERT_EQ(g.ShelfCount, 6);
+    for (int i = 0; i < 6; ++i) {
+        const BookRecord& b = g.Shelf[size_t(i + 1)];
+        EXPECT_EQ(b.genre, expected[i].genre) << i;
+        EXPECT_EQ(b.read, expected[i].read) << i;
+        EXPECT_EQ(b.title, QString::fromUtf8(expected[i].title)) << i;
+    }
+    EXPECT_EQ(g.ShelfReadCount, 3);
+}
+
+TEST_F(Persistence, EmptiedShelfStaysEmpty)
+{
+    Atelier& a = loaded();
+    a.g.ShelfCount = 0;
+    SaveGameState(a, 0);
+    EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))), QStringList{QString()});
+    EXPECT_EQ(loaded().g.ShelfCount, 0);
+}
+
+TEST_F(Persistence, OverfullBookFileIsCutWhereTheShelfFills)
+{
+    // 4 x 30 spines stand 80 to a row; the 80th of the top row, book 320,
+    // ends within 10 pixels of the shelf's end.
+    writeBookFile(QStringList(400, QStringLiteral("10本")));
+    Atelier& a = loaded();
+    EXPECT_EQ(a.g.Full_flag, 1);
+    EXPECT_EQ(a.g.ShelfCount, 320);
+    SaveGameState(a, 0);
+    EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))).size(), 320);
+}
+
+TEST_F(Persistence, ShutdownDropsTransitionalActivities)
+{
+    struct Case {
+        int act, keep, stored;
+    };
+    for (const Case& c : {Case{12, 0, 0}, Case{12, 1, 12}, Case{18, 0, 18}, Case{9, 0, 9}, Case{37, 0, 0}}) {
+        Atelier& a = loaded();
+        a.g.Act_no = c.act;
+        SaveGameState(a, c.keep);
+        EXPECT_EQ(a.g.Act_no, c.stored) << c.act << "/" << c.keep;
+        EXPECT_EQ(loaded().g.Act_no, c.stored) << c.act << "/" << c.keep;
+    }
+}
+
+TEST_F(Persistence, DetourItemsComeFromTheirFile)
+{
+    store(QStringLiteral("RDF_cnt1"), QStringLiteral("4"));
+    store(QStringLiteral("RDF_New_flag12"), QStringLiteral("1"));
+    EXPECT_EQ(loaded().g.Feeds[1].RDF_cnt, 0);
+
+    QStringList lines;
+    for (int k = 0; k < 12; ++k)
+        lines << QStringLiteral("記事%1").arg(k) << QStringLiteral("http://example.org/%1").arg(k);
+    textfile::writeLines(h.dataFile(QStringLiteral("rdf1")), lines << QString());
+    const DetourFeed& feed = loaded().g.Feeds[1];
+    EXPECT_EQ(feed.RDF_cnt, 10);
+    EXPECT_EQ(feed.Item_title[9], QStringLiteral("記事9"));
+    EXPECT_EQ(feed.Item_link[3], QStringLiteral("http://example.org/3"));
+    EXPECT_EQ(feed.RDF_New_flag[2], 1);
+}
+
+TEST_F(Persistence, ResetWipesTheAtelierButKeepsTheDiaryAndFeeds)
+{
+    Atelier& a = loaded();
+    a.g.Food_cnt = 1;
+    a.g.Item_cnt[3] = 1;
+    SaveGameState(a, 0);
+    for (const char* kept : {"diary", "rdf1"})
+        textfile::writeLines(h.dataFile(QString::fromLatin1(kept)), {QStringLiteral("x")});
+    textfile::writeLines(h.appDir() + QStringLiteral("/pic.bmp"), {QStringLiteral("x")});
+
+    h.vp().desktop.answers = {Desktop::Answer::No};
+    cmd_Init_Click(a);
+    EXPECT_FALSE(h.ended());
+    EXPECT_TRUE(QFile::exists(h.dataFile(QStringLiteral("book"))));
+
+    cmd_Init_Click(a);
+    EXPECT_TRUE(h.ended());
+    ASSERT_EQ(h.vp().desktop.messages.size(), 3u);
+    EXPECT_EQ(h.vp().desktop.messages[2].text, QStringLiteral("初期化しました\r\n再起動してください"));
+    for (const char* gone : {"book", "url", "word", "treasure", "picture"})
+        EXPECT_FALSE(QFile::exists(h.dataFile(QString::fromLatin1(gone)))) << gone;
+    EXPECT_FALSE(QFile::exists(h.appDir() + QStringLiteral("/pic.bmp")));
+    for (const char* kept : {"diary", "rdf1", "keyword"})
+        EXPECT_TRUE(QFile::exists(h.dataFile(QString::fromLatin1(kept)))) << kept;
+
+    const GameState& g = loaded().g;
+    EXPECT_EQ(g.Food_cnt, 10);
+    EXPECT_EQ(g.Item_cnt[3], 0);
+    EXPECT_EQ(g.ShelfCount, 3);
+}
+
+} // namespace
