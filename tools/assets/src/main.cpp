@@ -1,0 +1,93 @@
+// porun-assets: paints every picture and synthesises every sound of the game
+// into a data folder, and optionally writes a contact sheet for review.
+//
+//   porun-assets DATA_FOLDER [--contact-sheet FILE.png]
+//   porun-assets --contact-sheet FILE.png
+
+#include "contact_sheet.h"
+#include "sound_file.h"
+#include "studio.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace porun::assets;
+
+namespace {
+
+struct Options {
+    QString dataDir;
+    QString contactSheet;
+};
+
+bool parse(const QStringList& args, Options& o)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--contact-sheet") && i + 1 < args.size())
+            o.contactSheet = args[++i];
+        else if (!args[i].startsWith(QLatin1String("--")) && o.dataDir.isEmpty())
+            o.dataDir = args[i];
+        else
+            return false;
+    }
+    return !o.dataDir.isEmpty() || !o.contactSheet.isEmpty();
+}
+
+bool fail(const std::string& what)
+{
+    std::fprintf(stderr, "porun-assets: %s\n", what.c_str());
+    return false;
+}
+
+bool paintAll(const Options& o, std::vector<PaintedPicture>& painted)
+{
+    const PainterTable& table = painters();
+    Studio studio;
+    const QDir dir(o.dataDir);
+    if (!o.dataDir.isEmpty() && !QDir().mkpath(o.dataDir))
+        return fail("cannot create " + o.dataDir.toStdString());
+    for (const AssetSpec& spec : catalog()) {
+        const QString path = dir.filePath(QString::fromStdString(spec.name));
+        if (spec.kind == Kind::Sound) {
+            const auto it = table.sounds.find(spec.name);
+            if (it == table.sounds.end()) { fail("DEV missing " + spec.name); continue; }
+            const std::vector<float> pcm = finishSound(it->second(), kSampleRate);
+            if (!o.dataDir.isEmpty() && !writeWav(path, pcm, kSampleRate))
+                return fail("cannot write " + path.toStdString());
+            continue;
+        }
+        const auto it = table.pictures.find(spec.name);
+        if (it == table.pictures.end()) { fail("DEV missing " + spec.name); continue; }
+        QImage image = it->second(spec, studio).convertToFormat(QImage::Format_RGB32);
+        if (image.width() != spec.width || image.height() != spec.height())
+            return fail(spec.name + " painted at the wrong size");
+        if (!o.dataDir.isEmpty() && !image.save(path, "PNG"))
+            return fail("cannot write " + path.toStdString());
+        painted.push_back({&spec, std::move(image)});
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Options o;
+    if (!parse(app.arguments(), o)) {
+        std::fprintf(stderr, "usage: porun-assets DATA_FOLDER [--contact-sheet FILE.png]\n");
+        return 2;
+    }
+    std::vector<PaintedPicture> painted;
+    if (!paintAll(o, painted))
+        return 1;
+    if (!o.contactSheet.isEmpty() && !contactSheet(painted).save(o.contactSheet, "PNG")) {
+        fail("cannot write " + o.contactSheet.toStdString());
+        return 1;
+    }
+    return 0;
+}

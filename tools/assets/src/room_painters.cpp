@@ -1,0 +1,35 @@
+// Registers the built-in room pictures.
+#include "painters.h"
+#include "paint_kit.h"
+#include "room_back.h"
+#include "room_parts.h"
+#include "room_plan.h"
+#include "sky.h"
+
+namespace porun::assets {
+
+void addRoomPainters(PainterTable& t)
+{
+    t.pictures["back"] = [](const AssetSpec&, Studio& s) { return s.room(); };
+    t.pictures["door"] = [](const AssetSpec&, Studio& s) {
+        const QImage open = paintRoom(true);
+        return stackFrames({s.room().copy(plan::door), open.copy(plan::door)});
+    };
+    t.pictures["scene"] = [](const AssetSpec& spec, Studio&) {
+        std::vector<QImage> frames;
+        for (int weather = 0; weather < 3; ++weather)
+            for (int band = 0; band < 4; ++band)
+                frames.push_back(paintSky(band, weather, QSize(spec.width, spec.frameHeight)));
+        return stackFrames(frames);
+    };
+    t.pictures["window"] = [](const AssetSpec&, Studio&) {
+        return stackFrames({paintShutters(false), paintShutters(true)});
+    };
+    t.pictures["coat"] = [](const AssetSpec&, Studio&) {
+        return stackFrames({paintCoatRack(false), paintCoatRack(true)});
+    };
+    t.pictures["shirt"] = [](const AssetSpec&, Studio& s) { return paintClothesOnFloor(s.roomPatch(plan::clothes)); };
+    t.pictures["shoes"] = [](const AssetSpec&, Studio&) { return paintBoots(); };
+}
+
+} // namespace porun::assets
