@@ -15,7 +15,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(tick)] {
             // A tick that restarts its own timer and then runs events would
             // otherwise be entered again.
-            if (inTick_)
+            if (inTick_ || !tick)
                 return;
             inTick_ = true;
             tick();

@@ -32,6 +32,7 @@ public:
     virtual DateTime preciseNow() const = 0;
     // The present moment as the game reads it: in whole seconds.
     DateTime now() const { return preciseNow().wholeSeconds(); }
+    // A timer whose tick is empty runs without doing anything.
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> tick) = 0;
     // Blocks without running events.
     virtual void sleep(int ms) = 0;

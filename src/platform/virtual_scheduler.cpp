@@ -40,6 +40,8 @@ public:
         if (due_ <= owner_.now_)
             due_ = owner_.now_.addMilliseconds(interval_);
         order_ = owner_.sequence_++;
+        if (!tick_)
+            return;
         inTick_ = true;
         tick_();
         inTick_ = false;

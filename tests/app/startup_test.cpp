@@ -1,0 +1,278 @@
+#include "app/startup.h"
+
+#include "app/form1.h"
+#include "app/main_window.h"
+#include "platform/text_file.h"
+#include "state/persistence.h"
+#include "support/atelier_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    // Leaves a saved atelier behind, as a run closed at `closed` would, with
+    // Porun in the room and the state set up by `change`.
+    void savedAt(DateTime closed, const std::function<void(GameState&)>& change)
+    {
+        h.clock().jumpTo(closed);
+        Atelier& a = h.create();
+        LoadGameState(a);
+        a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+        a.g.Inroom = 1;
+        a.g.Act_start = closed.addMinutes(-1);
+        change(a.g);
+        SaveGameState(a, 1);
+        h.drop();
+    }
+    Atelier& startAt(DateTime moment)
+    {
+        h.clock().jumpTo(moment);
+        EXPECT_TRUE(h.start());
+        return h.a();
+    }
+
+    AtelierHarness h;
+};
+
+TEST_F(StartUpTest, FirstRunShowsTheEmptyRoomAndWaitsForPorun)
+{
+    ASSERT_TRUE(h.start());
+    Atelier& a = h.a();
+    Form1& f = *a.form;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ポルンのアトリエ"));
+    EXPECT_EQ(f.size(), QSize(782, 600));
+    EXPECT_FALSE(f.cmd_End->isEnabled());
+    EXPECT_FALSE(f.cmd_Small->isEnabled());
+    EXPECT_FALSE(f.cmd_call->isEnabled());
+    EXPECT_TRUE(f.cmd_supply1->isEnabled());
+    EXPECT_TRUE(f.cmd_Status->isEnabled());
+    EXPECT_EQ(f.cmd_Small->geometry(), QRect(664, 168, 113, 25));
+    EXPECT_EQ(a.g.Inroom, 0);
+    EXPECT_EQ(a.timers.out_timer->interval(), 100);
+    EXPECT_TRUE(a.timers.out_timer->isEnabled());
+    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.room.main.copy(20, 186, 45, 300), a.room.door.copy(0, 0, 45, 300));
+}
+
+TEST_F(StartUpTest, BrokenInstallationStopsWithAMessageAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(AtelierHarness&)> breakIt;
+        QString messageHas;
+    };
+    const Case cases[] = {
+        {"missing picture", [](AtelierHarness& x) { QFile::remove(x.dataFile(QStringLiteral("door"))); },
+         QStringLiteral("/dat/door")},
+        {"data folder blocked by a file",
+         [](AtelierHarness& x) {
+             QDir(x.appDir() + QStringLiteral("/dat")).removeRecursively();
+             QFile blocker(x.appDir() + QStringLiteral("/dat"));
+             blocker.open(QIODevice::WriteOnly);
+         },
+         QStringLiteral("データフォルダに書き込めません")},
+    };
+    for (const Case& c : cases) {
+        AtelierHarness x;
+        c.breakIt(x);
+        EXPECT_FALSE(x.start()) << c.what;
+        ASSERT_EQ(x.vp().desktop.messages.size(), 1u) << c.what;
+        EXPECT_TRUE(x.vp().desktop.messages[0].text.contains(c.messageHas)) << c.what;
+        EXPECT_FALSE(QFile::exists(x.dataFile(QStringLiteral("url")))) << c.what;
+        EXPECT_EQ(x.a().settings.get(QStringLiteral("Porun_temp"), QStringLiteral("none")), QStringLiteral("none"));
+    }
+}
+
+TEST_F(StartUpTest, UnwritableSettingsStoreStopsWithAMessage)
+{
+    QTemporaryDir blocked;
+    QFile blocker(blocked.filePath(QStringLiteral("config")));
+    blocker.open(QIODevice::WriteOnly);
+    blocker.close();
+    QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier"));
+    const QString usual = QFileInfo(probe.fileName()).absolutePath();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+    const bool started = h.start();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, usual);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(h.vp().desktop.messages.size(), 1u);
+    EXPECT_TRUE(h.vp().desktop.messages[0].text.startsWith(QStringLiteral("設定を保存できません")));
+    EXPECT_FALSE(QFile::exists(h.dataFile(QStringLiteral("keyword"))));
+}
+
+TEST_F(StartUpTest, MissingDataFolderIsCreated)
+{
+    // Pictures included, so the start-up then stops at the first picture.
+    QDir(h.appDir() + QStringLiteral("/dat")).removeRecursively();
+    EXPECT_FALSE(h.start());
+    EXPECT_TRUE(QFileInfo(h.appDir() + QStringLiteral("/dat")).isDir());
+    EXPECT_TRUE(h.vp().desktop.messages.at(0).text.contains(QStringLiteral("/dat/back")));
+}
+
+TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+    savedAt(closed, [](GameState& g) {
+        g.Act_no = 3;
+        g.Book_idx = 2;
+    });
+    Atelier& a = startAt(closed.addMinutes(5));
+    EXPECT_EQ(a.g.Act_no, 3);
+    EXPECT_EQ(a.g.Book_idx, 2);
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.timers.act_timer->interval(), 10);
+    EXPECT_TRUE(a.form->cmd_call->isEnabled());
+    EXPECT_TRUE(a.form->cmd_End->isEnabled());
+    // The book is away from the shelf: its place shows the empty board.
+    EXPECT_EQ(a.room.main.copy(111, 228, 6, 34), a.room.back.copy(111, 228, 6, 34));
+}
+
+TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
+{
+    int out = 0, in = 0;
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        AtelierHarness x(AtelierHarness::defaultStart(), seed);
+        const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+        x.clock().jumpTo(closed);
+        {
+            Atelier& a = x.create();
+            LoadGameState(a);
+            a.g.Inroom = 1;
+            a.g.Act_no = 4;
+            a.g.Book_idx = 2;
+            a.g.Act_start = closed;
+            SaveGameState(a, 1);
+        }
+        x.clock().jumpTo(closed.addMinutes(120));
+        ASSERT_TRUE(x.start());
+        const GameState& g = x.a().g;
+        EXPECT_EQ(g.Shelf[2].read, 1);
+        EXPECT_EQ(g.ShelfReadCount, 0) << "counted only when the book is finished";
+        EXPECT_NE(g.Book_idx, 2);
+        if (g.Inroom == 1) {
+            ++in;
+            EXPECT_TRUE(x.a().timers.move_timer->isEnabled()) << "a new activity was chosen";
+            EXPECT_NE(g.Act_no, 4);
+        } else {
+            ++out;
+            EXPECT_TRUE(x.a().timers.out_timer->isEnabled());
+            EXPECT_GE(g.Out_Interval, 10);
+            EXPECT_LE(g.Out_Interval, 300);
+            EXPECT_EQ(g.Out_Interval % 10, 0);
+        }
+    }
+    EXPECT_GT(in, out);
+    EXPECT_GT(out, 0);
+}
+
+TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
+{
+    const DateTime fellAsleep = AtelierHarness::at(2026, 6, 15, 23, 50);
+    struct Case {
+        DateTime restart;
+        bool stillAsleep;
+    };
+    for (const Case& c : {Case{AtelierHarness::at(2026, 6, 16, 0, 40), true},
+                          Case{AtelierHarness::at(2026, 6, 16, 1, 5), false}}) {
+        savedAt(fellAsleep, [&](GameState& g) {
+            g.Act_no = 8;
+            g.Act_start = fellAsleep;
+        });
+        Atelier& a = startAt(c.restart);
+        if (a.g.Inroom == 0)
+            continue; // went out meanwhile, one time in eight
+        EXPECT_EQ(a.g.Act_no == 8 && a.timers.act_timer->isEnabled(), c.stillAsleep)
+            << c.restart.isoText().toStdString();
+    }
+}
+
+TEST_F(StartUpTest, SeasonalItemOfAPastMonthIsGone)
+{
+    struct Case {
+        int item;
+        DateTime restart;
+        int kept;
+        bool chime;
+    };
+    for (const Case& c : {Case{7, AtelierHarness::at(2026, 8, 1, 10, 0), 0, false},
+                          Case{8, AtelierHarness::at(2026, 8, 20, 10, 0), 8, true}}) {
+        savedAt(AtelierHarness::at(2026, 7, 31, 20, 0), [&](GameState& g) { g.Resent_SItem = c.item; });
+        Atelier& a = startAt(c.restart);
+        EXPECT_EQ(a.g.Resent_SItem, c.kept);
+        EXPECT_EQ(a.timers.fu_timer->isEnabled(), c.chime);
+    }
+}
+
+TEST_F(StartUpTest, SmallModeAndTheLanternComeBack)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 21, 0);
+    savedAt(closed, [](GameState& g) {
+        g.Small_mode = 1;
+        g.Item_cnt[7] = 1;
+        g.Light = 1;
+    });
+    Atelier& a = startAt(closed.addMinutes(2));
+    EXPECT_EQ(a.g.Small_mode, 1);
+    EXPECT_EQ(a.form->size(), Form1::kSmallSize);
+    EXPECT_EQ(a.form->cmd_Small->text(), QStringLiteral("元に戻す"));
+    EXPECT_FALSE(a.form->cmd_call->isVisible());
+    EXPECT_TRUE(a.timers.small_timer->isEnabled());
+    EXPECT_TRUE(a.timers.Light_timer->isEnabled());
+    cmd_Small_Click(a);
+    EXPECT_EQ(a.form->size(), Form1::kNormalSize);
+    EXPECT_EQ(a.form->main->pos(), QPoint(0, 0));
+    EXPECT_FALSE(a.timers.small_timer->isEnabled());
+}
+
+TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
+{
+    ASSERT_TRUE(h.start());
+    Atelier& a = h.a();
+    struct Case {
+        bool acting;
+        int act;
+        QPoint position, view;
+    };
+    const Case cases[] = {
+        {false, 0, {120, 320}, {0, 0}},       {false, 0, {480, 490}, {-360, -170}},
+        {false, 0, {700, 890}, {-500, -255}}, {false, 0, {480, 930}, {-360, -255}},
+        {true, 5, {480, 410}, {-490, -150}},  {true, 15, {80, 490}, {0, -300}},
+        {false, 10, {320, 490}, {-170, -210}},
+    };
+    for (const Case& c : cases) {
+        a.g.Act_no = c.act;
+        a.g.RoomPosition = c.position;
+        a.timers.act_timer->setEnabled(c.acting);
+        UpdateSmallView(a);
+        EXPECT_EQ(a.form->main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
+    }
+}
+
+TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
+{
+    ASSERT_TRUE(h.start());
+    Atelier& a = h.a();
+    a.g.Act_no = 12;
+    a.g.Food_cnt = 33;
+    h.clock().runFor(10 * 60 * 1000);
+    EXPECT_EQ(a.g.Act_no, 12);
+    EXPECT_EQ(a.settings.get(QStringLiteral("Act_no"), {}), QStringLiteral("0"));
+    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("33"));
+    EXPECT_FALSE(h.ended());
+    a.g.Food_cnt = 44;
+    cmd_End_Click(a);
+    EXPECT_TRUE(h.ended());
+    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_FALSE(a.timers.move_timer->isEnabled());
+    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("44"));
+}
+
+} // namespace
