@@ -17,6 +17,10 @@ const PainterTable& painters()
     static const PainterTable table = [] {
         PainterTable t;
         addRoomPainters(t);
+        addWalkingPainters(t);
+        addCloseUpPainters(t);
+        addItemPainters(t);
+        addSeasonalPainters(t);
         return t;
     }();
     return table;

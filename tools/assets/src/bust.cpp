@@ -1,0 +1,406 @@
+#include "bust.h"
+
+#include "paint_kit.h"
+
+namespace porun::assets {
+namespace {
+
+constexpr double kCx = 178.5;  // the face's centre line
+// Everything that changes with the expression stays inside the eye, blush
+// and mouth rectangles, so pasting a frame never leaves a trace of another.
+constexpr double kEyeY = 222;  // the eyes' centre height
+constexpr double kLine = 2.6;  // outline width at this size
+
+const Tone wetHair{{204, 96, 50}, {160, 62, 40}, {236, 150, 96}};
+
+const Tone& hairTone(const BustPose& pose)
+{
+    return pose.outfit == BustOutfit::Bath ? wetHair : tone::hair;
+}
+
+// ---- hair behind the head and body -----------------------------------------
+
+void drawBackHair(QPainter& p, const BustPose& pose)
+{
+    const Tone& h = hairTone(pose);
+    QPainterPath back = ellipsePath(QPointF(kCx, 178), 112, 120);
+    if (pose.hair == Hairdo::Down) {
+        QPainterPath fall;
+        fall.moveTo(70, 170);
+        fall.cubicTo(52, 300, 58, 420, 74, 500);
+        fall.lineTo(284, 500);
+        fall.cubicTo(300, 420, 306, 300, 288, 170);
+        fall.closeSubpath();
+        back = back.united(fall);
+    }
+    celFill(p, back, h, 6, kLine);
+    if (pose.hair == Hairdo::Ponytail) {
+        QPainterPath tail;
+        tail.moveTo(250, 96);
+        tail.cubicTo(330, 100, 344, 220, 322, 330);
+        tail.cubicTo(316, 380, 300, 410, 292, 430);
+        tail.cubicTo(300, 360, 300, 250, 262, 150);
+        tail.closeSubpath();
+        celFill(p, tail, h, 6, kLine);
+        for (double t : {0.3, 0.55})
+            strokeLine(p, QPointF(290 + t * 30, 140 + t * 200), QPointF(300 + t * 20, 200 + t * 180), h.shade, 2);
+    }
+}
+
+// ---- body -------------------------------------------------------------
+
+void drawMetalUpperArm(QPainter& p, QPointF shoulder, QPointF elbow, double w)
+{
+    celFill(p, taperPath(shoulder, elbow, w, w * 0.85), tone::steel, 6, kLine);
+    strokeLine(p, shoulder + QPointF(-w * 0.18, 18), elbow + QPointF(-w * 0.15, -10), tone::steel.light, 3);
+    for (double t : {0.4, 0.7})
+        strokeLine(p, shoulder + (elbow - shoulder) * t + QPointF(-w / 2 + 3, 0),
+                   shoulder + (elbow - shoulder) * t + QPointF(w / 2 - 3, 0), tone::steel.shade, 2);
+    celFill(p, ellipsePath(elbow, w * 0.45, w * 0.4), tone::brass, 3, kLine);
+    for (double a : {-1.0, 1.0})
+        fillPath(p, ellipsePath(shoulder + (elbow - shoulder) * 0.55 + QPointF(a * w * 0.28, 0), 2, 2), tone::brass.light);
+}
+
+void drawNeck(QPainter& p)
+{
+    QPainterPath neck = roundRectPath(QRectF(kCx - 24, 318, 48, 80), 12);
+    celFill(p, neck, tone::skin, 0, kLine);
+    fillPath(p, roundRectPath(QRectF(kCx - 22, 322, 44, 22), 10), tone::skin.shade);
+}
+
+void drawIndoorBody(QPainter& p)
+{
+    // Metal arm on the viewer's left, his own arm on the right.
+    drawMetalUpperArm(p, QPointF(92, 420), QPointF(78, 560), 40);
+    celFill(p, taperPath(QPointF(266, 420), QPointF(282, 560), 40, 34), tone::skin, 6, kLine);
+    celFill(p, taperPath(QPointF(78, 560), QPointF(76, 640), 34, 32), tone::steel, 5, kLine);
+    celFill(p, taperPath(QPointF(282, 560), QPointF(286, 640), 34, 32), tone::skin, 5, kLine);
+    QPainterPath blouse;
+    blouse.moveTo(kCx - 30, 380);
+    blouse.cubicTo(120, 382, 96, 392, 96, 440);
+    blouse.lineTo(104, 610);
+    blouse.lineTo(252, 610);
+    blouse.lineTo(260, 440);
+    blouse.cubicTo(260, 392, 236, 382, kCx + 30, 380);
+    blouse.closeSubpath();
+    celFill(p, blouse, tone::shirt, 8, kLine);
+    strokeLine(p, QPointF(kCx, 400), QPointF(kCx, 600), tone::shirt.shade, 2);
+    for (int i = 0; i < 4; ++i)
+        celFill(p, ellipsePath(QPointF(kCx + 8, 430 + i * 40), 4, 4), tone::shirt, 1, 1.6);
+    // Puffed sleeves.
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath sleeve = ellipsePath(QPointF(kCx + s * 92, 432), 36, 40);
+        celFill(p, sleeve, tone::shirt, 7, kLine);
+        strokeLine(p, QPointF(kCx + s * 92 - 26, 462), QPointF(kCx + s * 92 + 26, 462), tone::shirt.shade, 2);
+    }
+    // Collar and ribbon.
+    for (double s : {-1.0, 1.0})
+        celFill(p, polygonPath({{kCx, 392}, {kCx + s * 40, 376}, {kCx + s * 44, 402}, {kCx + s * 6, 412}}), tone::shirt, 3, kLine);
+    for (double s : {-1.0, 1.0})
+        celFill(p, polygonPath({{kCx, 408}, {kCx + s * 34, 392}, {kCx + s * 38, 426}}), tone::ribbon, 4, kLine);
+    for (double s : {-1.0, 1.0})
+        celFill(p, polygonPath({{kCx + s * 4, 414}, {kCx + s * 16, 470}, {kCx + s * 4, 462}}), tone::ribbon, 3, kLine);
+    celFill(p, ellipsePath(QPointF(kCx, 408), 9, 8), tone::ribbon, 2, kLine);
+}
+
+void drawCoatBody(QPainter& p)
+{
+    QPainterPath coat;
+    coat.moveTo(kCx - 40, 372);
+    coat.cubicTo(100, 376, 56, 392, 48, 470);
+    coat.lineTo(36, 610);
+    coat.lineTo(322, 610);
+    coat.lineTo(310, 470);
+    coat.cubicTo(302, 392, 258, 376, kCx + 40, 372);
+    coat.closeSubpath();
+    celFill(p, coat, tone::coat, 10, kLine);
+    // Sleeve seams and folds.
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath seam;
+        seam.moveTo(kCx + s * 96, 410);
+        seam.cubicTo(kCx + s * 88, 470, kCx + s * 90, 540, kCx + s * 92, 610);
+        strokePath(p, seam, tone::coat.shade, 3);
+    }
+    // Inner shirt, lapels with gold trim, buttons.
+    celFill(p, polygonPath({{kCx - 36, 380}, {kCx + 36, 380}, {kCx + 14, 470}, {kCx - 14, 470}}), tone::shirt, 3, kLine);
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath lapel = polygonPath({{kCx + s * 38, 372}, {kCx + s * 70, 380}, {kCx + s * 24, 520}, {kCx + s * 8, 476}});
+        celFill(p, lapel, tone::coat, 4, kLine);
+        strokePath(p, lapel, tone::trim.base, 3);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (double s : {-1.0, 1.0})
+            celFill(p, ellipsePath(QPointF(kCx + s * 30, 530 + i * 32), 6, 6), tone::trim, 2, 1.8);
+    // High collar.
+    for (double s : {-1.0, 1.0})
+        celFill(p, polygonPath({{kCx + s * 26, 340}, {kCx + s * 52, 352}, {kCx + s * 56, 392}, {kCx + s * 22, 384}}), tone::coat, 3, kLine);
+    // Ribbon at the throat.
+    for (double s : {-1.0, 1.0})
+        celFill(p, polygonPath({{kCx, 396}, {kCx + s * 26, 384}, {kCx + s * 28, 410}}), tone::ribbon, 3, kLine);
+    celFill(p, ellipsePath(QPointF(kCx, 397), 7, 6), tone::ribbon, 2, kLine);
+}
+
+void drawBathBody(QPainter& p)
+{
+    // Bare shoulders, the brass socket of the metal arm, water and the tub rim.
+    QPainterPath shoulders;
+    shoulders.moveTo(kCx - 34, 380);
+    shoulders.cubicTo(100, 384, 70, 400, 62, 460);
+    shoulders.lineTo(296, 460);
+    shoulders.cubicTo(288, 400, 258, 384, kCx + 34, 380);
+    shoulders.closeSubpath();
+    celFill(p, shoulders, tone::skin, 6, kLine);
+    strokeLine(p, QPointF(kCx - 40, 420), QPointF(kCx - 14, 428), tone::skin.shade, 2);
+    strokeLine(p, QPointF(kCx + 40, 420), QPointF(kCx + 14, 428), tone::skin.shade, 2);
+    celFill(p, ellipsePath(QPointF(82, 420), 22, 24), tone::steel, 4, kLine);
+    celFill(p, ellipsePath(QPointF(82, 420), 12, 12), tone::brass, 3, 2);
+    // Water with ripples and bubbles.
+    const QPainterPath water = roundRectPath(QRectF(14, 448, 332, 112), 30);
+    celFill(p, water, {{176, 216, 236}, {140, 186, 214}, {220, 240, 250}}, 6, kLine);
+    for (int i = 0; i < 4; ++i)
+        strokeLine(p, QPointF(40 + i * 70, 462 + (i % 2) * 8), QPointF(80 + i * 70, 462 + (i % 2) * 8), QColor(236, 248, 252), 3);
+    for (const QPointF c : {QPointF(60, 452), QPointF(84, 444), QPointF(280, 450), QPointF(302, 440), QPointF(262, 440)})
+        celFill(p, ellipsePath(c, 10, 9), {{248, 252, 255}, {214, 230, 242}, {255, 255, 255}}, 2, 2);
+    celFill(p, roundRectPath(QRectF(4, 540, 352, 60), 14), tone::woodPale, 6, kLine);
+    strokeLine(p, QPointF(20, 556), QPointF(340, 556), tone::woodPale.light, 3);
+}
+
+// ---- head -------------------------------------------------------------
+
+QPainterPath facePath()
+{
+    QPainterPath face;
+    face.moveTo(kCx - 76, 150);
+    face.cubicTo(kCx - 80, 250, kCx - 60, 312, kCx, 342);
+    face.cubicTo(kCx + 60, 312, kCx + 80, 250, kCx + 76, 150);
+    face.closeSubpath();
+    return face;
+}
+
+void drawEar(QPainter& p, double s)
+{
+    celFill(p, ellipsePath(QPointF(kCx + s * 76, 252), 13, 20), tone::skin, 3, kLine);
+}
+
+void drawBrow(QPainter& p, double s, int band)
+{
+    // s = -1 the viewer's left eye, +1 the right; inner end near the centre line.
+    const double inner = kCx + s * 14, outer = kCx + s * 54;
+    double innerY = 202, outerY = 200;
+    if (band == 1) {
+        innerY = 198;
+        outerY = 205;
+    } else if (band == 2) {
+        innerY = 206;
+        outerY = 198;
+    }
+    QPainterPath brow;
+    brow.moveTo(inner, innerY);
+    brow.quadTo((inner + outer) / 2, std::min(innerY, outerY) - 4, outer, outerY);
+    strokePath(p, brow, tone::hair.shade, 4.5);
+}
+
+void drawOpenEye(QPainter& p, QPointF c, double s, int band, bool half)
+{
+    const double w = 21, h = 16;
+    QPainterPath white = ellipsePath(c + QPointF(0, 1), w, h);
+    fillPath(p, white, ink::white);
+    p.save();
+    p.setClipPath(white);
+    QPainterPath iris = ellipsePath(c + QPointF(-s * 1, 2), 13, 17);
+    fillPath(p, iris, tone::iris.base);
+    fillPath(p, ellipsePath(c + QPointF(-s * 1, 9), 11, 8), tone::iris.light);
+    fillPath(p, ellipsePath(c + QPointF(-s * 1, -8), 13, 8), tone::iris.shade);
+    fillPath(p, ellipsePath(c + QPointF(-s * 1, 1), 6, 8), ink::eyeDark);
+    fillPath(p, ellipsePath(c + QPointF(-s * 1 - 5, -5), 4.5, 4.5), ink::white);
+    fillPath(p, ellipsePath(c + QPointF(-s * 1 + 5, 9), 2.2, 2.2), ink::white);
+    if (half)
+        fillPath(p, QPainterPath(roundRectPath(QRectF(c.x() - w - 2, c.y() - h - 4, 2 * w + 4, h + 4), 2)), tone::skin.base);
+    p.restore();
+    // Upper lash line (lower when half shut, tilted when cross).
+    const double lidY = half ? c.y() + 1 : c.y() - h + 2;
+    const double tilt = band == 2 ? 4 : band == 1 ? -2 : 0;
+    QPainterPath lash;
+    lash.moveTo(c + QPointF(-s * w, lidY - c.y() + 6 - tilt));
+    lash.quadTo(c + QPointF(0, lidY - c.y() - (half ? 2 : 4)), c + QPointF(s * (w + 2), lidY - c.y() + 2 + tilt));
+    strokePath(p, lash, ink::eyeDark, 4.5);
+    strokeLine(p, c + QPointF(s * (w - 2), lidY - c.y() + 2 + tilt), c + QPointF(s * (w + 3.5), lidY - c.y() - 2 + tilt),
+               ink::eyeDark, 2.6);
+    strokeLine(p, c + QPointF(-s * 10, h + 1), c + QPointF(s * 12, h - 1), tone::skin.shade.darker(115), 2);
+}
+
+void drawEyeFrame(QPainter& p, QPointF c, double s, int band, int frame)
+{
+    switch (frame) {
+    case 0:
+    case 1:
+        drawOpenEye(p, c, s, band, frame == 1);
+        break;
+    case 2: { // shut: a soft downward curve with lashes
+        QPainterPath arc;
+        arc.moveTo(c + QPointF(-20, 2));
+        arc.quadTo(c + QPointF(0, 12), c + QPointF(20, 2));
+        strokePath(p, arc, ink::eyeDark, 4.5);
+        strokeLine(p, c + QPointF(s * 18, 4), c + QPointF(s * 24, 1), ink::eyeDark, 3);
+        break;
+    }
+    case 3: { // cheerful: upturned arcs
+        QPainterPath arc;
+        arc.moveTo(c + QPointF(-19, 8));
+        arc.quadTo(c + QPointF(0, -12), c + QPointF(19, 8));
+        strokePath(p, arc, ink::eyeDark, 5);
+        break;
+    }
+    default: { // squeezed shut: > <
+        QPainterPath v;
+        v.moveTo(c + QPointF(s * 17, -10));
+        v.lineTo(c + QPointF(-s * 15, 2));
+        v.lineTo(c + QPointF(s * 17, 12));
+        strokePath(p, v, ink::eyeDark, 4.5);
+        break;
+    }
+    }
+}
+
+void drawMouthRow(QPainter& p, int row)
+{
+    const QPointF c(kCx, 289);
+    switch (row) {
+    case 0: { // smile, shut
+        QPainterPath m;
+        m.moveTo(c + QPointF(-12, -3));
+        m.quadTo(c + QPointF(0, 8), c + QPointF(12, -3));
+        strokePath(p, m, ink::line, 3);
+        break;
+    }
+    case 1: { // smile, open
+        QPainterPath m;
+        m.moveTo(c + QPointF(-14, -5));
+        m.quadTo(c + QPointF(0, -1), c + QPointF(14, -5));
+        m.quadTo(c + QPointF(12, 13), c + QPointF(0, 13));
+        m.quadTo(c + QPointF(-12, 13), c + QPointF(-14, -5));
+        fillPath(p, m, ink::mouthIn);
+        fillPath(p, ellipsePath(c + QPointF(0, 9), 8, 4.5), ink::tongue);
+        strokePath(p, m, ink::line, 2.6);
+        break;
+    }
+    case 2: // plain, shut
+        strokeLine(p, c + QPointF(-8, 1), c + QPointF(8, 1), ink::line, 3);
+        break;
+    default: { // plain, open
+        QPainterPath m = ellipsePath(c + QPointF(0, 2), 7, 7);
+        fillPath(p, m, ink::mouthIn);
+        fillPath(p, ellipsePath(c + QPointF(0, 6), 4.5, 2.5), ink::tongue);
+        strokePath(p, m, ink::line, 2.6);
+        break;
+    }
+    }
+}
+
+void drawBlush(QPainter& p)
+{
+    for (double s : {-1.0, 1.0}) {
+        const QPointF c(kCx + s * 38, 254);
+        fillPath(p, ellipsePath(c, 22, 8), ink::blush);
+        for (int i = -1; i <= 1; ++i)
+            strokeLine(p, c + QPointF(i * 8 - 4, 5), c + QPointF(i * 8 + 3, -5), QColor(232, 118, 120), 2);
+    }
+}
+
+// Bangs: a cap with a jagged fringe that stops above the eyebrows.
+QPainterPath fringePath()
+{
+    QPainterPath cap;
+    cap.moveTo(kCx - 94, 196);
+    cap.cubicTo(kCx - 110, 40, kCx + 110, 40, kCx + 94, 196);
+    const double fringe[][2] = {{86, 214}, {70, 160}, {54, 188}, {36, 150}, {20, 186}, {0, 146},
+                                {-18, 188}, {-36, 150}, {-54, 188}, {-70, 160}, {-86, 214}};
+    for (const auto& f : fringe)
+        cap.lineTo(kCx + f[0], f[1]);
+    cap.closeSubpath();
+    return cap;
+}
+
+void drawFrontHair(QPainter& p, const BustPose& pose)
+{
+    const Tone& h = hairTone(pose);
+    celFill(p, fringePath(), h, 7, kLine);
+    // Angel ring highlight and strand lines.
+    QPainterPath ring;
+    ring.moveTo(kCx - 70, 104);
+    ring.quadTo(kCx, 80, kCx + 70, 104);
+    strokePath(p, ring, h.light, 7);
+    for (double x : {-50.0, -20.0, 14.0, 44.0})
+        strokeLine(p, QPointF(kCx + x * 0.6, 78), QPointF(kCx + x, 150), h.shade, 2.2);
+    // Side locks framing the face, outside the eyes and cheeks.
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath lock;
+        lock.moveTo(kCx + s * 72, 150);
+        lock.cubicTo(kCx + s * 98, 220, kCx + s * 90, 290, kCx + s * 80, 330);
+        lock.cubicTo(kCx + s * 76, 290, kCx + s * 74, 230, kCx + s * 62, 176);
+        lock.closeSubpath();
+        celFill(p, lock, h, 4, kLine);
+    }
+    // The antenna: one stubborn tuft.
+    QPainterPath tuft;
+    tuft.moveTo(kCx - 8, 64);
+    tuft.cubicTo(kCx - 10, 20, kCx + 30, 4, kCx + 44, 24);
+    tuft.cubicTo(kCx + 30, 16, kCx + 8, 26, kCx + 10, 64);
+    tuft.closeSubpath();
+    celFill(p, tuft, h, 3, kLine);
+    if (pose.hair == Hairdo::Ponytail)
+        celFill(p, ellipsePath(QPointF(262, 108), 16, 12), tone::ribbon, 3, kLine);
+}
+
+void drawBraidOverShoulder(QPainter& p, const BustPose& pose)
+{
+    const Tone& h = hairTone(pose);
+    // Plaits alternate left and right, each overlapping the one below.
+    for (int i = 8; i >= 0; --i) {
+        const double s = i % 2 ? 1 : -1;
+        const QPointF c(258 - i * 3.5, 320 + i * 24);
+        p.save();
+        p.translate(c);
+        p.rotate(s * 28);
+        celFill(p, ellipsePath(QPointF(0, 0), 13, 19), h, 4, kLine);
+        strokeLine(p, QPointF(0, -12), QPointF(0, 12), h.shade, 2);
+        p.restore();
+    }
+    celFill(p, polygonPath({{214, 548}, {244, 548}, {250, 596}, {230, 584}, {210, 596}}), h, 3, kLine);
+    celFill(p, roundRectPath(QRectF(212, 536, 34, 14), 4), tone::ribbon, 2, kLine);
+}
+
+} // namespace
+
+void drawBust(QPainter& p, const BustPose& pose)
+{
+    drawBackHair(p, pose);
+    drawNeck(p);
+    switch (pose.outfit) {
+    case BustOutfit::Coat: drawCoatBody(p); break;
+    case BustOutfit::Indoor: drawIndoorBody(p); break;
+    case BustOutfit::Bath: drawBathBody(p); break;
+    }
+    if (pose.hair == Hairdo::Braid && pose.outfit != BustOutfit::Bath)
+        drawBraidOverShoulder(p, pose);
+    drawEar(p, -1);
+    drawEar(p, 1);
+    const QPainterPath face = facePath();
+    celFill(p, face, tone::skin, 0, kLine);
+    // Shadow cast by the fringe, following its points.
+    p.save();
+    p.setClipPath(face);
+    fillPath(p, fringePath().translated(0, 6), tone::skin.shade);
+    p.restore();
+    for (double s : {-1.0, 1.0}) {
+        drawBrow(p, s, pose.eyeBand);
+        drawEyeFrame(p, QPointF(kCx + s * 29, kEyeY), s, pose.eyeBand, pose.eyeFrame);
+    }
+    strokeLine(p, QPointF(kCx + 2, 258), QPointF(kCx - 2, 263), tone::skin.shade.darker(120), 2.2);
+    if (pose.blush)
+        drawBlush(p);
+    drawMouthRow(p, pose.mouthRow);
+    drawFrontHair(p, pose);
+}
+
+} // namespace porun::assets

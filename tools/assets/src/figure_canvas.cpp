@@ -1,0 +1,30 @@
+#include "figure_canvas.h"
+
+#include "paint_kit.h"
+
+namespace porun::assets {
+
+QImage chibiSprite(const ChibiPose& pose, QSize size, bool mirror, const PropPainter& props, double scale)
+{
+    QImage canvas = blankCanvas(size.width(), size.height());
+    QPainter p;
+    beginSmooth(p, &canvas);
+    p.translate(size.width() / 2.0, size.height() - 0.5);
+    p.scale(mirror ? -scale : scale, scale);
+    drawChibi(p, pose, props);
+    p.end();
+    return keyed(canvas);
+}
+
+void drawChibiInRoom(QPainter& p, const ChibiPose& pose, QPointF feet, double scale, bool mirror,
+                     const PropPainter& props, double rotation)
+{
+    p.save();
+    p.translate(feet);
+    p.rotate(rotation);
+    p.scale(mirror ? -scale : scale, scale);
+    drawChibi(p, pose, props);
+    p.restore();
+}
+
+} // namespace porun::assets
