@@ -28,6 +28,36 @@ const QString kDefaultDetours[4] = {
     QStringLiteral("https://k-tai.watch.impress.co.jp/data/rss/1.0/ktw/feed.rdf"),
 };
 
+// The numbers and texts stored under a key of their own, with their defaults.
+struct NumberField {
+    const char* key;
+    int GameState::*field;
+    int fallback;
+};
+const NumberField kNumbers[] = {
+    {"Porun_temp", &GameState::Porun_temp, 10},   {"Porun_love", &GameState::Porun_love, 0},
+    {"Porun_level", &GameState::Porun_level, 0},  {"Porun_cook", &GameState::Porun_cook, 1},
+    {"Full_flag", &GameState::Full_flag, 0},      {"Book_total", &GameState::Book_total, 0},
+    {"Food_cnt", &GameState::Food_cnt, 10},       {"Resent_Item", &GameState::Resent_Item, 0},
+    {"Resent_SItem", &GameState::Resent_SItem, 0}, {"Talk_SItem", &GameState::Talk_SItem, 0},
+    {"Light", &GameState::Light, 0},              {"Diary_view", &GameState::Diary_view, 0},
+    {"Wopen", &GameState::Wopen, 0},              {"Inroom", &GameState::Inroom, 0},
+    {"Act_no", &GameState::Act_no, 0},            {"Out_Interval", &GameState::Out_Interval, 0},
+    {"Book_idx", &GameState::Book_idx, 0},        {"LightOff_cnt", &GameState::LightOff_cnt, 0},
+    {"Message_speed", &GameState::Message_speed, 2}, {"Sound_use", &GameState::Sound_use, 1},
+    {"Small_mode", &GameState::Small_mode, 0},    {"URL_timeout", &GameState::URL_timeout, 20},
+};
+
+struct TextField {
+    const char* key;
+    QString GameState::*field;
+};
+const TextField kTexts[] = {
+    {"User_nm", &GameState::User_nm},
+    {"Last_book", &GameState::Last_book},
+    {"Favorite_book", &GameState::Favorite_book},
+};
+
 // The atelier's own files, which the reset deletes.
 const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
 
@@ -125,57 +155,30 @@ void LoadGameState(Atelier& a)
     const DateTime now = a.Now();
     placeWindow(a);
 
-    g.Porun_temp = readInt16(s, "Porun_temp", 10);
-    g.Porun_love = readInt16(s, "Porun_love", 0);
-    g.Porun_level = readInt16(s, "Porun_level", 0);
-    g.Porun_cook = readInt16(s, "Porun_cook", 1);
-    g.User_nm = readText(s, "User_nm");
-    g.Full_flag = readInt16(s, "Full_flag", 0);
-    g.Book_total = readInt16(s, "Book_total", 0);
-    g.Last_book = readText(s, "Last_book");
-    g.Favorite_book = readText(s, "Favorite_book");
-
-    loadShelf(a);
-    for (const char* name : {"url", "word", "treasure", "picture"})
-        createIfMissing(a, name);
-
-    g.Food_cnt = readInt16(s, "Food_cnt", 10);
+    for (const NumberField& f : kNumbers)
+        g.*f.field = readInt16(s, QString::fromLatin1(f.key), f.fallback);
+    for (const TextField& f : kTexts)
+        g.*f.field = readText(s, QString::fromLatin1(f.key));
     for (int n = 1; n <= 15; ++n)
         g.Sozai_cnt[size_t(n)] = std::min(readInt16(s, indexed("Sozai_cnt", n), n <= 4 ? 10 : 0), 99);
     for (int n = 1; n <= 9; ++n)
         g.Item_cnt[size_t(n)] = readInt16(s, indexed("Item_cnt", n), 0);
-
-    g.Resent_Item = readInt16(s, "Resent_Item", 0);
-    g.Resent_SItem = readInt16(s, "Resent_SItem", 0);
-    g.Talk_SItem = readInt16(s, "Talk_SItem", 0);
-    if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
-
-    g.Light = readInt16(s, "Light", 0);
-    g.Diary_view = readInt16(s, "Diary_view", 0);
-    g.Wopen = readInt16(s, "Wopen", 0);
-    g.Inroom = readInt16(s, "Inroom", 0);
-    g.Act_no = readInt16(s, "Act_no", 0);
     g.Act_start = readDate(s, "Act_start", DateTime());
     for (int n = 1; n <= 18; ++n)
         g.Act_end[size_t(n)] = readDate(s, indexed("Act_end", n), now);
-
-    g.Out_Interval = readInt16(s, "Out_Interval", 0);
-    g.Book_idx = readInt16(s, "Book_idx", 0);
-    g.LightOff_cnt = readInt16(s, "LightOff_cnt", 0);
-    g.Message_speed = readInt16(s, "Message_speed", 2);
-    g.Sound_use = readInt16(s, "Sound_use", 1);
-    g.Small_mode = readInt16(s, "Small_mode", 0);
-    g.URL_timeout = readInt16(s, "URL_timeout", 20);
-
-    loadDetours(a);
-    loadKeywords(a);
-
     g.Diary_date = readDate(s, "Diary_date", now);
     for (int n = 0; n <= 2; ++n)
         g.Diary_line[size_t(n)] = readText(s, indexed("Diary_line", n));
     for (int n = 0; n <= 16; ++n)
         g.Diary_val[size_t(n)] = readInt16(s, indexed("Diary_val", n), 0);
+
+    loadShelf(a);
+    for (const char* name : {"url", "word", "treasure", "picture"})
+        createIfMissing(a, name);
+    if (g.Resent_SItem != 0)
+        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+    loadDetours(a);
+    loadKeywords(a);
 }
 
 bool SaveGameState(Atelier& a, int keepActivity)
@@ -187,46 +190,27 @@ bool SaveGameState(Atelier& a, int keepActivity)
     g.WinT = a.form->y() * kTwipsPerPixel;
     writeInt(s, "WinL", g.WinL);
     writeInt(s, "WinT", g.WinT);
+    // Every activity but the pastimes, alchemy, the meal and the bath is on
+    // the way somewhere and is not resumed.
+    if (keepActivity == 0 && g.Act_no > 10 && g.Act_no != 18)
+        g.Act_no = 0;
 
-    writeInt(s, "Porun_temp", g.Porun_temp);
-    writeInt(s, "Porun_love", g.Porun_love);
-    writeInt(s, "Porun_level", g.Porun_level);
-    writeInt(s, "Porun_cook", g.Porun_cook);
-    s.save("User_nm", g.User_nm);
-    writeInt(s, "Full_flag", g.Full_flag);
-    writeInt(s, "Book_total", g.Book_total);
-    s.save("Last_book", g.Last_book);
-    s.save("Favorite_book", g.Favorite_book);
-
-    const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
-
-    writeInt(s, "Food_cnt", g.Food_cnt);
+    for (const NumberField& f : kNumbers)
+        writeInt(s, QString::fromLatin1(f.key), g.*f.field);
+    for (const TextField& f : kTexts)
+        s.save(QString::fromLatin1(f.key), g.*f.field);
     for (int n = 1; n <= 15; ++n)
         writeInt(s, indexed("Sozai_cnt", n), g.Sozai_cnt[size_t(n)]);
     for (int n = 1; n <= 9; ++n)
         writeInt(s, indexed("Item_cnt", n), g.Item_cnt[size_t(n)]);
-    writeInt(s, "Resent_Item", g.Resent_Item);
-    writeInt(s, "Resent_SItem", g.Resent_SItem);
-    writeInt(s, "Talk_SItem", g.Talk_SItem);
-    writeInt(s, "Light", g.Light);
-    writeInt(s, "Wopen", g.Wopen);
-    writeInt(s, "Inroom", g.Inroom);
-
-    if (keepActivity == 0 && g.Act_no > 10 && g.Act_no != 18)
-        g.Act_no = 0;
-    writeInt(s, "Act_no", g.Act_no);
     writeDate(s, "Act_start", g.Act_start);
     for (int n = 1; n <= 18; ++n)
         writeDate(s, indexed("Act_end", n), g.Act_end[size_t(n)]);
-
-    writeInt(s, "Out_Interval", g.Out_Interval);
-    writeInt(s, "Book_idx", g.Book_idx);
-    writeInt(s, "LightOff_cnt", g.LightOff_cnt);
-    writeInt(s, "Diary_view", g.Diary_view);
-    writeInt(s, "Message_speed", g.Message_speed);
-    writeInt(s, "Sound_use", g.Sound_use);
-    writeInt(s, "Small_mode", g.Small_mode);
-    writeInt(s, "URL_timeout", g.URL_timeout);
+    writeDate(s, "Diary_date", g.Diary_date);
+    for (int n = 0; n <= 2; ++n)
+        s.save(indexed("Diary_line", n), g.Diary_line[size_t(n)]);
+    for (int n = 0; n <= 16; ++n)
+        writeInt(s, indexed("Diary_val", n), g.Diary_val[size_t(n)]);
 
     for (int n = 1; n <= 3; ++n) {
         const DetourFeed& feed = g.Feeds[size_t(n)];
@@ -238,12 +222,7 @@ bool SaveGameState(Atelier& a, int keepActivity)
             writeInt(s, newFlagKey(n, k), feed.RDF_New_flag[size_t(k)]);
     }
 
-    writeDate(s, "Diary_date", g.Diary_date);
-    for (int n = 0; n <= 2; ++n)
-        s.save(indexed("Diary_line", n), g.Diary_line[size_t(n)]);
-    for (int n = 0; n <= 16; ++n)
-        writeInt(s, indexed("Diary_val", n), g.Diary_val[size_t(n)]);
-
+    const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
     return s.flush() && bookWritten;
 }
 
