@@ -26,9 +26,11 @@ void addRoom(Builder& b)
     b.pic("back", 780, 600);
     b.pic("door", 45, 370, 2);
     b.pic("scene", 94, 76, 12);
-    b.pic("window", 94, 76, 2, Backdrop::KeyWindow);
+    // The shutters and the clothes on the floor are built into the room; their
+    // files are not named "window" and "shirt", which are the names of sounds.
+    b.pic("shutters", 94, 76, 2, Backdrop::KeyWindow);
     b.pic("coat", 63, 82, 2, K);
-    b.pic("shirt", 80, 49);
+    b.pic("clothes", 80, 49);
     b.pic("shoes", 46, 50, 1, K);
     struct Sheet { int w, h, frames; };
     const Sheet items[9] = {{18, 72, 1}, {36, 50, 3}, {36, 66, 3}, {57, 50, 2}, {66, 33, 2},

@@ -343,7 +343,8 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
     const double eyeY = c.y() + 3.2;
     if (side) {
         drawEye(p, QPointF(c.x() - 9.5, eyeY), 4.6, pose.eyes, 1);
-        drawEye(p, QPointF(c.x() + 1, eyeY), 3.4, pose.eyes, -1);
+        if (!pose.oneEye)
+            drawEye(p, QPointF(c.x() + 1, eyeY), 3.4, pose.eyes, -1);
     } else {
         drawEye(p, QPointF(c.x() - 6.5, eyeY), 4.6, pose.eyes, 1);
         drawEye(p, QPointF(c.x() + 6.5, eyeY), 4.6, pose.eyes, -1);
@@ -395,7 +396,7 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
 
     p.save();
     p.translate(0, 0);
-    if (f != Facing::Back)
+    if (f != Facing::Back && pose.showHead)
         drawBackHair(p, pose, headC);
     QPointF metalHand, hand;
     if (side) {
@@ -421,7 +422,8 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
         drawArm(p, pose, metalShoulder, pose.metalArm, metalSide, true, &metalHand);
         drawArm(p, pose, shoulder, pose.arm, -metalSide, false, &hand);
     }
-    drawChibiHead(p, pose, headC);
+    if (pose.showHead)
+        drawChibiHead(p, pose, headC);
     out.metalHand = metalHand;
     if (side) {
         // The near arm is drawn last, over whatever he holds.

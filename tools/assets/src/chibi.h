@@ -40,6 +40,8 @@ struct ChibiPose {
     double headTilt = 0;    // degrees, positive leans the head forward / right
     bool seated = false;    // thighs forward, as on a chair or the bed's edge
     bool showLegs = true;
+    bool showHead = true;
+    bool oneEye = false;    // in profile only the near eye shows
 };
 
 // Where the hands ended up, for things held in them.

@@ -27,4 +27,17 @@ void drawChibiInRoom(QPainter& p, const ChibiPose& pose, QPointF feet, double sc
     p.restore();
 }
 
+void drawChibiByHead(QPainter& p, const ChibiPose& pose, QPointF head, double scale, bool mirror, double rotation,
+                     const PropPainter& props)
+{
+    const QPointF local(pose.facing == Facing::Left ? -1 : 0, -55 - pose.bob);
+    p.save();
+    p.translate(head);
+    p.rotate(rotation);
+    p.scale(mirror ? -scale : scale, scale);
+    p.translate(-local);
+    drawChibi(p, pose, props);
+    p.restore();
+}
+
 } // namespace porun::assets

@@ -16,4 +16,9 @@ QImage chibiSprite(const ChibiPose& pose, QSize size, bool mirror = false, const
 void drawChibiInRoom(QPainter& roomPainter, const ChibiPose& pose, QPointF feet, double scale = 1.0,
                      bool mirror = false, const PropPainter& props = {}, double rotation = 0);
 
+// Porun placed by the centre of his head (room coordinates), turned by
+// `rotation` degrees about it: for lying and leaning poses.
+void drawChibiByHead(QPainter& p, const ChibiPose& pose, QPointF head, double scale, bool mirror = false,
+                     double rotation = 0, const PropPainter& props = {});
+
 } // namespace porun::assets

@@ -1,6 +1,8 @@
 // The nine crafted items, each a sheet of frames over the room behind it,
 // and the six book spines.
 #include "chibi.h"
+#include "cushions.h"
+#include "items.h"
 #include "painters.h"
 #include "paint_kit.h"
 #include "room_plan.h"
@@ -217,44 +219,6 @@ void pictureFrame(QPainter& p, int, QSizeF)
         celFill(p, ellipsePath(c, 3.5, 3.5), tone::trim, 1, 1);
 }
 
-QImage catCushion()
-{
-    QImage canvas = blankCanvas(65, 84);
-    QPainter p;
-    beginSmooth(p, &canvas);
-    // A plump cat lying along the bed: tail, body, paws, head with ears.
-    QPainterPath tail;
-    tail.moveTo(50, 70);
-    tail.cubicTo(64, 66, 62, 50, 56, 46);
-    tail.cubicTo(58, 54, 56, 62, 46, 64);
-    tail.closeSubpath();
-    celFill(p, tail, tone::catPatch, 1.5, 1.1);
-    celFill(p, roundRectPath(QRectF(8, 26, 48, 54), 22), tone::cat, 3, 1.2);
-    celFill(p, ellipsePath(QPointF(40, 58), 10, 12), tone::catPatch, 2, 0);
-    celFill(p, ellipsePath(QPointF(22, 78), 7, 4), tone::cat, 1, 1);
-    celFill(p, ellipsePath(QPointF(40, 78), 7, 4), tone::cat, 1, 1);
-    for (double s : {-1.0, 1.0})
-        celFill(p, polygonPath({{32 + s * 8, 12}, {32 + s * 21, 2}, {32 + s * 19, 20}}), tone::cat, 1, 1.1);
-    celFill(p, ellipsePath(QPointF(32, 24), 21, 17), tone::cat, 2.5, 1.2);
-    celFill(p, ellipsePath(QPointF(22, 16), 8, 6), tone::catPatch, 1, 0);
-    for (double s : {-1.0, 1.0}) {
-        QPainterPath eye;
-        eye.moveTo(32 + s * 10, 24);
-        eye.quadTo(32 + s * 7, 20, 32 + s * 4, 24);
-        strokePath(p, eye, ink::eyeDark, 1.4);
-        fillPath(p, ellipsePath(QPointF(32 + s * 12, 29), 3, 1.6), ink::blush);
-        strokeLine(p, QPointF(32 + s * 16, 28), QPointF(32 + s * 24, 27), ink::lineSoft, 0.8);
-    }
-    fillPath(p, polygonPath({{30, 27}, {34, 27}, {32, 29}}), tone::ribbon.base);
-    QPainterPath mouth;
-    mouth.moveTo(29, 30.5);
-    mouth.quadTo(31, 32.5, 32, 30.5);
-    mouth.quadTo(33, 32.5, 35, 30.5);
-    strokePath(p, mouth, ink::line, 0.9);
-    p.end();
-    return keyed(canvas);
-}
-
 const QColor kSpineColours[6][2] = {{{232, 88, 70}, {250, 210, 90}},  {{120, 176, 96}, {250, 240, 220}},
                                     {{84, 120, 196}, {230, 220, 170}}, {{160, 110, 70}, {238, 214, 160}},
                                     {{150, 96, 176}, {240, 200, 110}}, {{60, 140, 140}, {240, 210, 120}}};
@@ -276,16 +240,33 @@ QImage spine(int genre, QSize size)
     return opaque(img);
 }
 
+constexpr FramePainter::result_type (*kPainters[8])(QPainter&, int, QSizeF) = {
+    magicHand, porunDoll, mimDoll, treasureBox, toyTank, toyVacuum, lantern, pictureFrame};
+
 } // namespace
+
+QSize itemFrameSize(int item)
+{
+    return kItemPlaces[item - 1].size();
+}
+
+void drawItemFrame(QPainter& p, int item, int frame)
+{
+    if (item == 9) {
+        p.drawImage(0, 0, withoutKey(paintCatOnBed()));
+        return;
+    }
+    kPainters[item - 1](p, frame, QSizeF(kItemPlaces[item - 1].size()));
+}
 
 void addItemPainters(PainterTable& t)
 {
-    const FramePainter painters[8] = {magicHand, porunDoll, mimDoll, treasureBox, toyTank, toyVacuum, lantern, pictureFrame};
+    const auto& painters = kPainters;
     for (int i = 1; i <= 8; ++i)
         t.pictures["item" + std::to_string(i)] = [paint = painters[i - 1], i](const AssetSpec& spec, Studio& s) {
             return sheetOverRoom(s, i, spec.frames, paint);
         };
-    t.pictures["item9"] = [](const AssetSpec&, Studio&) { return catCushion(); };
+    t.pictures["item9"] = [](const AssetSpec&, Studio&) { return paintCatOnBed(); };
     for (int g = 0; g < 6; ++g)
         t.pictures["book" + std::to_string(g + 1)] = [g](const AssetSpec& spec, Studio&) {
             return spine(g, QSize(spec.width, spec.frameHeight));

@@ -52,14 +52,16 @@ bool paintAll(const Options& o, std::vector<PaintedPicture>& painted)
         const QString path = dir.filePath(QString::fromStdString(spec.name));
         if (spec.kind == Kind::Sound) {
             const auto it = table.sounds.find(spec.name);
-            if (it == table.sounds.end()) { fail("DEV missing " + spec.name); continue; }
+            if (it == table.sounds.end())
+                return fail("no synthesiser for sound " + spec.name);
             const std::vector<float> pcm = finishSound(it->second(), kSampleRate);
             if (!o.dataDir.isEmpty() && !writeWav(path, pcm, kSampleRate))
                 return fail("cannot write " + path.toStdString());
             continue;
         }
         const auto it = table.pictures.find(spec.name);
-        if (it == table.pictures.end()) { fail("DEV missing " + spec.name); continue; }
+        if (it == table.pictures.end())
+            return fail("no painter for picture " + spec.name);
         QImage image = it->second(spec, studio).convertToFormat(QImage::Format_RGB32);
         if (image.width() != spec.width || image.height() != spec.height())
             return fail(spec.name + " painted at the wrong size");

@@ -48,6 +48,18 @@ QImage keyed(const QImage& canvas)
     return out;
 }
 
+QImage withoutKey(const QImage& picture)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) == kKeyRgb)
+                row[x] = 0;
+    }
+    return out;
+}
+
 QImage opaque(const QImage& picture)
 {
     QImage out = picture.convertToFormat(QImage::Format_RGB32);

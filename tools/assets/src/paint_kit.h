@@ -24,6 +24,10 @@ void beginSmooth(QPainter& p, QPaintDevice* device);
 // happens to equal the key colour is nudged off it.
 QImage keyed(const QImage& canvas);
 
+// A keyed picture as ARGB with the key colour transparent, for drawing a
+// sprite into another picture.
+QImage withoutKey(const QImage& picture);
+
 // Flattens to RGB and nudges any pixel equal to the key colour off it.
 QImage opaque(const QImage& picture);
 

@@ -22,13 +22,13 @@ void addRoomPainters(PainterTable& t)
                 frames.push_back(paintSky(band, weather, QSize(spec.width, spec.frameHeight)));
         return stackFrames(frames);
     };
-    t.pictures["window"] = [](const AssetSpec&, Studio&) {
+    t.pictures["shutters"] = [](const AssetSpec&, Studio&) {
         return stackFrames({paintShutters(false), paintShutters(true)});
     };
     t.pictures["coat"] = [](const AssetSpec&, Studio&) {
         return stackFrames({paintCoatRack(false), paintCoatRack(true)});
     };
-    t.pictures["shirt"] = [](const AssetSpec&, Studio& s) { return paintClothesOnFloor(s.roomPatch(plan::clothes)); };
+    t.pictures["clothes"] = [](const AssetSpec&, Studio& s) { return paintClothesOnFloor(s.roomPatch(plan::clothes)); };
     t.pictures["shoes"] = [](const AssetSpec&, Studio&) { return paintBoots(); };
 }
 

@@ -1,5 +1,6 @@
 // The twelve seasonal items, one per month: on the floor by the table, the
 // bamboo of July beside them, and the two that hang in the window.
+#include "seasonal.h"
 #include "painters.h"
 #include "paint_kit.h"
 
@@ -236,6 +237,16 @@ constexpr SeasonPainter kMonths[12] = {kagamiMochi, setsubunBeans, hinaDolls, ea
                                        tanabata,    windChime,     tsukimiDango, jackOLantern, turkey, christmasTree};
 
 } // namespace
+
+void drawSeasonalItem(QPainter& p, int month)
+{
+    kMonths[month - 1](p);
+}
+
+QSize seasonalItemSize(int month)
+{
+    return month == 6 || month == 8 ? QSize(16, 32) : month == 7 ? kBambooPlace.size() : kFloorPlace.size();
+}
 
 void addSeasonalPainters(PainterTable& t)
 {

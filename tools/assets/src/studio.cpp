@@ -21,6 +21,13 @@ const PainterTable& painters()
         addCloseUpPainters(t);
         addItemPainters(t);
         addSeasonalPainters(t);
+        addBedPastimePainters(t);
+        addReadingPainters(t);
+        addWindowPastimePainters(t);
+        addAlchemyPainters(t);
+        addMealPainters(t);
+        addInterfacePainters(t);
+        addSounds(t);
         return t;
     }();
     return table;
