@@ -3,6 +3,9 @@
 #include "life/life_state.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "render/balloon.h"
+#include "render/closeup.h"
+#include "render/item_animation.h"
 #include "render/room.h"
 #include "state/game_state.h"
 
@@ -42,6 +45,9 @@ public:
     GameState g;
     Room room;
     LifeState life;
+    ItemAnimation itemAnimation;
+    Closeup closeup;
+    Balloon balloon;
     MainTimers timers;
     std::unique_ptr<Form1> form;
 

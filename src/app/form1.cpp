@@ -1,7 +1,9 @@
 #include "form1.h"
 
 #include "atelier.h"
+#include "balloon_shapes.h"
 #include "main_window.h"
+#include "surface_view.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -40,6 +42,16 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
 
     main = new RoomView(atelier, this);
     main->setGeometry(0, 0, 780, 600);
+    main_porun = new SurfaceView(atelier.closeup.main_porun, main);
+    main_porun->setGeometry(420, 0, 360, 600);
+    shp_msg = new BalloonShape(main);
+    shp_msg->setGeometry(16, 48, 393, 185);
+    huki = new BalloonTail(main);
+    huki->setGeometry(352, 232, 32, 32);
+    pic_msg = new SurfaceView(atelier.balloon.pic_msg, main);
+    pic_msg->setGeometry(24, 64, 377, 153);
+    for (QWidget* control : std::initializer_list<QWidget*>{main_porun, shp_msg, huki, pic_msg})
+        control->hide();
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);

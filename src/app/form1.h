@@ -4,7 +4,10 @@
 #include <QWidget>
 
 class Atelier;
+class BalloonShape;
+class BalloonTail;
 class RoomView;
+class SurfaceView;
 
 // The main window "ポルンのアトリエ": the room picture and the column of
 // command buttons over its right edge. It cannot be closed from its title
@@ -25,6 +28,12 @@ public:
     QPushButton* cmd_Status;  // "アトリエの状態"
     QPushButton* cmd_End;     // "終了"
     QPushButton* cmd_Small;   // "縮小化" / "元に戻す"
+
+    // Conversation controls on the room picture, hidden at start.
+    SurfaceView* main_porun;  // the close-up, 360 x 600 at (420, 0)
+    BalloonShape* shp_msg;    // the balloon, 393 x 185 at (16, 48)
+    BalloonTail* huki;        // its tail, 32 x 32 at (352, 232)
+    SurfaceView* pic_msg;     // the balloon's text, 377 x 153 at (24, 64)
 
     // Places the buttons for normal or small mode.
     void placeButtons(bool small);

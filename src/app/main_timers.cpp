@@ -3,6 +3,9 @@
 #include "atelier.h"
 #include "life/activity.h"
 #include "main_window.h"
+#include "render/closeup.h"
+#include "render/item_animation.h"
+#include "render/wind_chime.h"
 
 namespace {
 
@@ -27,8 +30,8 @@ void CreateTimers(Atelier& a)
     t.small_timer = timer(a, 500, UpdateSmallView);
     t.talk_timer = timer(a, 8000, nullptr);
     t.rdf_timer = timer(a, 1000, nullptr);
-    t.wink_timer = timer(a, 1000, nullptr);
-    t.item_timer = timer(a, 10, nullptr);
-    t.fu_timer = timer(a, 5000, nullptr);
+    t.wink_timer = timer(a, 1000, wink_timer_Tick);
+    t.item_timer = timer(a, 10, item_timer_Tick);
+    t.fu_timer = timer(a, 5000, fu_timer_Tick);
     t.autosave_timer = timer(a, kAutosaveMs, Autosave);
 }

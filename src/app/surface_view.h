@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture control that shows an off-screen surface kept elsewhere (the
+// close-up, the balloon's text); drawing into the surface and calling
+// update() shows the change.
+class SurfaceView final : public QWidget {
+public:
+    SurfaceView(const QImage& surface, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage& surface_;
+};

@@ -1,0 +1,92 @@
+#include "balloon.h"
+
+#include "app/atelier.h"
+#include "app/balloon_shapes.h"
+#include "app/form1.h"
+#include "app/surface_view.h"
+#include "app/timing.h"
+#include "closeup.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace {
+
+constexpr int kCellWidth = 16;
+constexpr int kCellHeight = 18;
+constexpr int kLastCellX = 352; // 23 cells to a row
+constexpr char32_t kLineBreak = U'\\';
+constexpr char32_t kDot = U'・';
+const QColor kInk(64, 64, 64);
+
+// The Japanese gothic face at 12 points (16 pixels at 96 dots per inch).
+const QFont& balloonFont()
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("IPAGothic"));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setPixelSize(16);
+        return f;
+    }();
+    return font;
+}
+
+void drawCharacter(QImage& target, int x, int y, char32_t c)
+{
+    QPainter painter(&target);
+    painter.setFont(balloonFont());
+    painter.setPen(kInk);
+    const QRect cell(x, y, 2 * kCellWidth, 2 * kCellHeight);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromUcs4(&c, 1));
+}
+
+} // namespace
+
+void ShowMsg(Atelier& a, const QString& line, int mode)
+{
+    Balloon& b = a.balloon;
+    b.MessageBusy = true;
+    if (mode == 0)
+        b.LastLine = line;
+    const QList<uint> t = QString(line).replace(QStringLiteral("＠"), a.g.User_nm).toUcs4();
+    b.pic_msg.fill(Qt::white);
+    const int speed = a.g.Message_speed;
+    const int shutEvery = speed == 1 ? 4 : 2;
+
+    int x = 0;
+    int row = 0;
+    for (qsizetype i = 1; i <= t.size(); ++i) {
+        char32_t c = t[i - 1];
+        if (c == kLineBreak) {
+            ++i;
+            c = i <= t.size() ? t[i - 1] : 0; // nothing past the end
+            ++row;
+            x = 0;
+        }
+        if (c != 0)
+            drawCharacter(b.pic_msg, x, kCellHeight * row, c);
+        a.form->pic_msg->update();
+        b.MouthOpen = c == kDot || i % shutEvery == 0 ? 0 : 1;
+        DrawMouth(a, a.g.MouthFace + b.MouthOpen - 1);
+        RefreshCloseup(a);
+        PauseTicks(a, 15 * speed - 9);
+        if (x < kLastCellX) {
+            x += kCellWidth;
+        } else {
+            ++row;
+            x = 0;
+        }
+    }
+    b.MouthOpen = 0;
+    DrawMouth(a, a.g.MouthFace - 1);
+    RefreshCloseup(a);
+    PauseTicks(a, 50 * speed + 150);
+    b.MessageBusy = false;
+}
+
+void ShowBalloon(Atelier& a, bool shown)
+{
+    a.form->shp_msg->setVisible(shown);
+    a.form->huki->setVisible(shown);
+    a.form->pic_msg->setVisible(shown);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QImage>
+#include <QString>
+
+class Atelier;
+
+// The speech balloon: the white rounded shape `shp_msg` with its tail `huki`
+// lying on the room, and the text picture `pic_msg` (377 x 153 at (24, 64))
+// into which ShowMsg types Porun's lines, one character per cell of 16 x 18
+// pixels, 23 cells to a row, while his mouth on the close-up opens and shuts.
+//
+// In a line, "＠" stands for the user's name, "\" ends a row and "・" is
+// typed with the mouth shut:
+//
+//   ShowBalloon(a, true);
+//   if (!a.balloon.MessageBusy)
+//       ShowMsg(a, QStringLiteral("よう＠\\元気か？"), 0);
+//
+// Every entry point that could start another line while one is typed (the
+// pauses let clicks and ticks run) checks MessageBusy first.
+struct Balloon {
+    QImage pic_msg = picture::surface(377, 153, 0xFFFFFFFF);
+    bool MessageBusy = false; // a line is being typed or held
+    QString LastLine;         // the raw text of the last line shown with mode 0
+    int MouthOpen = 0;        // 1 while the current character shows the open mouth
+};
+
+// Types `line` into the balloon at the pace of Message_speed and holds it a
+// moment; returns when done. Mode 0 also records the line as LastLine, mode 1
+// leaves LastLine alone. Does not show or hide the balloon and does not
+// change EyeFace or MouthFace.
+void ShowMsg(Atelier& a, const QString& line, int mode);
+// Shows or hides the balloon's three controls together.
+void ShowBalloon(Atelier& a, bool shown);

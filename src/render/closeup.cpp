@@ -1,0 +1,115 @@
+#include "closeup.h"
+
+#include "app/atelier.h"
+#include "app/form1.h"
+#include "app/surface_view.h"
+#include "compositor.h"
+#include "platform/random_source.h"
+#include "transparent_draw.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList kCloseupFiles = {
+    QStringLiteral("porun1"), QStringLiteral("porun4"), QStringLiteral("porun2"), QStringLiteral("porun3"),
+    QStringLiteral("eye1"),   QStringLiteral("porun6"), QStringLiteral("mou1"),   QStringLiteral("porun7"),
+    QStringLiteral("cheek"),  QStringLiteral("porun5"),
+};
+
+const QRect kBody(0, 0, 360, 600);
+const QRect kRoomBehind(420, 0, 360, 600);
+const QRect kEyes(122, 193, 113, 49);
+const QRect kBlushPlace(123, 241, 111, 26);
+const QRect kMouth(150, 275, 57, 32);
+constexpr int kEyeBand = 245; // five eye frames per face band
+
+void copyTo(QImage& target, const QRect& place, const QImage& source, QPoint from)
+{
+    picture::copyRect(target, place.x(), place.y(), source, from.x(), from.y(), place.width(), place.height());
+}
+
+int eyeBand(int eyeFace) { return eyeFace > 3 ? eyeFace - 4 : eyeFace - 1; }
+
+} // namespace
+
+void LoadCloseupPictures(Atelier& a)
+{
+    for (int slot = 0; slot < kCloseupFiles.size(); ++slot)
+        LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
+}
+
+int BodySlot(const Atelier& a) { return a.g.Act_no == 18 ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
+
+int RestingEyeFrame(const Atelier& a) { return a.g.EyeFace > 3 ? 1 : 0; }
+
+void DrawCloseupBody(Atelier& a)
+{
+    QImage& target = a.closeup.main_porun;
+    copyTo(target, kBody, a.room.main, kRoomBehind.topLeft());
+    TransparentDraw(target, 0, 0, kBody.width(), kBody.height(), a.room.src2[size_t(BodySlot(a))]);
+}
+
+void OpenCloseup(Atelier& a)
+{
+    LoadCloseupPictures(a);
+    DrawCloseupBody(a);
+    Draw_Porun(a, RestingEyeFrame(a));
+    DrawMouth(a, a.g.MouthFace - 1);
+    RefreshCloseup(a);
+    a.form->main_porun->show();
+    a.timers.wink_timer->start();
+}
+
+void HideCloseup(Atelier& a)
+{
+    a.timers.wink_timer->stop();
+    a.form->main_porun->hide();
+}
+
+void Draw_Porun(Atelier& a, int frame)
+{
+    const int y = kEyeBand * eyeBand(a.g.EyeFace) + kEyes.height() * frame;
+    copyTo(a.closeup.main_porun, kEyes, a.room.src2[closeup::kEyeSheet], {0, y});
+}
+
+void Draw_Porun_Cheek(Atelier& a, bool on)
+{
+    if (on)
+        copyTo(a.closeup.main_porun, kBlushPlace, a.room.src2[closeup::kBlush], {0, 0});
+    else
+        copyTo(a.closeup.main_porun, kBlushPlace, a.room.src2[size_t(BodySlot(a))], kBlushPlace.topLeft());
+}
+
+void DrawMouth(Atelier& a, int row)
+{
+    copyTo(a.closeup.main_porun, kMouth, a.room.src2[closeup::kMouthSheet], {0, kMouth.height() * row});
+}
+
+void RefreshCloseup(Atelier& a) { a.form->main_porun->update(); }
+
+void wink_timer_Tick(Atelier& a)
+{
+    Timer& timer = *a.timers.wink_timer;
+    int& state = a.closeup.WinkState;
+    const int resting = RestingEyeFrame(a);
+    switch (state) {
+    case 0:
+        if (roundHalfEven(a.Rand() * 3) != 0)
+            return;
+        Draw_Porun(a, resting + 1);
+        state = 1;
+        timer.setInterval(100);
+        break;
+    case 1:
+        Draw_Porun(a, 2);
+        state = 2;
+        break;
+    default:
+        Draw_Porun(a, resting);
+        state = 0;
+        timer.setInterval(1000);
+        break;
+    }
+    RefreshCloseup(a);
+}

@@ -1,0 +1,61 @@
+#include "item_animation.h"
+
+#include "app/atelier.h"
+#include "app/timing.h"
+#include "room_items.h"
+
+#include <QString>
+#include <vector>
+
+namespace {
+
+struct Animation {
+    int item;
+    const char* sound;
+    int stepMs;              // pause between the frames
+    std::vector<int> frames; // shown after frame 1, before frame 0 ends it
+};
+
+const Animation kAnimations[] = {
+    {2, "fporun", 100, {2, 0, 1, 0, 2}}, // doll of Porun
+    {3, "mim", 100, {2, 1, 2, 1}},       // doll of Mim
+    {5, "bang", 500, {}},                // toy tank
+    {6, "wind", 100, {2, 1, 2}},         // toy vacuum
+};
+
+const Animation* animationOf(int item)
+{
+    for (const Animation& animation : kAnimations)
+        if (animation.item == item)
+            return &animation;
+    return nullptr;
+}
+
+} // namespace
+
+void StartItemAnimation(Atelier& a, int item)
+{
+    a.itemAnimation = {item, 0};
+    a.timers.item_timer->setInterval(10);
+    a.timers.item_timer->start();
+}
+
+void item_timer_Tick(Atelier& a)
+{
+    ItemAnimation& anim = a.itemAnimation;
+    Timer& timer = *a.timers.item_timer;
+    const Animation* animation = animationOf(anim.AnimItem);
+    const int step = anim.AnimStep++;
+    if (!animation) {
+        timer.stop();
+    } else if (step == 0) {
+        PlaySoundAsync(a, QString::fromLatin1(animation->sound));
+        DrawRoomItem(a, anim.AnimItem, 1, 1);
+        timer.setInterval(animation->stepMs);
+    } else if (step <= int(animation->frames.size())) {
+        DrawRoomItem(a, anim.AnimItem, animation->frames[size_t(step - 1)], 1);
+    } else {
+        DrawRoomItem(a, anim.AnimItem, 0, 1);
+        timer.stop();
+    }
+}

@@ -1,0 +1,11 @@
+#include "wind_chime.h"
+
+#include "app/atelier.h"
+#include "app/timing.h"
+#include "platform/random_source.h"
+
+void fu_timer_Tick(Atelier& a)
+{
+    if (a.g.Wopen != 0 && floorInt(a.Rand() * 30) + 1 == 1)
+        PlaySoundAsync(a, QStringLiteral("fuurin"));
+}

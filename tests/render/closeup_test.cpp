@@ -1,0 +1,172 @@
+#include "render/closeup.h"
+
+#include "app/form1.h"
+#include "app/surface_view.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+#include "support/atelier_fixture.h"
+#include "synthetic_closeup.h"
+#include "synthetic_room.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+const QRect kEyes(122, 193, 113, 49);
+const QRect kBlush(123, 241, 111, 26);
+const QRect kMouth(150, 275, 57, 32);
+
+class Closeup : public ::testing::Test {
+protected:
+    Closeup() : pictures(h), a(h.create())
+    {
+        installSyntheticRoom(a);
+        a.g.Daytime = 1;
+        a.g.Inroom = 1;
+    }
+    QImage shown(const QRect& r) const { return a.closeup.main_porun.copy(r); }
+    QImage eyeFrame(int y) const { return pictures.files[QStringLiteral("eye1")].copy(0, y, 113, 49); }
+
+    AtelierHarness h;
+    SyntheticCloseup pictures;
+    Atelier& a;
+};
+
+TEST_F(Closeup, BodyPictureFollowsOutfitHairstyleAndBath)
+{
+    struct Case {
+        int outfit, hairstyle, act;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "porun1"}, {0, 1, 0, "porun4"}, {1, 0, 0, "porun2"}, {1, 1, 0, "porun3"},
+        {0, 5, 0, "porun6"}, {1, 5, 0, "porun7"}, {1, 1, 18, "porun5"},
+    };
+    for (const Case& c : cases) {
+        a.g.Outfit = c.outfit;
+        a.g.Hairstyle = c.hairstyle;
+        a.g.Act_no = c.act;
+        OpenCloseup(a);
+        const QRect chest(60, 400, 240, 200);
+        EXPECT_EQ(shown(chest), pictures.files[QString::fromLatin1(c.file)].copy(chest)) << c.file;
+    }
+}
+
+TEST_F(Closeup, OpeningAtNightShowsTheDarkRoomAroundAnUndarkenedPorun)
+{
+    a.g.Daytime = 0;
+    a.g.Light = 0;
+    a.life.AppliedScene = -1;
+    RedrawRoom(a);
+    a.g.EyeFace = 5;
+    a.g.MouthFace = 3;
+    OpenCloseup(a);
+
+    QImage darkRoom = a.room.back.copy(420, 0, SyntheticCloseup::kMargin, 600);
+    darkenPixels(darkRoom, 0, 0, darkRoom.width(), darkRoom.height());
+    EXPECT_EQ(shown({0, 0, SyntheticCloseup::kMargin, 600}), darkRoom);
+    const QRect chest(60, 400, 240, 200);
+    EXPECT_EQ(shown(chest), pictures.files[QStringLiteral("porun1")].copy(chest));
+    EXPECT_EQ(shown(kEyes), eyeFrame(245 + 49)) << "sleepy faces rest half shut";
+    EXPECT_EQ(shown(kMouth), pictures.files[QStringLiteral("mou1")].copy(0, 64, 57, 32)) << "mouth shut";
+    EXPECT_FALSE(a.form->main_porun->isHidden());
+    EXPECT_TRUE(a.timers.wink_timer->isEnabled());
+
+    HideCloseup(a);
+    EXPECT_TRUE(a.form->main_porun->isHidden());
+    EXPECT_FALSE(a.timers.wink_timer->isEnabled());
+}
+
+TEST_F(Closeup, EyeFramesComeFromTheBandOfTheFace)
+{
+    OpenCloseup(a);
+    struct Case {
+        int eyeFace, frame, sheetY;
+    };
+    for (const Case& c : {Case{2, 3, 392}, Case{5, 1, 294}, Case{4, 0, 0}, Case{1, 2, 98}, Case{6, 4, 686}}) {
+        a.g.EyeFace = c.eyeFace;
+        Draw_Porun(a, c.frame);
+        EXPECT_EQ(shown(kEyes), eyeFrame(c.sheetY)) << "EyeFace " << c.eyeFace << " frame " << c.frame;
+    }
+}
+
+TEST_F(Closeup, BlushIsTakenAwayByTheBodyWorn)
+{
+    a.g.Outfit = 1;
+    a.g.Hairstyle = 1;
+    for (int act : {0, 18}) {
+        a.g.Act_no = act;
+        OpenCloseup(a);
+        Draw_Porun_Cheek(a, true);
+        EXPECT_EQ(shown(kBlush), pictures.files[QStringLiteral("cheek")]);
+        Draw_Porun_Cheek(a, false);
+        const QString body = act == 18 ? QStringLiteral("porun5") : QStringLiteral("porun3");
+        EXPECT_EQ(shown(kBlush), pictures.files[body].copy(kBlush)) << "Act_no " << act;
+    }
+}
+
+TEST_F(Closeup, ControlsLieOnTheRoomHiddenUntilOpened)
+{
+    const Form1& form = *a.form;
+    EXPECT_EQ(form.main_porun->geometry(), QRect(420, 0, 360, 600));
+    EXPECT_EQ(form.main_porun->parentWidget(), form.main);
+    EXPECT_TRUE(form.main_porun->isHidden());
+
+    OpenCloseup(a);
+    EXPECT_EQ(form.main_porun->grab().toImage().convertToFormat(QImage::Format_RGB32), a.closeup.main_porun);
+}
+
+// A blink shows R + 1 and then the shut frame for 100 ms each, R being the
+// resting frame, and comes on about one tick in six.
+TEST_F(Closeup, BlinksInVirtualTime)
+{
+    struct Case {
+        int eyeFace;
+        std::vector<std::pair<int, int>> blink; // (frame, ms) shown away from rest
+    };
+    for (const Case& c : {Case{1, {{1, 100}, {2, 100}}}, Case{6, {{2, 200}}}}) {
+        a.g.EyeFace = c.eyeFace;
+        a.closeup.WinkState = 0;
+        a.timers.wink_timer->setInterval(1000);
+        OpenCloseup(a);
+        const int band = (c.eyeFace - 1) % 3, resting = c.eyeFace > 3 ? 1 : 0;
+        // Each frame of the band is told by its first pixel.
+        std::map<QRgb, int> frameByPixel;
+        for (int f = 0; f < 5; ++f)
+            frameByPixel[eyeFrame(245 * band + 49 * f).pixel(0, 0)] = f;
+        ASSERT_EQ(frameByPixel.size(), 5u);
+        auto frameShown = [&] { return frameByPixel.at(a.closeup.main_porun.pixel(kEyes.topLeft())); };
+        // The eyes sampled every millisecond for ten minutes, as runs of one frame.
+        std::vector<std::pair<int, int>> runs{{frameShown(), 0}};
+        auto probe = h.clock().createTimer([&] {
+            const int f = frameShown();
+            if (f == runs.back().first)
+                ++runs.back().second;
+            else
+                runs.emplace_back(f, 1);
+        });
+        probe->setInterval(1);
+        probe->start();
+        h.clock().runFor(600'000);
+        HideCloseup(a);
+
+        int blinks = 0;
+        for (size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].first == resting)
+                continue;
+            std::vector<std::pair<int, int>> blink;
+            for (; i < runs.size() && runs[i].first != resting; ++i)
+                blink.push_back(runs[i]);
+            if (i < runs.size()) {
+                EXPECT_EQ(blink, c.blink) << "EyeFace " << c.eyeFace;
+                ++blinks;
+            }
+        }
+        EXPECT_GT(blinks, 60) << "EyeFace " << c.eyeFace;
+        EXPECT_LT(blinks, 140) << "EyeFace " << c.eyeFace;
+    }
+}
+
+} // namespace
