@@ -185,7 +185,7 @@ void drawEar(QPainter& p, double s)
 void drawBrow(QPainter& p, double s, int band)
 {
     // s = -1 the viewer's left eye, +1 the right; inner end near the centre line.
-    const double inner = kCx + s * 14, outer = kCx + s * 54;
+    const double inner = kCx + s * 14, outer = kCx + s * 50;
     double innerY = 202, outerY = 200;
     if (band == 1) {
         innerY = 198;

@@ -14,13 +14,8 @@ std::vector<float> finishSound(std::vector<float> s, int rate)
     if (s.empty())
         return s;
     const double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
-    float peak = 0;
-    for (float& v : s) {
-        v = float(v - mean);
-        peak = std::max(peak, std::abs(v));
-    }
-    const float gain = peak > 0 ? 0.89f / peak : 0.0f;
     const size_t fade = std::min(s.size() / 2, size_t(rate * 6 / 1000));
+    float peak = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         float env = 1.0f;
         if (i < fade)
@@ -28,8 +23,12 @@ std::vector<float> finishSound(std::vector<float> s, int rate)
         const size_t fromEnd = s.size() - 1 - i;
         if (fromEnd < fade)
             env = std::min(env, float(fromEnd) / float(fade));
-        s[i] *= gain * env;
+        s[i] = float(s[i] - mean) * env;
+        peak = std::max(peak, std::abs(s[i]));
     }
+    const float gain = peak > 0 ? 0.89f / peak : 0.0f;
+    for (float& v : s)
+        v *= gain;
     return s;
 }
 

@@ -3,6 +3,8 @@
 #include "painters.h"
 #include "room_back.h"
 
+#include <algorithm>
+
 namespace porun::assets {
 
 const QImage& Studio::room()
@@ -10,6 +12,17 @@ const QImage& Studio::room()
     if (room_.isNull())
         room_ = paintRoom();
     return room_;
+}
+
+QImage Studio::roomPatch(const QRect& r)
+{
+    const QImage& whole = room();
+    QImage patch(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            patch.setPixel(x, y, whole.pixel(std::clamp(r.left() + x, 0, whole.width() - 1),
+                                             std::clamp(r.top() + y, 0, whole.height() - 1)));
+    return patch;
 }
 
 const PainterTable& painters()

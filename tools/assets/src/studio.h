@@ -17,8 +17,9 @@ class Studio {
 public:
     const QImage& room();
 
-    // The room behind a rectangle, as the opaque pictures placed there must show it.
-    QImage roomPatch(const QRect& r) { return room().copy(r); }
+    // The room behind a rectangle, as the opaque pictures placed there must
+    // show it; rows or columns beyond the room repeat its edge.
+    QImage roomPatch(const QRect& r);
 
 private:
     QImage room_;

@@ -1,0 +1,139 @@
+// Pictures that the game lays over one another must line up: opaque
+// activity pictures over the room, small frames over their pose, and the
+// eyes, blush and mouth over every close-up body.
+#include "dat_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRect kEyes{122, 193, 113, 49}, kBlush{123, 241, 111, 26}, kMouth{150, 275, 57, 32};
+
+QImage room()
+{
+    static const QImage back = dat::picture("back");
+    return back;
+}
+
+} // namespace
+
+TEST(CloseUp, FacePartsSitOnEveryBody)
+{
+    const QImage eyes = dat::picture("eye1"), mouths = dat::picture("mou1"), cheek = dat::picture("cheek");
+    ASSERT_FALSE(eyes.isNull());
+    ASSERT_FALSE(mouths.isNull());
+    ASSERT_FALSE(cheek.isNull());
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = "porun" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const QImage body = dat::picture(name.c_str());
+        ASSERT_FALSE(body.isNull());
+        // The parts are copied opaquely: the body must be drawn all over their places.
+        for (const QRect& r : {kEyes, kBlush, kMouth})
+            EXPECT_EQ(dat::keyCount(body.copy(r)), 0);
+        // The resting face of every body is the plain open eyes and the closed smile.
+        EXPECT_EQ(body.copy(kEyes), dat::frame(eyes, 49, 0));
+        EXPECT_EQ(body.copy(kMouth), dat::frame(mouths, 32, 0));
+        // Taking the blush away restores the face row it shares with the eyes.
+        EXPECT_EQ(cheek.copy(0, 0, 111, 1), body.copy(123, 241, 111, 1));
+    }
+}
+
+TEST(CloseUp, EveryEyeFrameEndsOnTheSameRowOfFace)
+{
+    const QImage eyes = dat::picture("eye1"), body = dat::picture("porun2");
+    ASSERT_FALSE(eyes.isNull());
+    ASSERT_FALSE(body.isNull());
+    const QImage lastRow = body.copy(kEyes.left(), kEyes.bottom(), kEyes.width(), 1);
+    for (int f = 0; f < 15; ++f) {
+        EXPECT_EQ(eyes.copy(0, 49 * f + 48, 113, 1), lastRow) << "eye frame " << f;
+        // The side columns are plain face too, so no frame leaves a trace beside the eyes.
+        EXPECT_EQ(eyes.copy(0, 49 * f, 1, 49), body.copy(kEyes.left(), kEyes.top(), 1, 49)) << "eye frame " << f;
+    }
+}
+
+TEST(CloseUp, ExpressionsDiffer)
+{
+    const QImage eyes = dat::picture("eye1"), mouths = dat::picture("mou1");
+    for (int a = 0; a < 15; ++a)
+        for (int b = a + 1; b < 15; ++b)
+            EXPECT_NE(dat::frame(eyes, 49, a), dat::frame(eyes, 49, b)) << a << " and " << b;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_NE(dat::frame(mouths, 32, a), dat::frame(mouths, 32, b)) << a << " and " << b;
+}
+
+struct SubFrames {
+    const char* strip;
+    int frameHeight;
+    const char* base;
+    QPoint offset; // where the strip's frames go in the base picture
+};
+
+TEST(PoseFrames, FirstFrameMatchesThePoseAndTheOthersMove)
+{
+    const SubFrames cases[] = {
+        {"sact1", 14, "act1", {40, 40}},    {"sact5", 50, "act5", {50, 0}},     {"sact6a", 12, "act6", {86, 22}},
+        {"sact6b", 60, "act6", {68, 32}},   {"sact8a", 56, "act8", {66, 0}},    {"sact8c", 12, "sact8b", {104, 40}},
+        {"sact10", 98, "act10", {62, 22}},  {"sact3a", 70, "act3", {6, 22}},    {"sact3b", 134, "act3", {40, 106}},
+        {"sact4a", 10, "act4", {108, 20}},  {"sact4b", 60, "act4", {62, 40}},
+    };
+    for (const SubFrames& c : cases) {
+        SCOPED_TRACE(c.strip);
+        const QImage strip = dat::picture(c.strip), base = dat::picture(c.base);
+        ASSERT_FALSE(strip.isNull());
+        ASSERT_FALSE(base.isNull());
+        const int frames = strip.height() / c.frameHeight;
+        EXPECT_EQ(dat::frame(strip, c.frameHeight, 0), base.copy(QRect(c.offset, QSize(strip.width(), c.frameHeight))));
+        for (int f = 1; f < frames; ++f)
+            EXPECT_NE(dat::frame(strip, c.frameHeight, f), dat::frame(strip, c.frameHeight, 0)) << "frame " << f;
+    }
+}
+
+struct Placed {
+    const char* name;
+    int frameHeight;
+    QPoint at;
+};
+
+TEST(RoomAlignment, OpaquePicturesShowTheRoomAroundTheirSubject)
+{
+    const Placed cases[] = {
+        {"item1", 72, {118, 272}},  {"item2", 50, {148, 294}},  {"item3", 66, {198, 280}},  {"item4", 50, {252, 294}},
+        {"item5", 33, {308, 308}},  {"item6", 56, {382, 284}},  {"item7", 45, {340, 506}},  {"clothes", 49, {347, 552}},
+        {"sitem1", 48, {187, 529}}, {"sitem4", 48, {187, 529}}, {"sitem7", 74, {154, 516}}, {"sitem12", 48, {187, 529}},
+        {"act1", 248, {540, 252}},  {"act2", 217, {540, 264}},  {"act5", 120, {570, 294}},  {"act6", 186, {462, 264}},
+        {"act8", 344, {480, 228}},  {"sact8b", 220, {480, 228}}, {"act10", 186, {462, 264}}, {"act3", 240, {550, 256}},
+        {"act4", 142, {576, 274}},  {"act9a", 150, {250, 398}}, {"act9_item", 46, {250, 502}},
+        {"act9_result", 46, {250, 502}}, {"act9_result2", 150, {250, 398}}, {"eat", 106, {250, 398}},
+        {"eat1_food", 44, {250, 504}}, {"eat8_food", 44, {250, 504}}, {"eat4c", 150, {250, 398}},
+    };
+    for (const Placed& c : cases) {
+        const QImage sheet = dat::picture(c.name);
+        ASSERT_FALSE(sheet.isNull()) << c.name;
+        for (int f = 0; f < sheet.height() / c.frameHeight; ++f)
+            EXPECT_GE(dat::borderMatch(dat::frame(sheet, c.frameHeight, f), room(), c.at), 0.6)
+                << c.name << " frame " << f;
+    }
+}
+
+TEST(RoomAlignment, ClosedDoorIsTheOneInTheRoom)
+{
+    const QImage door = dat::picture("door");
+    ASSERT_FALSE(door.isNull());
+    EXPECT_EQ(dat::frame(door, 370, 0), room().copy(20, 186, 45, 370));
+    EXPECT_NE(dat::frame(door, 370, 1), dat::frame(door, 370, 0));
+}
+
+TEST(RoomAlignment, RoomStaysReadableWhenDarkened)
+{
+    // At night with the lantern out every byte loses 50; little may drop to black.
+    const QImage back = room();
+    int black = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) {
+            const QRgb c = back.pixel(x, y);
+            black += qRed(c) <= 50 && qGreen(c) <= 50 && qBlue(c) <= 50;
+        }
+    EXPECT_LT(black, back.width() * back.height() / 50);
+}
