@@ -70,6 +70,18 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
 
 // ---- arms -------------------------------------------------------------
 
+// The mechanical forearm drawn out: three nested tubes with brass collars.
+void drawTelescope(QPainter& p, QPointF from, QPointF to)
+{
+    const double widths[3] = {4.4, 3.5, 2.7};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF a = from + (to - from) * (i / 3.0), b = from + (to - from) * ((i + 1) / 3.0);
+        celFill(p, capsulePath(a, b, widths[i]), tone::steel, 0.8, 0.8);
+        celFill(p, capsulePath(a, a + (b - a) * (2.0 / std::max(2.0, std::hypot(b.x() - a.x(), b.y() - a.y()))), widths[i] + 1.2),
+                tone::brass, 0.4, 0.7);
+    }
+}
+
 void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& limb, double outward, bool metal,
              QPointF* handOut)
 {
@@ -78,12 +90,12 @@ void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& l
     const Clothes c = pose.clothes;
     const Tone& skinOrSteel = metal ? tone::steel : tone::skin;
     if (c == Clothes::Indoor) {
-        const double fore = reach > 0 ? 3.4 : 4;
-        celFill(p, taperPath(s.root, s.joint, 4.6, 4.2).united(taperPath(s.joint, s.end, 4.2, fore)), skinOrSteel, 1, 0.9);
-        if (metal && reach > 0)
-            for (double t = 5.0; t < kForearm + reach - 2; t += 9)
-                strokeLine(p, s.joint + (s.end - s.joint) * (t / (kForearm + reach)) + QPointF(-1.8, 0),
-                           s.joint + (s.end - s.joint) * (t / (kForearm + reach)) + QPointF(1.8, 0), tone::steel.shade, 1);
+        if (metal && reach > 0) {
+            drawTelescope(p, s.joint, s.end);
+            celFill(p, taperPath(s.root, s.joint, 4.6, 4.2), skinOrSteel, 1, 0.9);
+        } else {
+            celFill(p, taperPath(s.root, s.joint, 4.6, 4.2).united(taperPath(s.joint, s.end, 4.2, 4)), skinOrSteel, 1, 0.9);
+        }
         // Puffed short sleeve.
         celFill(p, ellipsePath(s.root + (s.joint - s.root) * 0.3, 3.9, 4.3), tone::shirt, 1.2, 0.9);
     } else {
@@ -91,7 +103,7 @@ void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& l
         const double len = kForearm + reach;
         const QPointF cuff = s.joint + (s.end - s.joint) * (reach > 0 ? 5.0 / len : 0.8);
         if (metal && reach > 0)
-            celFill(p, taperPath(cuff, s.end, 3.2, 3.0), tone::steel, 1, 0.9);
+            drawTelescope(p, cuff, s.end);
         celFill(p, taperPath(s.root, s.joint, 5.6, 5).united(taperPath(s.joint, cuff, 5, 4.8)), sleeve, 1.2, 0.9);
         if (c == Clothes::Coat)
             celFill(p, capsulePath(cuff, cuff + (cuff - s.joint) * 0.1, 5.2), tone::trim, 0.6, 0.8);

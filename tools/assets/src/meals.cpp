@@ -170,13 +170,14 @@ void dango(QPainter& p, int frame)
 
 using DishPainter = void (*)(QPainter&, int);
 // The food strip frame k of each dish: the plate after k bites; for the
-// dishes with a break, frames 3 + k show it during the break after k bites.
+// dishes of three bites, frames 3 + k (k = 1, 2) show it during a break
+// after k bites, with a cup of water beside it.
 const DishPainter kDishes[8] = {sandwich, curry, spaghetti, honeyToast, ramen, pizza, tart, dango};
 constexpr bool kHasBreakFrames[8] = {true, true, true, false, true, false, false, false};
 
 void foodFrame(QPainter& p, int dish, int frame)
 {
-    if (kHasBreakFrames[dish - 1] && frame >= 3) {
+    if (kHasBreakFrames[dish - 1] && frame > 3) {
         kDishes[dish - 1](p, frame - 3);
         cupOfWater(p);
         return;
