@@ -232,15 +232,15 @@ void drawEye(QPainter& p, QPointF c, double w, Eyes e, double squeezeDir)
     case Eyes::Open:
     case Eyes::Half: {
         celFill(p, ellipsePath(c, w / 2, h / 2), {ink::white, ink::white, ink::white}, 0, 0);
-        fillPath(p, ellipsePath(c + QPointF(0, 0.4), w * 0.42, h * 0.44), tone::iris.base);
-        fillPath(p, ellipsePath(c + QPointF(0, 1.4), w * 0.36, h * 0.24), tone::iris.light);
-        fillPath(p, ellipsePath(c + QPointF(0, -0.2), w * 0.22, h * 0.26), ink::eyeDark);
-        fillPath(p, ellipsePath(c + QPointF(-w * 0.16, -h * 0.18), 0.9, 0.9), ink::white);
+        fillPath(p, ellipsePath(c + QPointF(0, 0.3), w * 0.47, h * 0.48), tone::iris.base);
+        fillPath(p, ellipsePath(c + QPointF(0, 1.5), w * 0.38, h * 0.26), tone::iris.light);
+        fillPath(p, ellipsePath(c + QPointF(0, -0.4), w * 0.24, h * 0.27), ink::eyeDark);
+        fillPath(p, ellipsePath(c + QPointF(-w * 0.14, -h * 0.16), 1.0, 1.0), ink::white);
         if (e == Eyes::Half)
             fillPath(p, QPainterPath(roundRectPath(QRectF(c.x() - w / 2 - 0.5, c.y() - h / 2 - 1, w + 1, h / 2 + 1), 1)),
                      tone::skin.base);
         const double lidY = e == Eyes::Half ? c.y() : c.y() - h / 2 + 0.3;
-        strokeLine(p, QPointF(c.x() - w / 2 - 0.6, lidY + 0.6), QPointF(c.x() + w / 2 + 0.6, lidY + 0.2), ink::eyeDark, 1.4);
+        strokeLine(p, QPointF(c.x() - w / 2 - 0.5, lidY + 0.5), QPointF(c.x() + w / 2 + 0.5, lidY + 0.1), ink::eyeDark, 1.1);
         break;
     }
     case Eyes::Shut: {
@@ -322,8 +322,13 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
     if (f == Facing::Back) {
         QPainterPath head = ellipsePath(c, kHeadRx + 0.5, kHeadRy);
         celFill(p, head, tone::hair, 2.5, 1);
-        for (double x : {-8.0, 0.0, 8.0})
-            strokeLine(p, c + QPointF(x * 0.6, -12), c + QPointF(x, 8), tone::hair.shade, 0.9);
+        fillPath(p, ellipsePath(c + QPointF(0, 9), kHeadRx - 3, 5).intersected(head), tone::hair.shade);
+        for (double x : {-10.0, -4.0, 4.0, 10.0})
+            strokeLine(p, c + QPointF(x * 0.5, -13), c + QPointF(x, 6), tone::hair.shade, 0.8);
+        QPainterPath shine;
+        shine.moveTo(c + QPointF(-10, -9));
+        shine.quadTo(c + QPointF(0, -14), c + QPointF(10, -9));
+        strokePath(p, shine, tone::hair.light, 1.6);
         celFill(p, ellipsePath(c + QPointF(-kHeadRx + 1, 5), 2.6, 4), tone::skin, 0.5, 0.8);
         celFill(p, ellipsePath(c + QPointF(kHeadRx - 1, 5), 2.6, 4), tone::skin, 0.5, 0.8);
         if (pose.hair == Hairdo::Ponytail) {
@@ -390,7 +395,7 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
     const double bob = -pose.bob;
     const Facing f = pose.facing;
     const bool side = f == Facing::Left;
-    const QPointF headC(side ? -1 : 0, -55 + bob);
+    const QPointF headC(side ? -1 : 0, -54 + bob);
     out.head = headC;
     // In front his right (metal) side is on the viewer's left; from behind on the right.
     const double metalSide = f == Facing::Front ? -1 : 1;
@@ -419,6 +424,8 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
         drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), metalSide * -1, true);
         drawLeg(p, pose, hip, legLimb(pose.leg), metalSide, false);
     }
+    if (pose.showHead && f != Facing::Back)
+        celFill(p, capsulePath(headC + QPointF(side ? 1 : 0, 12), QPointF(side ? 0.5 : 0, kShoulderY + bob), 6.5), tone::skin, 1, 0.9);
     drawTorso(p, pose, bob);
     if (side && pose.showLegs)
         drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), sideOut, true);

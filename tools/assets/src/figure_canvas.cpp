@@ -30,7 +30,7 @@ void drawChibiInRoom(QPainter& p, const ChibiPose& pose, QPointF feet, double sc
 void drawChibiByHead(QPainter& p, const ChibiPose& pose, QPointF head, double scale, bool mirror, double rotation,
                      const PropPainter& props)
 {
-    const QPointF local(pose.facing == Facing::Left ? -1 : 0, -55 - pose.bob);
+    const QPointF local(pose.facing == Facing::Left ? -1 : 0, -54 - pose.bob);
     p.save();
     p.translate(head);
     p.rotate(rotation);
