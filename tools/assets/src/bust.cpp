@@ -165,6 +165,19 @@ void drawBathBody(QPainter& p)
     strokeLine(p, QPointF(20, 556), QPointF(340, 556), tone::woodPale.light, 3);
 }
 
+// Curls of steam rising beside him from the bath.
+void drawSteam(QPainter& p)
+{
+    const QColor steam(255, 255, 255, 200);
+    for (const QPointF base : {QPointF(40, 440), QPointF(306, 430), QPointF(22, 380), QPointF(330, 372)}) {
+        QPainterPath curl;
+        curl.moveTo(base);
+        curl.cubicTo(base + QPointF(-14, -24), base + QPointF(14, -40), base + QPointF(0, -64));
+        curl.cubicTo(base + QPointF(-12, -80), base + QPointF(8, -96), base + QPointF(2, -110));
+        strokePath(p, curl, steam, 9);
+    }
+}
+
 // ---- head -------------------------------------------------------------
 
 QPainterPath facePath()
@@ -381,6 +394,8 @@ void drawBust(QPainter& p, const BustPose& pose)
     case BustOutfit::Indoor: drawIndoorBody(p); break;
     case BustOutfit::Bath: drawBathBody(p); break;
     }
+    if (pose.outfit == BustOutfit::Bath)
+        drawSteam(p);
     if (pose.hair == Hairdo::Braid && pose.outfit != BustOutfit::Bath)
         drawBraidOverShoulder(p, pose);
     drawEar(p, -1);
