@@ -124,19 +124,20 @@ void openBookFlat(QPainter& p, const QRectF& r, const Tone& cover, bool turning)
 
 void readingProne(QPainter& p, int genre, bool turning, Eyes eyes)
 {
-    // Body lying along the bed, front down, feet kicking up behind him.
+    // Body lying along the bed, front down, feet kicking up behind him; the
+    // head raised on his elbows over the book.
     ChibiPose body;
     body.facing = Facing::Left;
     body.showHead = false;
-    body.hair = Hairdo::Braid;
-    body.leg = {-10, -110};
-    body.metalLeg = {-30, -90};
-    body.arm = {60, -20};
-    body.metalArm = {70, -30};
-    drawChibiByHead(p, body, QPointF(684, 318), kScale, true, 68);
-    openBookFlat(p, QRectF(648, 340, 52, 30), kCovers[genre], turning);
-    celFill(p, ellipsePath(QPointF(652, 362), 3.3, 3.3), tone::skin, 0.8, 0.9);
-    celFill(p, ellipsePath(QPointF(696, 362), 3.3, 3.3), tone::steel, 0.8, 0.9);
+    body.leg = {5, -100};
+    body.metalLeg = {-5, -75};
+    body.arm = {100, 10};
+    body.metalArm = {110, 0};
+    drawChibiByHead(p, body, QPointF(699, 328), kScale, true, 90);
+    celFill(p, capsulePath(QPointF(676, 327), QPointF(679, 310), 7), tone::skin, 1, 1);
+    openBookFlat(p, QRectF(650, 345, 52, 27), kCovers[genre], turning);
+    celFill(p, ellipsePath(QPointF(654, 364), 3.3, 3.3), tone::skin, 0.8, 0.9);
+    celFill(p, ellipsePath(QPointF(698, 364), 3.3, 3.3), tone::steel, 0.8, 0.9);
     ChibiPose head;
     head.facing = Facing::Left;
     head.oneEye = true;
