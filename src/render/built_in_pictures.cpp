@@ -28,9 +28,9 @@ QString LoadBuiltInPictures(Atelier& a)
     room.back = load(QStringLiteral("back"));
     room.door = load(QStringLiteral("door"));
     room.scene = load(QStringLiteral("scene"));
-    splitPair(load(QStringLiteral("window")), room.window);
+    splitPair(load(QStringLiteral("shutters")), room.window);
     splitPair(load(QStringLiteral("coat")), room.coat);
-    room.shirt = load(QStringLiteral("shirt"));
+    room.shirt = load(QStringLiteral("clothes"));
     room.shoes = load(QStringLiteral("shoes"));
     for (int i = 1; i <= 9; ++i)
         room.item[size_t(i - 1)] = load(QStringLiteral("item%1").arg(i));
