@@ -1,37 +1,33 @@
 #include "balloon_shapes.h"
 
+#include "state/game_state.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-
-void fillWhite(QWidget* widget, const QPainterPath& path)
+BalloonShape::BalloonShape(QWidget* parent) : QWidget(parent)
 {
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path, Qt::white);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
-} // namespace
-
-BalloonShape::BalloonShape(QWidget* parent) : QWidget(parent) {}
 
 void BalloonShape::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(rect(), 24, 24);
-    fillWhite(this, path);
+    painter.fillPath(path, Qt::white);
 }
 
-BalloonTail::BalloonTail(QWidget* parent) : QWidget(parent) {}
-
-void BalloonTail::paintEvent(QPaintEvent*)
+BalloonTail::BalloonTail(const QImage& picture, QWidget* parent) : QLabel(parent)
 {
-    // From a broad root under the balloon to a point at the lower right.
-    QPainterPath path;
-    path.moveTo(0, 0);
-    path.lineTo(22, 0);
-    path.quadTo(24, 18, 32, 32);
-    path.quadTo(12, 22, 0, 0);
-    fillWhite(this, path);
+    if (picture.isNull())
+        return;
+    QPixmap tail = QPixmap::fromImage(picture);
+    tail.setMask(QBitmap::fromImage(picture.createMaskFromColor(KeyColor, Qt::MaskInColor)));
+    setPixmap(tail);
 }
+
+void BalloonTail::mousePressEvent(QMouseEvent* event) { event->accept(); }

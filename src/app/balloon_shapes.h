@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 // The balloon's body `shp_msg`: a rounded rectangle filled white, without a
-// border line.
+// border line. Like any shape it takes no clicks: they go to the room.
 class BalloonShape final : public QWidget {
 public:
     explicit BalloonShape(QWidget* parent);
@@ -12,12 +14,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The balloon's tail `huki`: a white hook tapering down and to the right,
-// towards the close-up; the room shows around it.
-class BalloonTail final : public QWidget {
+// The balloon's tail `huki`: its picture (a white hook towards the close-up)
+// with the KeyColor pixels left out, so that the room shows around it. It
+// takes the clicks on it, which do nothing.
+class BalloonTail final : public QLabel {
 public:
-    explicit BalloonTail(QWidget* parent);
+    BalloonTail(const QImage& picture, QWidget* parent);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "atelier.h"
 #include "balloon_shapes.h"
 #include "main_window.h"
+#include "platform/picture.h"
 #include "surface_view.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);
     shp_msg->setGeometry(16, 48, 393, 185);
-    huki = new BalloonTail(main);
+    huki = new BalloonTail(picture::load(atelier.dataPath(QStringLiteral("huki"))), main);
     huki->setGeometry(352, 232, 32, 32);
     pic_msg = new SurfaceView(atelier.balloon.pic_msg, main);
     pic_msg->setGeometry(24, 64, 377, 153);

@@ -1,5 +1,6 @@
 #include "surface_view.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,3 +15,5 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     const QRect r = event->rect();
     painter.drawImage(r.topLeft(), surface_, r);
 }
+
+void SurfaceView::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -20,6 +20,7 @@ QRect layOut(const GameState& g, int n, Visit visit)
 {
     if (n <= 0)
         return {107, 50, 0, 0};
+    n = std::min(n, kShelfSlots); // a damaged saved state may name a book past the last slot
     int row = 1;
     int offset = 0;
     QRect place;

@@ -7,6 +7,8 @@
 #include "support/atelier_fixture.h"
 #include "synthetic_closeup.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -195,9 +197,61 @@ TEST_F(Balloon, ControlsAreShownAndHiddenTogether)
         EXPECT_FALSE(control->isHidden());
     ShowMsg(a, QStringLiteral("よう"), 0);
     EXPECT_EQ(form.pic_msg->grab().toImage().convertToFormat(QImage::Format_RGB32), a.balloon.pic_msg);
+
+    // The room shows around the tail, where its picture holds KeyColor (the
+    // balloon, which overlaps the tail's top row, left out).
+    const QRgb room = qRgb(10, 90, 30);
+    a.room.main = picture::surface(780, 600, room);
+    form.shp_msg->hide();
+    const QImage tail = picture::load(a.dataPath(QStringLiteral("huki")));
+    const QImage shown = form.main->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(352, 232, 32, 32);
+    int keyed = 0, drawn = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool key = tail.pixel(x, y) == KeyColor;
+            EXPECT_EQ(shown.pixel(x, y), key ? room : tail.pixel(x, y)) << x << "," << y;
+            ++(key ? keyed : drawn);
+        }
+    EXPECT_GT(keyed, 0);
+    EXPECT_GT(drawn, 0);
     ShowBalloon(a, false);
     for (const auto& [control, place] : controls)
         EXPECT_TRUE(control->isHidden());
+}
+
+// Counts the presses that reach the room picture itself.
+class PressCounter final : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+// The close-up, the text and the tail take the clicks on them; the balloon's
+// shape does not, and a click on its margin goes to the room.
+TEST_F(Balloon, PicturesTakeTheirClicksTheShapeLetsThemThrough)
+{
+    Form1& form = *a.form;
+    OpenCloseup(a);
+    ShowBalloon(a, true);
+    EXPECT_EQ(form.main->childAt(430, 300), form.main_porun);
+    EXPECT_EQ(form.main->childAt(30, 70), form.pic_msg);
+    EXPECT_EQ(form.main->childAt(360, 236), form.huki);
+    EXPECT_EQ(form.main->childAt(200, 52), nullptr) << "the balloon's margin is the room's";
+
+    PressCounter counter;
+    form.main->installEventFilter(&counter);
+    for (QWidget* picture : std::initializer_list<QWidget*>{form.main_porun, form.pic_msg, form.huki}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &press);
+    }
+    EXPECT_EQ(counter.presses, 0);
 }
 
 } // namespace

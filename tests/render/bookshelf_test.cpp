@@ -56,6 +56,23 @@ TEST_F(Bookshelf, RowEndsOnceItsWidthPassesTheEnd)
     EXPECT_EQ(ShelfLayout(a, 330, false).y(), 88 - 30);
 }
 
+TEST_F(Bookshelf, GenresOutOfRangeTakeTheNearestSpine)
+{
+    shelve({0, 9});
+    EXPECT_EQ(ShelfLayout(a, 1, false), QRect(107, 232, 4, 30));
+    EXPECT_EQ(ShelfLayout(a, 2, false), QRect(111, 222, 10, 40));
+    RedrawRoom(a);
+    EXPECT_EQ(a.room.main.copy(111, 222, 10, 40), a.room.book[5]);
+}
+
+// A book number past the last slot (a damaged saved state) is laid out as
+// the last slot rather than read beyond the shelf.
+TEST_F(Bookshelf, BookNumbersStopAtTheLastSlot)
+{
+    shelveMany(kShelfSlots, 1);
+    EXPECT_EQ(ShelfLayout(a, kShelfSlots + 500, false), ShelfLayout(a, kShelfSlots, false));
+}
+
 TEST_F(Bookshelf, FullWhenATopRowBookEndsNearTheEnd)
 {
     EXPECT_TRUE(ShelfFullAt(QRect(423, 58, 4, 30)));   // ends at 427: 6 px left
@@ -76,6 +93,25 @@ TEST_F(Bookshelf, TakingOutAndPuttingBackRestoresTheShelf)
         Draw_book(a, 3, true);
         EXPECT_EQ(a.room.main.copy(107, 38, 326, 224), shelf) << "daytime " << daytime;
         EXPECT_EQ(a.room.shelf_save, saved) << "daytime " << daytime;
+    }
+}
+
+// The walking figure in front of the shelf is taken off before the shelf is
+// drawn, so it never ends up in the saved shelf picture.
+TEST_F(Bookshelf, DrawingTakesTheFigureOffFirst)
+{
+    shelve({1, 4, 1});
+    a.room.src[6] = patterned(45, 80, 77);
+    for (int n : {0, 2, -2}) {
+        RedrawRoom(a);
+        const QImage saved = a.room.shelf_save;
+        a.g.RoomPosition = {130, 280};
+        DrawSprite(a, 6, 0, 0);
+        Draw_book(a, n, true);
+        EXPECT_FALSE(a.room.SpriteDrawn) << "n " << n;
+        if (n >= 0)
+            EXPECT_EQ(a.room.shelf_save, saved) << "n " << n;
+        EXPECT_EQ(a.room.main.copy(107, 200, 60, 62), a.room.shelf_save.copy(0, 162, 60, 62)) << "n " << n;
     }
 }
 
