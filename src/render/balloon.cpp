@@ -20,14 +20,11 @@ constexpr char32_t kDot = U'・';
 const QColor kInk(64, 64, 64);
 
 // The Japanese gothic face at 12 points (16 pixels at 96 dots per inch).
-const QFont& balloonFont()
+QFont balloonFont()
 {
-    static const QFont font = [] {
-        QFont f(QStringLiteral("IPAGothic"));
-        f.setStyleHint(QFont::TypeWriter);
-        f.setPixelSize(16);
-        return f;
-    }();
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(16);
     return font;
 }
 
