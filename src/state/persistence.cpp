@@ -173,6 +173,10 @@ void LoadGameState(Atelier& a)
         g.Diary_val[size_t(n)] = readInt16(s, indexed("Diary_val", n), 0);
 
     loadShelf(a);
+    // A book being read must stand on the shelf; a damaged value would point
+    // past the books.
+    if (g.Book_idx < 0 || g.Book_idx > g.ShelfCount)
+        g.Book_idx = 0;
     for (const char* name : {"url", "word", "treasure", "picture"})
         createIfMissing(a, name);
     if (g.Resent_SItem != 0)

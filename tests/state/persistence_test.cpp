@@ -127,6 +127,10 @@ TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
 {
     store(QStringLiteral("Sozai_cnt5"), QStringLiteral("150"));
     EXPECT_EQ(loaded().g.Sozai_cnt[5], 99);
+    for (const char* book : {"3", "4", "-1", "30000"}) {
+        store(QStringLiteral("Book_idx"), QString::fromLatin1(book));
+        EXPECT_EQ(loaded().g.Book_idx, std::string(book) == "3" ? 3 : 0) << book;
+    }
     // The window is centred when its stored place lies off the screen
     // (1280 x 1024 pixels here; the window is 782 x 600).
     for (const char* winL : {"-500", "99999999", "x"}) {
