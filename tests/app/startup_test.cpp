@@ -258,8 +258,15 @@ TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
 
 TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
 {
-    ASSERT_TRUE(h.start());
-    Atelier& a = h.a();
+    // Porun is out on a long outing, so ten minutes pass quietly.
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+    savedAt(closed, [&](GameState& g) {
+        g.Inroom = 0;
+        g.Act_no = 15;
+        g.Out_Interval = 300;
+        g.Act_end[15] = closed;
+    });
+    Atelier& a = startAt(closed.addMinutes(1));
     a.g.Act_no = 12;
     a.g.Food_cnt = 33;
     h.clock().runFor(10 * 60 * 1000);
