@@ -8,11 +8,13 @@
 #include "render/item_animation.h"
 #include "render/room.h"
 #include "state/game_state.h"
+#include "talk/talk_state.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
+class AtelierWatcher;
 class Form1;
 
 struct MainTimers {
@@ -48,6 +50,7 @@ public:
     ItemAnimation itemAnimation;
     Closeup closeup;
     Balloon balloon;
+    TalkState talk;
     MainTimers timers;
     std::unique_ptr<Form1> form;
 
@@ -58,6 +61,9 @@ public:
     // Rand: a uniform number in [0, 1), drawn afresh at each use.
     double Rand() { return os.random.next(); }
     DateTime Now() const { return os.scheduler.now(); }
+
+    // Follows the run for a developer tool; none in the game itself.
+    AtelierWatcher* watcher = nullptr;
 
     // Ends the program at once (after the shutdown save, or without it for
     // the reset). Set by whoever runs the program.

@@ -2,11 +2,14 @@
 
 #include "atelier.h"
 #include "balloon_shapes.h"
+#include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
 #include "surface_view.h"
+#include "talk/name_entry.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -53,6 +56,20 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     pic_msg->setGeometry(24, 64, 377, 153);
     for (QWidget* control : std::initializer_list<QWidget*>{main_porun, shp_msg, huki, pic_msg})
         control->hide();
+    txt_Name = new QLineEdit(main);
+    txt_Name->setGeometry(80, 296, 169, 25);
+    txt_Name->setMaxLength(10);
+    txt_Name->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+    txt_Name->hide();
+    cmd_NameOK = makeButton(main, QStringLiteral("OK"), false);
+    cmd_NameOK->setGeometry(256, 296, 57, 25);
+    cmd_NameOK->hide();
+    connect(txt_Name, &QLineEdit::textChanged, this, [this] { txt_Name_Change(a_); });
+    connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
+        if (cmd_NameOK->isEnabled())
+            cmd_NameOK_Click(a_);
+    });
+    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);
@@ -81,6 +98,12 @@ void Form1::placeButtons(bool small)
     }
 }
 
+void Form1::setCommandButtonsVisible(bool shown)
+{
+    for (QPushButton* button : {cmd_supply1, cmd_supply2, cmd_call, cmd_Status, cmd_End, cmd_Small})
+        button->setVisible(shown);
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
     // The title bar's close does nothing: "終了" ends the program.
@@ -90,6 +113,12 @@ void Form1::closeEvent(QCloseEvent* event)
 RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atelier)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RoomView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    main_MouseDown(a_, at.x(), at.y());
 }
 
 void RoomView::paintEvent(QPaintEvent* event)

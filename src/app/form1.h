@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -35,8 +36,14 @@ public:
     BalloonTail* huki;        // its tail, 32 x 32 at (352, 232)
     SurfaceView* pic_msg;     // the balloon's text, 377 x 153 at (24, 64)
 
+    // The name prompt of the first meeting, on the room picture, hidden at start.
+    QLineEdit* txt_Name;      // at most 10 characters, 169 x 25 at (80, 296)
+    QPushButton* cmd_NameOK;  // "OK", 57 x 25 at (256, 296)
+
     // Places the buttons for normal or small mode.
     void placeButtons(bool small);
+    // Shows or hides the six command buttons together.
+    void setCommandButtonsVisible(bool shown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +59,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     Atelier& a_;

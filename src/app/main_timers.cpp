@@ -2,10 +2,14 @@
 
 #include "atelier.h"
 #include "life/activity.h"
+#include "life/lantern.h"
+#include "life/outing.h"
+#include "life/walk.h"
 #include "main_window.h"
 #include "render/closeup.h"
 #include "render/item_animation.h"
 #include "render/wind_chime.h"
+#include "talk/talk_timer.h"
 
 namespace {
 
@@ -24,11 +28,11 @@ void CreateTimers(Atelier& a)
 {
     MainTimers& t = a.timers;
     t.act_timer = timer(a, 1000, act_timer_Tick);
-    t.move_timer = timer(a, 10, nullptr);
-    t.out_timer = timer(a, 10000, nullptr);
-    t.Light_timer = timer(a, 60000, nullptr);
+    t.move_timer = timer(a, 10, move_timer_Tick);
+    t.out_timer = timer(a, 10000, out_timer_Tick);
+    t.Light_timer = timer(a, 60000, Light_timer_Tick);
     t.small_timer = timer(a, 500, UpdateSmallView);
-    t.talk_timer = timer(a, 8000, nullptr);
+    t.talk_timer = timer(a, 8000, talk_timer_Tick);
     t.rdf_timer = timer(a, 1000, nullptr);
     t.wink_timer = timer(a, 1000, wink_timer_Tick);
     t.item_timer = timer(a, 10, item_timer_Tick);

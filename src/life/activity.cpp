@@ -1,6 +1,7 @@
 #include "activity.h"
 
 #include "app/atelier.h"
+#include "app/atelier_watcher.h"
 #include "render/compositor.h"
 #include "scene.h"
 #include "talk/diary_writer.h"
@@ -9,15 +10,30 @@ void act_timer_Tick(Atelier& a)
 {
     if (daysCrossed(a.g.Diary_date, a.Now()) >= 1)
         WriteDiary(a);
+    const int runsBefore = a.life.HandlerRuns;
     if (a.g.Act_no < 36) {
         if (!a.life.SceneBusy)
             UpdateScene(a);
         if (a.g.Wopen == 1)
             DrawWindow(a, 1, false);
     }
-    const ActivityEntry entry = ActivityFor(a.g.Act_no);
-    if (entry.handler)
-        entry.handler(a, entry.variant);
+    // When day turned to night or back, the activity's repaint was this
+    // tick's step; a second step now could belong to an activity that the
+    // repaint already handed over to.
+    if (a.life.HandlerRuns != runsBefore)
+        return;
+    const int act = a.g.Act_no;
+    const ActivityEntry entry = ActivityFor(act);
+    if (!entry.handler)
+        return;
+    if (a.watcher && a.g.ActStep == 0)
+        a.watcher->activityStarted(act);
+    ++a.life.HandlerRuns;
+    entry.handler(a, entry.variant);
+    // Handed on: to a walk, out of the door, or straight to another activity.
+    const bool ended = !a.timers.act_timer->isEnabled() || (a.g.Act_no != act && a.g.ActStep == 0);
+    if (a.watcher && ended)
+        a.watcher->activityEnded(act);
 }
 
 void ActRedraw(Atelier& a)

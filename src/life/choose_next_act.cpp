@@ -210,7 +210,5 @@ void ChooseNextAct(Atelier& a)
         if (apply(a, candidate(a)) == Outcome::Walk)
             break;
     }
-    life.LastDir = 0;
-    a.timers.move_timer->setInterval(10);
-    a.timers.move_timer->start();
+    StartWalk(a);
 }

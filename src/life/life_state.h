@@ -18,8 +18,12 @@ struct LifeState {
     DateTime WeatherSince;
     int AppliedScene = -1;
     int SceneBusy = 0;
+    int HandlerRuns = 0;         // activity steps run, counted by the act_timer tick
     int FinishingRead = 0;       // the book-finishing sequence is running
     int LastDir = 0;             // direction bit of the last step
+    // One alternation flag per direction: consecutive steps the same way
+    // swing the other leg.
+    int StepUpFlag = 0, StepDownFlag = 0, StepLeftFlag = 0, StepRightFlag = 0;
     std::array<int, 10> PendingItems{}; // crafted items not yet placed, by item number
     int HandCarried = 0;         // the magic hand is away from the shelf
     int LanternTicks = 0;        // minutes the lantern has burnt on this fuel

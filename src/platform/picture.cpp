@@ -1,5 +1,8 @@
 #include "picture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QSaveFile>
 #include <algorithm>
@@ -7,12 +10,40 @@
 
 namespace picture {
 
+namespace {
+
+// Decoding is the costly part of loading, and the game loads the same few
+// pictures again and again: a file unchanged since it was last read gives
+// the picture decoded then.
+struct Decoded {
+    QDateTime modified;
+    qint64 size = 0;
+    QImage image;
+};
+
+QHash<QString, Decoded>& decodedFiles()
+{
+    static QHash<QString, Decoded> files;
+    return files;
+}
+
+} // namespace
+
 QImage load(const QString& path)
 {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QImage();
+    auto& decoded = decodedFiles();
+    const auto known = decoded.constFind(path);
+    if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
+        return known->image;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    const QImage read = reader.read();
+    const QImage image = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
+    decoded.insert(path, {file.lastModified(), file.size(), image});
+    return image;
 }
 
 bool saveBitmap(const QImage& image, const QString& path)

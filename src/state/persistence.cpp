@@ -1,6 +1,7 @@
 #include "persistence.h"
 
 #include "app/atelier.h"
+#include "app/atelier_watcher.h"
 #include "app/form1.h"
 #include "book_file.h"
 #include "feeds/detour_file.h"
@@ -227,7 +228,10 @@ bool SaveGameState(Atelier& a, int keepActivity)
     }
 
     const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
-    return s.flush() && bookWritten;
+    const bool written = s.flush() && bookWritten;
+    if (a.watcher)
+        a.watcher->saved(keepActivity);
+    return written;
 }
 
 void ResetGameState(Atelier& a)

@@ -1,0 +1,33 @@
+#include "life_simulator.h"
+
+#include "support/atelier_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Virtual days of Porun's life per second of wall-clock time: a whole day
+// from a new atelier, first meeting included, with one restart, run by the
+// life simulator without a log.
+void VirtualDaysOfLife(benchmark::State& state)
+{
+    SimulationSettings s;
+    s.days = 1;
+    s.start = AtelierHarness::defaultStart();
+    s.restarts = 1;
+    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
+    double days = 0;
+    for (auto _ : state) {
+        s.seed = std::uint64_t(state.iterations()) + 1;
+        const SimulationResult result = RunLife(s);
+        if (!result.breach.isEmpty()) {
+            state.SkipWithError(result.breach.toStdString().c_str());
+            return;
+        }
+        days += result.virtualDays;
+    }
+    state.counters["virtual_days_per_s"] = benchmark::Counter(days, benchmark::Counter::kIsRate);
+}
+BENCHMARK(VirtualDaysOfLife)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+
+// The moments of a run that a developer tool (the life simulator) follows.
+// The game itself installs no watcher; every call is optional.
+class AtelierWatcher {
+public:
+    virtual ~AtelierWatcher() = default;
+    // The handler of `act` is about to run its first step.
+    virtual void activityStarted(int act) = 0;
+    // The handler of `act` handed Porun on to something else.
+    virtual void activityEnded(int act) = 0;
+    virtual void walkStarted(QPoint from, QPoint to) = 0;
+    // One grid step from `from` in `direction` (a direction bit of the walk).
+    virtual void stepped(QPoint from, int direction) = 0;
+    virtual void wentOut(int minutes) = 0;
+    virtual void cameHome() = 0;
+    virtual void saved(int keepActivity) = 0;
+};

@@ -1,0 +1,87 @@
+#include "bath_and_dressing.h"
+
+#include "activity.h"
+#include "app/atelier.h"
+#include "app/timing.h"
+#include "choose_next_act.h"
+#include "render/compositor.h"
+#include "walk.h"
+
+namespace {
+
+constexpr int kBathLimitMinutes = 5;
+
+// The bath's ending draw: 1/98 per tick for its first five minutes, then
+// 77/98.
+bool bathOver(Atelier& a)
+{
+    const int b = roundHalfEven(a.Rand() * 49);
+    return minutesCrossed(a.g.Act_start, a.Now()) <= kBathLimitMinutes ? b == 0 : b < 39;
+}
+
+} // namespace
+
+void activities::UndressOrDress(Atelier& a, int dressing)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    EraseSprite(a);
+    DrawSprite(a, dressing ? 9 : 6, 0, 0);
+    Pause(a, 5);
+    LoadSprite(a, 0, dressing ? QStringLiteral("sporun2_7") : QStringLiteral("sporun3_10"));
+    DrawClothes(a, !dressing, false);
+    DrawSprite(a, 0, 0, 0);
+    PlaySoundWait(a, QStringLiteral("shirt"));
+    Pause(a, 5);
+    if (!dressing) {
+        const bool bath = a.life.UndressForBath == 1;
+        a.life.Destination = bath ? QPoint(480, 890) : QPoint(480, 410);
+        g.Act_no = bath ? ActNumber::Bath : ActNumber::SleepInBed;
+        LoadWalkSprites(a);
+    } else {
+        g.Act_no = ActNumber::LieOnBed;
+        LoadWalkSprites(a);
+        if (a.life.UndressForBath == 1) {
+            StepUpTimes(a, 3);
+            ChooseNextAct(a);
+            return;
+        }
+        a.life.Destination = {480, 410};
+        g.Act_no = ActNumber::BedsideRoutine;
+        g.ActStep = 0;
+    }
+    StartWalk(a);
+}
+
+void activities::Bath(Atelier& a, int)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    if (g.ActStep < 0) {
+        if (a.room.ClothesOff == 1)
+            DrawClothes(a, true, true);
+        g.ActStep = -g.ActStep;
+    }
+    if (g.ActStep == 0) {
+        g.Act_start = a.Now();
+        g.ActStep = 1;
+        a.timers.act_timer->setInterval(1000);
+        a.timers.act_timer->start();
+    } else {
+        const int b = roundHalfEven(a.Rand() * 9);
+        if (b <= 2)
+            PlaySoundWait(a, QStringLiteral("bath1"));
+        else if (b == 4)
+            PlaySoundWait(a, QStringLiteral("bath2"));
+        a.timers.act_timer->setInterval(5000);
+        a.timers.act_timer->start();
+    }
+    if (!bathOver(a))
+        return;
+    g.Act_end[ActNumber::Bath] = a.Now();
+    a.timers.act_timer->stop();
+    a.life.Destination = {480, 610};
+    g.Act_no = ActNumber::Dress;
+    g.ActStep = 0;
+    StartWalk(a);
+}

@@ -1,0 +1,87 @@
+#include "bed_pastimes.h"
+
+#include "app/atelier.h"
+#include "pastime_rules.h"
+
+// A pastime at the bedside (6): he swings his arm now and then and blinks.
+
+namespace {
+
+const QRect kArea(462, 264, 152, 186);
+const PastimePicture kSitting{0, kArea};          // "act6"
+const PastimePicture kEyes{1, {548, 286, 12, 12}}; // "sact6a": open, shut
+const PastimePicture kArm{2, {530, 296, 54, 60}};  // "sact6b": three arm frames
+
+constexpr int kLimitMinutes = 5;
+
+void eyes(Atelier& a, int frame) { ShowPastimeFrame(a, kEyes, frame, kArea); }
+void arm(Atelier& a, int frame) { ShowPastimeFrame(a, kArm, frame, kArea); }
+
+void sittingStep(Atelier& a)
+{
+    switch (a.g.ActStep) {
+    case 1: {
+        const int b = roundHalfEven(a.Rand() * 19);
+        if (b <= 8) {
+            eyes(a, 1);
+            NextPastimeStep(a, 4, 200);
+        } else if (b >= 15) {
+            arm(a, 1);
+            NextPastimeStep(a, 2, 500);
+        }
+        break;
+    }
+    case 2:
+        if (roundHalfEven(a.Rand() * 9) != 0) {
+            eyes(a, 0);
+            arm(a, 2);
+            NextPastimeStep(a, 3, 1000);
+        } else {
+            arm(a, 0);
+            NextPastimeStep(a, 1, 5000);
+        }
+        break;
+    case 3:
+        if (roundHalfEven(a.Rand() * 4) == 0) {
+            eyes(a, 1);
+            NextPastimeStep(a, 5, 200);
+        } else {
+            a.g.ActStep = 2;
+        }
+        arm(a, 1);
+        break;
+    case 4:
+        eyes(a, 0);
+        NextPastimeStep(a, 1, 5000);
+        break;
+    case 5:
+        eyes(a, 0);
+        NextPastimeStep(a, 3, 1000);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void activities::BedsidePastime(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        ShowPastimeFrame(a, kSitting, 0, kArea);
+        g.ActStep = -g.ActStep;
+    }
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        LoadPastimePictures(a, {"act6", "sact6a", "sact6b"});
+        ShowPastimeFrame(a, kSitting, 0, kArea);
+        NextPastimeStep(a, 1, 5000);
+    } else {
+        sittingStep(a);
+    }
+    if (PastimeOver(a, kLimitMinutes)) {
+        RecordActivityEnd(a);
+        HandBackFromPastime(a, kArea, false, false);
+    }
+}

@@ -1,0 +1,64 @@
+#include "bed_pastimes.h"
+
+#include "activity.h"
+#include "app/atelier.h"
+#include "choose_next_act.h"
+#include "pastime_rules.h"
+#include "render/compositor.h"
+#include "walk.h"
+
+// The fixed routine at the bedside (34), after lying, napping or dressing
+// from the sleep: seventeen frames in 14.7 seconds, then the choice.
+
+namespace {
+
+const QRect kArea(462, 264, 152, 186);
+const PastimePicture kSitting{0, kArea};             // "act10"
+const PastimePicture kRoutine{1, {524, 286, 78, 98}}; // "sact10": six frames
+
+struct RoutineStep {
+    int frame;
+    int nextIntervalMs;
+};
+
+// Steps 1 to 17.
+constexpr RoutineStep kSteps[] = {
+    {1, 1000}, {2, 600}, {3, 600}, {2, 600}, {3, 600}, {2, 600}, {3, 600}, {4, 500}, {5, 2000},
+    {2, 600},  {3, 600}, {2, 600}, {3, 600}, {2, 600}, {3, 600}, {1, 1000}, {0, 1000},
+};
+constexpr int kLastStep = int(std::size(kSteps));
+
+void finish(Atelier& a)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    g.Act_no = LieOnBed; // the indoor walking set
+    LoadWalkSprites(a);
+    g.Act_no = NoActivity;
+    ClearPastimeArea(a, kArea, false);
+    DrawSprite(a, 6, 0, 0);
+    ChooseNextAct(a);
+}
+
+} // namespace
+
+void activities::BedsideRoutine(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        ShowPastimeFrame(a, kSitting, 0, kArea);
+        g.ActStep = -g.ActStep;
+    }
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        LoadPastimePictures(a, {"act10", "sact10"});
+        ShowPastimeFrame(a, kSitting, 0, kArea);
+        NextPastimeStep(a, 1, 2000);
+    } else if (g.ActStep <= kLastStep) {
+        const RoutineStep& step = kSteps[g.ActStep - 1];
+        ShowPastimeFrame(a, kRoutine, step.frame, kRoutine.place);
+        NextPastimeStep(a, g.ActStep + 1, step.nextIntervalMs);
+    } else {
+        finish(a);
+    }
+}

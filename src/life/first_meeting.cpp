@@ -1,0 +1,40 @@
+#include "first_meeting.h"
+
+#include "app/atelier.h"
+#include "app/form1.h"
+#include "render/balloon.h"
+#include "render/closeup.h"
+#include "talk/name_entry.h"
+
+namespace {
+
+// Porun greets the user, says who he is and that the room is his from
+// today.
+const char16_t* const kGreeting[] = {
+    u"よっ！\\あんたがここの大家か？",
+    u"オレはポルン・アルベルト\\見習いだけど、錬金術師だ",
+    u"今日からこの部屋、\\借りることになったからさ\\まあ、よろしく頼むぜ",
+};
+
+} // namespace
+
+void FirstMeeting(Atelier& a)
+{
+    GameState& g = a.g;
+    a.talk.SavedActTimer = a.timers.act_timer->isEnabled();
+    a.talk.SavedMoveTimer = a.timers.move_timer->isEnabled();
+    a.timers.act_timer->stop();
+    a.timers.move_timer->stop();
+    a.form->setCommandButtonsVisible(false);
+    g.Outfit = 0;
+    g.Hairstyle = 0;
+    g.EyeFace = 1;
+    g.MouthFace = 1;
+    OpenCloseup(a);
+    ShowBalloon(a, true);
+    a.os.scheduler.runPendingEvents();
+    for (const char16_t* line : kGreeting)
+        ShowMsg(a, QString::fromUtf16(line), 0);
+    ShowMsg(a, QStringLiteral("あんたの名前教えてよ"), 0);
+    ShowNamePrompt(a);
+}

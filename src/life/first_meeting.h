@@ -1,0 +1,8 @@
+#pragma once
+
+class Atelier;
+
+// The first homecoming of a new atelier: the room holds still, Porun's
+// close-up appears, he introduces himself and asks for the user's name.
+// Returns once the name prompt is showing; the name entry ends the meeting.
+void FirstMeeting(Atelier& a);

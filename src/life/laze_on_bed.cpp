@@ -1,0 +1,110 @@
+#include "bed_pastimes.h"
+
+#include "app/atelier.h"
+#include "app/timing.h"
+#include "pastime_rules.h"
+#include "platform/picture.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+#include "render/room_items.h"
+#include "render/transparent_draw.h"
+
+// Resting on the bed (5), with the cat cushion in his arms when he has one.
+
+namespace {
+
+const QRect kArea(570, 294, 170, 120);
+const PastimePicture kResting{0, kArea};              // "act5"
+const PastimePicture kHead{1, {620, 294, 78, 50}};    // "sact5": awake, blinking, dozing
+const QRect kCushion(663, 340, 28, 29);               // "sact5b", transparent
+
+constexpr int kLimitMinutes = 5;
+
+// "act5" with the cushion taken off its place on the bed and held.
+void showResting(Atelier& a)
+{
+    const bool cushion = a.g.Item_cnt[9] != 0;
+    if (cushion)
+        DrawRoomItem(a, -9, 0, 1);
+    const QRect& r = kArea;
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
+    if (cushion)
+        TransparentDraw(a.room.work, kCushion.x(), kCushion.y(), kCushion.width(), kCushion.height(), a.room.src[2]);
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, r);
+    RefreshMain(a);
+}
+
+void showHead(Atelier& a, int frame) { ShowPastimeFrame(a, kHead, frame, kArea); }
+
+void restingStep(Atelier& a)
+{
+    switch (a.g.ActStep) {
+    case 1:
+        if (roundHalfEven(a.Rand() * 4) == 0) {
+            showHead(a, 1);
+            NextPastimeStep(a, 2, 200);
+        } else if (roundHalfEven(a.Rand() * 19) == 0) {
+            showHead(a, 2);
+            NextPastimeStep(a, 3, 10000);
+        }
+        break;
+    case 2:
+        showHead(a, 0);
+        NextPastimeStep(a, 1, 1000);
+        break;
+    case 3:
+        showHead(a, 2);
+        if (roundHalfEven(a.Rand() * 8) == 0)
+            NextPastimeStep(a, 4, 100);
+        break;
+    case 4: case 5: case 6: {
+        const int step = a.g.ActStep;
+        showHead(a, step == 5 ? 1 : 0);
+        if (step == 6)
+            NextPastimeStep(a, 1, 1000);
+        else
+            NextPastimeStep(a, step + 1, 200);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void activities::LazeOnBed(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        showResting(a);
+        DrawShoes(a, true, true);
+        g.ActStep = -g.ActStep;
+    }
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        if (g.Item_cnt[9] != 0)
+            LoadPastimePictures(a, {"act5", "sact5", "sact5b"});
+        else
+            LoadPastimePictures(a, {"act5", "sact5"});
+        showResting(a);
+        if (g.Item_cnt[9] != 0) {
+            if (a.life.LampTouched)
+                a.life.LampTouched = 0;
+            else
+                PlaySoundAsync(a, QStringLiteral("cat"));
+        }
+        DrawShoes(a, true, true);
+        if (ResumePastime(a))
+            restingStep(a);
+        else
+            NextPastimeStep(a, 1, 1000);
+    } else {
+        restingStep(a);
+    }
+    if (PastimeOver(a, kLimitMinutes)) {
+        RecordActivityEnd(a);
+        HandBackFromPastime(a, kArea, true, true);
+    }
+}

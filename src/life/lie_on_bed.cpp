@@ -1,0 +1,187 @@
+#include "bed_pastimes.h"
+
+#include "activity.h"
+#include "app/atelier.h"
+#include "pastime_rules.h"
+#include "platform/picture.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+
+// Lying on the bed (1) and napping there (2): he dozes off into a nap and
+// wakes from it into lying again, and may end either with the bedside
+// routine.
+
+namespace {
+
+const QRect kLyingArea(540, 252, 140, 248);
+const QRect kNapArea(540, 264, 142, 217);
+const PastimePicture kLying{0, kLyingArea};         // "act1"
+const PastimePicture kEyes{1, {580, 292, 22, 14}};  // "sact1": open, shut
+const PastimePicture kNapping{2, kNapArea};         // "act2": two poses
+
+constexpr int kLimitMinutes = 5;
+
+void loadPictures(Atelier& a) { LoadPastimePictures(a, {"act1", "sact1", "act2"}); }
+
+void showEyes(Atelier& a, int frame, bool cushion)
+{
+    ShowPastimeFrame(a, kEyes, frame, kLyingArea);
+    if (cushion)
+        PastimeCushion(a);
+}
+
+void showNap(Atelier& a, int pose)
+{
+    ShowPastimeFrame(a, kNapping, pose, kNapArea);
+    PastimeCushion(a);
+}
+
+// The area cleared without the cushion, as when one pose gives way to the
+// other.
+void clearWithoutCushion(Atelier& a, const QRect& area) { ClearPastimeArea(a, area, false); }
+
+// The end of lying or napping: the bedside routine follows, or the choice.
+void endOnBed(Atelier& a, const QRect& area, bool routine)
+{
+    RecordActivityEnd(a);
+    if (!routine) {
+        HandBackFromPastime(a, area, true, true);
+        return;
+    }
+    ClearPastimeArea(a, area, true);
+    DrawShoes(a, false, true);
+    a.g.Act_no = BedsideRoutine;
+    NextPastimeStep(a, 0, 100);
+}
+
+void fallAsleep(Atelier& a)
+{
+    clearWithoutCushion(a, kLyingArea);
+    showNap(a, 0);
+    a.g.Act_no = NapOnBed;
+    NextPastimeStep(a, 1, 10000);
+}
+
+void wakeUp(Atelier& a)
+{
+    clearWithoutCushion(a, kNapArea);
+    const QRect& r = kLyingArea;
+    const QRect& eyes = kEyes.place;
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
+    picture::copyRect(a.room.work, eyes.x(), eyes.y(), a.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    PastimeCushion(a);
+    Present(a, r);
+    RefreshMain(a);
+    a.g.Act_no = LieOnBed;
+    NextPastimeStep(a, 3, 5000);
+}
+
+// One step of lying; false when the tick turned him to napping.
+bool lyingStep(Atelier& a)
+{
+    switch (a.g.ActStep) {
+    case 1:
+        if (roundHalfEven(a.Rand() * 4) == 0) {
+            showEyes(a, 1, false);
+            NextPastimeStep(a, 2, 200);
+        } else if (roundHalfEven(a.Rand() * 19) == 0) {
+            showEyes(a, 1, true);
+            NextPastimeStep(a, 3, 10000);
+        }
+        return true;
+    case 2:
+        showEyes(a, 0, false);
+        NextPastimeStep(a, 1, 1000);
+        return true;
+    case 3: {
+        const int c = roundHalfEven(a.Rand() * 4);
+        if (c == 0) {
+            NextPastimeStep(a, 4, 100);
+        } else if (c == 1) {
+            fallAsleep(a);
+            return false;
+        }
+        return true;
+    }
+    case 4: case 5: case 6: {
+        const int step = a.g.ActStep;
+        showEyes(a, step == 5 ? 1 : 0, true);
+        if (step == 6)
+            NextPastimeStep(a, 1, 1000);
+        else
+            NextPastimeStep(a, step + 1, 200);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+// One step of napping; false when the tick woke him.
+bool nappingStep(Atelier& a)
+{
+    if (a.g.ActStep != 1)
+        return true;
+    const int n = roundHalfEven(a.Rand() * 4);
+    if (n <= 1) {
+        showNap(a, n);
+    } else if (roundHalfEven(a.Rand() * 4) == 0) {
+        wakeUp(a);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void activities::LieOnBed(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        ShowPastimeFrame(a, kLying, 0, kLyingArea);
+        DrawShoes(a, true, true);
+        g.ActStep = -g.ActStep;
+    }
+    bool endingDraw = true;
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        loadPictures(a);
+        ShowPastimeFrame(a, kLying, 0, kLyingArea);
+        PastimeCushion(a);
+        DrawShoes(a, true, true);
+        if (ResumePastime(a))
+            endingDraw = lyingStep(a);
+        else
+            NextPastimeStep(a, 1, 1000);
+    } else {
+        endingDraw = lyingStep(a);
+    }
+    if (endingDraw && PastimeOver(a, kLimitMinutes))
+        endOnBed(a, kLyingArea, roundHalfEven(a.Rand() * 2) == 0);
+}
+
+void activities::NapOnBed(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        ShowPastimeFrame(a, kNapping, 0, kNapArea);
+        DrawShoes(a, true, true);
+        g.ActStep = -g.ActStep;
+    }
+    bool endingDraw = true;
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        loadPictures(a);
+        showNap(a, 0);
+        DrawShoes(a, true, true);
+        if (ResumePastime(a))
+            endingDraw = nappingStep(a);
+        else
+            NextPastimeStep(a, 1, 5000);
+    } else {
+        endingDraw = nappingStep(a);
+    }
+    if (endingDraw && PastimeOver(a, kLimitMinutes))
+        endOnBed(a, kNapArea, roundHalfEven(a.Rand()) != 1);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class Atelier;
+
+// Going out and coming home. Porun changes at the coat rack (80, 650),
+// leaves through the door (80, 490) and disappears at (60, 490); while he
+// is out, out_timer waits for Out_Interval minutes since Act_end(15) and
+// visits the detours; then he comes in, changes back and chooses anew.
+
+namespace activities {
+// Changing at the coat rack: coming home (13, variant 0) or going out (14,
+// variant 1). The first homecoming of a new atelier is the first meeting.
+void ChangeAtCoatRack(Atelier& a, int goingOut);
+// Out through the door (15); the outing begins.
+void LeaveRoom(Atelier& a, int variant);
+// In through the door (28); then to the coat rack.
+void EnterRoom(Atelier& a, int variant);
+} // namespace activities
+
+// The tick of out_timer while Porun is out.
+void out_timer_Tick(Atelier& a);

@@ -1,0 +1,84 @@
+#include "pastime_rules.h"
+
+#include "app/atelier.h"
+#include "choose_next_act.h"
+#include "platform/picture.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+#include "render/room_items.h"
+#include "walk.h"
+
+void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
+{
+    int slot = 0;
+    for (const char* name : names)
+        LoadSprite(a, slot++, QString::fromLatin1(name));
+}
+
+void ShowPastimeFrame(Atelier& a, const PastimePicture& picture, int frame, const QRect& shown)
+{
+    const QRect& r = picture.place;
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(picture.slot)], 0, r.height() * frame, r.width(),
+                      r.height());
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, shown);
+    RefreshMain(a);
+}
+
+void PastimeCushion(Atelier& a)
+{
+    if (a.g.Item_cnt[9] != 0)
+        DrawRoomItem(a, 9, 0, 1);
+}
+
+void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
+{
+    RestoreRect(a, area);
+    DarkenRect(a, area.x(), area.y(), area.width(), area.height());
+    if (cushion)
+        PastimeCushion(a);
+    Present(a, area);
+    RefreshMain(a);
+}
+
+void BeginPastime(Atelier& a)
+{
+    EraseSprite(a);
+    a.g.Act_start = a.Now();
+}
+
+bool ResumePastime(Atelier& a)
+{
+    if (a.room.SavedActStep == 0)
+        return false;
+    a.g.ActStep = a.room.SavedActStep;
+    a.room.SavedActStep = 0;
+    return true;
+}
+
+void NextPastimeStep(Atelier& a, int step, int intervalMs)
+{
+    a.g.ActStep = step;
+    a.timers.act_timer->setInterval(intervalMs);
+    a.timers.act_timer->start();
+}
+
+bool PastimeOver(Atelier& a, int limitMinutes)
+{
+    const int r = roundHalfEven(a.Rand() * 49);
+    const auto minutes = minutesCrossed(a.g.Act_start, a.Now());
+    return minutes <= limitMinutes ? r == 0 : r <= 38;
+}
+
+void RecordActivityEnd(Atelier& a) { a.g.Act_end[size_t(a.g.Act_no)] = a.Now(); }
+
+void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
+{
+    a.timers.act_timer->stop();
+    LoadWalkSprites(a);
+    ClearPastimeArea(a, area, cushion);
+    if (shoesOn)
+        DrawShoes(a, false, true);
+    DrawSprite(a, 6, 0, 0);
+    ChooseNextAct(a);
+}

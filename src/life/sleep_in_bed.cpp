@@ -1,0 +1,132 @@
+#include "bed_pastimes.h"
+
+#include "activity.h"
+#include "app/atelier.h"
+#include "pastime_rules.h"
+#include "platform/picture.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+#include "walk.h"
+
+// Sleeping in bed in night clothes (8): he turns his head in his sleep, now
+// and then sits up, and gets up to dress after half an hour or more.
+
+namespace {
+
+const QRect kArea(480, 228, 292, 344);
+const PastimePicture kHead{1, {546, 228, 74, 56}};   // "sact8a": three frames
+const PastimePicture kEyes{3, {584, 268, 24, 12}};   // "sact8c": open, shut
+
+constexpr int kLimitMinutes = 30;
+constexpr int kUpright = 2; // the step at which he sits up
+
+// The whole lying ("act8", slot 0) or upright ("sact8b", slot 2) picture,
+// then the cushion over it.
+void showPose(Atelier& a, bool upright)
+{
+    const QRect r(kArea.topLeft(), upright ? QSize(230, 220) : kArea.size());
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, r);
+    RefreshMain(a);
+    PastimeCushion(a);
+}
+
+void showOwn(Atelier& a, const PastimePicture& picture, int frame)
+{
+    ShowPastimeFrame(a, picture, frame, picture.place);
+}
+
+// He gets out of bed and goes to dress; the clothes stay on the floor until
+// then.
+void getUp(Atelier& a)
+{
+    GameState& g = a.g;
+    RecordActivityEnd(a);
+    a.timers.act_timer->stop();
+    LoadWalkSprites(a);
+    ClearPastimeArea(a, kArea, true);
+    DrawShoes(a, false, false);
+    DrawSprite(a, 9, 0, 0);
+    a.life.Destination = {480, 610};
+    g.Act_no = Dress;
+    a.life.UndressForBath = 0;
+    g.ActStep = 0;
+    StartWalk(a);
+}
+
+// One step of the sleep; false when he got up.
+bool sleepingStep(Atelier& a)
+{
+    GameState& g = a.g;
+    switch (g.ActStep) {
+    case 1: {
+        const int n = roundHalfEven(a.Rand() * 4);
+        if (n <= 2) {
+            showOwn(a, kHead, n == 2 ? 0 : n + 1);
+        } else if (roundHalfEven(a.Rand() * 49) == 0) {
+            g.ActStep = kUpright;
+            showPose(a, true);
+            DrawShoes(a, true, true);
+            a.timers.act_timer->setInterval(1000);
+        }
+        return true;
+    }
+    case 2: {
+        showPose(a, true);
+        DrawShoes(a, true, true);
+        const int d = roundHalfEven(a.Rand() * 9);
+        if (d <= 3) {
+            showOwn(a, kEyes, 1);
+            NextPastimeStep(a, 3, 500);
+        } else if (d == 9) {
+            const int f = roundHalfEven(a.Rand() * 9);
+            if (f == 0) {
+                g.ActStep = 1;
+                showPose(a, false);
+                DrawShoes(a, true, true);
+                a.timers.act_timer->setInterval(10000);
+            } else if (f == 1) {
+                getUp(a);
+                return false;
+            }
+        }
+        return true;
+    }
+    case 3:
+        showOwn(a, kEyes, 0);
+        NextPastimeStep(a, 2, 1000);
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void activities::SleepInBed(Atelier& a, int)
+{
+    GameState& g = a.g;
+    if (g.ActStep < 0) {
+        showPose(a, false);
+        DrawClothes(a, true, false);
+        DrawShoes(a, true, true);
+        g.ActStep = -g.ActStep;
+    }
+    bool endingDraw = true;
+    if (g.ActStep == 0) {
+        BeginPastime(a);
+        LoadPastimePictures(a, {"act8", "sact8a", "sact8b", "sact8c"});
+        showPose(a, false);
+        DrawClothes(a, true, false);
+        DrawShoes(a, true, true);
+        if (ResumePastime(a))
+            endingDraw = sleepingStep(a);
+        else
+            NextPastimeStep(a, 1, 10000);
+    } else {
+        endingDraw = sleepingStep(a);
+    }
+    if (endingDraw && PastimeOver(a, kLimitMinutes))
+        getUp(a);
+}

@@ -1,0 +1,185 @@
+#include "walk.h"
+
+#include "app/atelier.h"
+#include "app/atelier_watcher.h"
+#include "app/form1.h"
+#include "app/timing.h"
+#include "render/compositor.h"
+#include "scene.h"
+
+#include <bit>
+
+int CellExits(int x, int y)
+{
+    const bool row410or450 = y == 410 || y == 450;
+    switch (x) {
+    case 80:
+        if (y == 490) return DirDown | DirRight;
+        if (y == 530 || y == 570) return DirUp | DirDown | DirRight;
+        if (y == 610 || y == 650) return DirUp | DirDown;
+        if (y == 690) return DirUp;
+        return 0;
+    case 120:
+        if (y == 370) return DirDown | DirRight;
+        if (row410or450) return DirUp | DirDown | DirRight;
+        if (y == 490) return DirUp | DirDown | DirLeft | DirRight;
+        if (y == 530) return DirUp | DirDown | DirLeft;
+        if (y == 570) return DirUp | DirLeft;
+        return 0;
+    case 440:
+        if (y == 370) return DirDown | DirLeft;
+        if (row410or450) return DirUp | DirDown | DirRight;
+        if (y == 490) return DirUp | DirLeft | DirRight;
+        return 0;
+    case 480:
+        if (y == 330) return DirDown;
+        if (y >= 370 && y <= 490 && (y - 370) % 40 == 0) return DirUp | DirDown | DirLeft;
+        if (y >= 530 && y <= 850 && (y - 530) % 40 == 0) return DirUp | DirDown;
+        if (y == 890) return DirUp;
+        return 0;
+    default:
+        if (x < 160 || x > 400 || x % 40 != 0)
+            return 0;
+        if (y == 370) return DirDown | DirLeft | DirRight;
+        if (row410or450) return DirUp | DirDown | DirRight;
+        if (y == 490) return DirUp | DirLeft | DirRight;
+        return 0;
+    }
+}
+
+namespace {
+
+// The way WalkStep picks: horizontal distance first, never the reverse of
+// the last step while another exit is left.
+int chooseDirection(QPoint at, QPoint to, int lastDir, int exits)
+{
+    const auto reverses = [lastDir](int dir) {
+        return (dir == DirLeft && lastDir == DirRight) || (dir == DirRight && lastDir == DirLeft)
+               || (dir == DirUp && lastDir == DirDown) || (dir == DirDown && lastDir == DirUp);
+    };
+    for (;;) {
+        if (std::popcount(unsigned(exits)) == 1)
+            return exits;
+        int wanted = 0;
+        if (at.x() > to.x() && (exits & DirLeft))
+            wanted = DirLeft;
+        else if (at.x() < to.x() && (exits & DirRight))
+            wanted = DirRight;
+        else if (at.y() > to.y() && (exits & DirUp))
+            wanted = DirUp;
+        else if (at.y() < to.y() && (exits & DirDown))
+            wanted = DirDown;
+        if (wanted == 0)
+            break;
+        if (!reverses(wanted))
+            return wanted;
+        exits &= ~wanted;
+    }
+    const int first = lastDir == DirLeft ? DirLeft : DirRight;
+    const int second = first == DirLeft ? DirRight : DirLeft;
+    if (exits & first)
+        return first;
+    if (exits & second)
+        return second;
+    return 0;
+}
+
+// In the night clothes on the way to dressing or the bath the sideways
+// frames are drawn as they are: 6 to 8 face right, 9 to 11 face left.
+bool nightSideways(const Atelier& a) { return a.g.Act_no >= 17 && a.g.Act_no <= 20; }
+
+void halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
+{
+    if (a.watcher)
+        a.watcher->stepped(a.g.RoomPosition, direction);
+    DrawSprite(a, flag == 0 ? firstA : firstB, half.x(), half.y());
+    Pause(a, 1);
+    DrawSprite(a, second, half.x(), half.y());
+    Pause(a, 1);
+    flag = flag == 0 ? 1 : 0;
+}
+
+void takeStep(Atelier& a, int direction)
+{
+    switch (direction) {
+    case DirUp: StepUp(a); break;
+    case DirDown: StepDown(a); break;
+    case DirLeft: StepLeft(a); break;
+    case DirRight: StepRight(a); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool WalkStep(Atelier& a)
+{
+    const QPoint at = a.g.RoomPosition;
+    const QPoint to = a.life.Destination;
+    if (at == to)
+        return true;
+    const int direction = chooseDirection(at, to, a.life.LastDir, CellExits(at.x(), at.y()));
+    if (direction != 0) {
+        a.life.LastDir = direction;
+        takeStep(a, direction);
+    }
+    return a.g.RoomPosition == a.life.Destination;
+}
+
+void StepUp(Atelier& a) { halfSteps(a, DirUp, a.life.StepUpFlag, 5, 4, 3, {0, -20}); }
+
+void StepDown(Atelier& a) { halfSteps(a, DirDown, a.life.StepDownFlag, 2, 1, 0, {0, 20}); }
+
+void StepLeft(Atelier& a)
+{
+    if (nightSideways(a))
+        halfSteps(a, DirLeft, a.life.StepLeftFlag, 11, 10, 9, {-20, 0});
+    else
+        halfSteps(a, DirLeft, a.life.StepLeftFlag, 8, 7, 6, {-20, 0});
+}
+
+void StepRight(Atelier& a)
+{
+    if (nightSideways(a))
+        halfSteps(a, DirRight, a.life.StepRightFlag, 8, 7, 6, {20, 0});
+    else
+        halfSteps(a, DirRight, a.life.StepRightFlag, -8, -7, -6, {20, 0});
+}
+
+void StepUpTimes(Atelier& a, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        StepUp(a);
+        Pause(a, 1);
+    }
+}
+
+void StartWalk(Atelier& a)
+{
+    a.life.LastDir = 0;
+    if (a.watcher)
+        a.watcher->walkStarted(a.g.RoomPosition, a.life.Destination);
+    a.timers.move_timer->setInterval(10);
+    a.timers.move_timer->start();
+}
+
+void move_timer_Tick(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.Wopen == 1) {
+        UpdateScene(a);
+        DrawWindow(a, 1, false);
+    }
+    if (a.room.ClothesOff == 1)
+        DrawClothes(a, true, true);
+    a.timers.move_timer->stop();
+    if (WalkStep(a)) {
+        const bool callable = (g.Act_no >= 1 && g.Act_no <= 8) || g.Act_no == 18;
+        a.form->cmd_call->setEnabled(callable);
+        a.timers.act_timer->setInterval(10);
+        a.timers.act_timer->start();
+    } else {
+        a.timers.move_timer->setInterval(100);
+        a.timers.move_timer->start();
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class Atelier;
+
+// The name prompt of the first meeting: the box `txt_Name` (at most ten
+// characters) and its button `cmd_NameOK`.
+
+// Shows the box, empty, with the focus in it; OK stays disabled while the
+// box is empty, and Enter presses it.
+void ShowNamePrompt(Atelier& a);
+// The text of the box changed.
+void txt_Name_Change(Atelier& a);
+// The name is taken: Porun repeats it, the prompt and the close-up go, and
+// the first meeting is done (First_flag 1).
+void cmd_NameOK_Click(Atelier& a);
+// While the name is awaited, Porun now and then asks after it.
+void NagForName(Atelier& a);

@@ -1,0 +1,8 @@
+#pragma once
+
+class Atelier;
+
+// The tick of talk_timer, every eight seconds while Porun waits on the
+// user: while the name is awaited he nags now and then; otherwise the
+// timer stops.
+void talk_timer_Tick(Atelier& a);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Atelier;
+
+// The diary window, shown modally.
+void ShowDiaryViewer(Atelier& a);

@@ -1,0 +1,186 @@
+#include "life/activity.h"
+#include "life/outing.h"
+#include "life/walk.h"
+
+#include "life_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The chains of activities that follow one another on their own, run on
+// the real timers.
+class Chains : public LifeTest {
+protected:
+    Chains() { a.g.Sound_use = 0; }
+
+    // Sends Porun from `from` to `to` for activity `act`, as a handler would.
+    void walkTo(QPoint from, QPoint to, int act)
+    {
+        a.g.RoomPosition = from;
+        a.life.Destination = to;
+        a.g.Act_no = act;
+        a.g.ActStep = 0;
+        LoadWalkSprites(a);
+        StartWalk(a);
+    }
+    // Lets time pass a second at a time until `done` holds; false when it
+    // did not within `hours`.
+    bool runUntil(const std::function<bool()>& done, int hours = 6)
+    {
+        const DateTime limit = a.Now().addMinutes(hours * 60);
+        while (!done() && a.Now() < limit)
+            h.clock().runFor(1000);
+        return done();
+    }
+    std::vector<int> started(size_t n) const
+    {
+        return {seen.started.begin(), seen.started.begin() + std::min(n, seen.started.size())};
+    }
+};
+
+TEST_F(Chains, SleepUndressesSleepsDressesAndEndsWithTheBedsideRoutine)
+{
+    walkTo({480, 410}, {480, 610}, Undress);
+    a.life.UndressForBath = 0;
+    ASSERT_TRUE(runUntil([&] { return seen.started.size() >= 2; }));
+    EXPECT_EQ(a.g.Act_no, SleepInBed);
+    EXPECT_EQ(a.room.ClothesOff, 1) << "his clothes lie on the floor while he sleeps";
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 5; }, 12)) << "the choice after the routine";
+    EXPECT_EQ(started(4), (std::vector<int>{Undress, SleepInBed, Dress, BedsideRoutine}));
+    EXPECT_EQ(a.room.ClothesOff, 0);
+    EXPECT_EQ(seen.walks[2].from, QPoint(480, 410));
+    EXPECT_EQ(seen.walks[2].to, QPoint(480, 610)) << "he dresses below the room";
+    EXPECT_EQ(seen.walks[3].to, QPoint(480, 410)) << "and goes back to the bedside for the routine";
+    EXPECT_EQ(seen.walks[4].from, QPoint(480, 410));
+}
+
+TEST_F(Chains, BathUndressesBathesDressesAndClimbsBackBeforeTheChoice)
+{
+    const DateTime began = a.Now();
+    walkTo({480, 490}, {480, 610}, Undress);
+    a.life.UndressForBath = 1;
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 4; }));
+    EXPECT_EQ(started(3), (std::vector<int>{Undress, Bath, Dress}));
+    EXPECT_EQ(seen.walks[1].to, QPoint(480, 890));
+    EXPECT_EQ(seen.walks[2].to, QPoint(480, 610));
+    EXPECT_EQ(seen.walks[3].from, QPoint(480, 490)) << "three steps up after dressing, then the choice";
+    EXPECT_EQ(a.room.ClothesOff, 0);
+    EXPECT_GT(a.g.Act_end[Bath], began);
+}
+
+TEST_F(Chains, LanternIsLitAtNightAndPutOutByDay)
+{
+    a.g.Daytime = 0;
+    a.g.Item_cnt[7] = 1;
+    a.g.Sozai_cnt[1] = 3;
+    walkTo({480, 490}, {480, 610}, LightLantern);
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 2; }));
+    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
+    EXPECT_TRUE(a.timers.Light_timer->isEnabled());
+    EXPECT_EQ(seen.walks[1].from, QPoint(480, 490));
+
+    a.timers.move_timer->stop();
+    a.timers.act_timer->stop();
+    a.g.Daytime = 1;
+    walkTo({480, 490}, {480, 610}, PutOutLantern);
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 4; }));
+    EXPECT_EQ(a.g.Light, 0);
+    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
+    EXPECT_FALSE(a.timers.Light_timer->isEnabled());
+}
+
+TEST_F(Chains, AnOutingLastsItsMinutesAndEndsWithTheChangeAtTheCoatRack)
+{
+    walkTo({120, 490}, {80, 650}, ChangeOutdoors);
+    ASSERT_TRUE(runUntil([&] { return seen.outings == 1; }));
+    EXPECT_EQ(started(2), (std::vector<int>{ChangeOutdoors, LeaveRoom}));
+    EXPECT_EQ(a.g.Inroom, 0);
+    EXPECT_EQ(a.g.Act_no, LeaveRoom);
+    EXPECT_EQ(a.g.RoomPosition, QPoint(60, 490));
+    const DateTime left = a.g.Act_end[LeaveRoom];
+    const int minutes = a.g.Out_Interval;
+    EXPECT_TRUE(minutes >= 10 && minutes <= 300 && minutes % 10 == 0) << minutes;
+    EXPECT_TRUE(a.timers.out_timer->isEnabled());
+    EXPECT_EQ(a.timers.out_timer->interval(), 10000);
+
+    ASSERT_TRUE(runUntil([&] { return seen.homecomings == 1; }));
+    // Home at the first check at which the minutes have passed.
+    const auto away = a.Now().milliseconds() - left.milliseconds();
+    EXPECT_GT(away, (minutes - 1) * 60'000LL);
+    EXPECT_LE(away, minutes * 60'000LL + 10'000);
+
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 4; }));
+    EXPECT_EQ(started(4), (std::vector<int>{ChangeOutdoors, LeaveRoom, EnterRoom, ChangeIndoors}));
+    EXPECT_EQ(a.g.Inroom, 1);
+    EXPECT_EQ(a.g.Out_Interval, 0);
+    EXPECT_EQ(seen.walks[3].from, QPoint(120, 490)) << "up from the coat rack, then the choice";
+    EXPECT_GT(a.g.Act_end[LeaveRoom], left);
+}
+
+TEST_F(Chains, ComingHomeAtNightToALitRoomPleasesHim)
+{
+    struct Case {
+        int daytime, light;
+        bool pleased;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{0, 0, false}, Case{1, 1, false}}) {
+        a.g.Daytime = c.daytime;
+        a.g.Light = c.light;
+        a.g.Inroom = 0;
+        a.g.Act_no = LeaveRoom;
+        a.g.Out_Interval = 10;
+        a.g.Act_end[LeaveRoom] = a.Now().addMinutes(-10);
+        a.g.Porun_temp = 10;
+        a.g.Porun_love = 3;
+        a.g.KindnessCount[1] = 0;
+        out_timer_Tick(a);
+        EXPECT_EQ(a.g.Act_no, EnterRoom);
+        EXPECT_EQ(a.g.RoomPosition, QPoint(60, 490));
+        EXPECT_EQ(a.g.KindnessCount[1], c.pleased ? 1 : 0);
+        EXPECT_EQ(a.g.Porun_love, c.pleased ? 4 : 3);
+        EXPECT_EQ(a.g.Porun_temp, c.pleased ? 11 : 10);
+        a.timers.act_timer->stop();
+    }
+}
+
+TEST_F(Chains, AnActivityNotInTheProgramYetEndsAtOnceWithItsChain)
+{
+    struct Case {
+        const char* what;
+        int act;
+        QPoint at;
+        int endSlot; // whose cool-down starts; 0 for none
+        QPoint choiceFrom;
+    };
+    const Case cases[] = {
+        {"cooking, below the room", Cook, {480, 890}, Meal, {480, 490}},
+        {"gathering materials", FetchMaterials, {480, 890}, Alchemy, {480, 490}},
+        {"at the window", AtWindow, {480, 410}, AtWindow, {480, 410}},
+        {"fetching a book", TakeBook, {200, 370}, ReadBookA, {200, 370}},
+    };
+    for (const Case& c : cases) {
+        seen.walks.clear();
+        a.g.Act_no = c.act;
+        a.g.ActStep = 0;
+        a.g.RoomPosition = c.at;
+        a.life.ResumeReadAct = ReadBookA;
+        a.g.Act_end[size_t(c.endSlot)] = DateTime();
+        act_timer_Tick(a);
+        EXPECT_GT(a.g.Act_end[size_t(c.endSlot)], a.Now().addMinutes(-1)) << c.what;
+        ASSERT_EQ(seen.walks.size(), 1u) << c.what;
+        EXPECT_EQ(seen.walks[0].from, c.choiceFrom) << c.what;
+        EXPECT_FALSE(a.timers.act_timer->isEnabled());
+        a.timers.move_timer->stop();
+    }
+    // Every number of the activity table has a handler.
+    for (int act = 1; act <= 37; ++act) {
+        const bool none = act == 19 || act == 20 || act == 29 || act == 32 || act == 33;
+        EXPECT_EQ(ActivityFor(act).handler == nullptr, none) << act;
+    }
+}
+
+} // namespace

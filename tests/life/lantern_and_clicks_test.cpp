@@ -1,0 +1,177 @@
+#include "life/lantern.h"
+#include "life/room_clicks.h"
+
+#include "life/activity.h"
+#include "life_fixture.h"
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where the user clicks the things of the room.
+constexpr QPoint kPorunDoll(160, 300), kLantern(350, 520), kPictureFrame(480, 150), kCushion(690, 400),
+    kWindow(570, 150), kDiary(730, 575);
+
+class RoomClicks : public LifeTest {
+protected:
+    RoomClicks()
+    {
+        a.g.Sound_use = 1;
+        a.g.Item_cnt[7] = 1;
+        a.g.Act_no = 6;
+    }
+    void click(QPoint at) { main_MouseDown(a, at.x(), at.y()); }
+    int sounds(const char* name)
+    {
+        int n = 0;
+        for (const QString& path : h.vp().sound.started)
+            n += path.endsWith(u'/' + QString::fromLatin1(name));
+        return n;
+    }
+};
+
+TEST_F(RoomClicks, TheLanternBurnsAUnitOfFuelEveryElevenMinutes)
+{
+    a.g.Daytime = 0;
+    a.g.Act_no = ReadBookA;
+    a.g.Sozai_cnt[1] = 3;
+    click(kLantern);
+    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
+    EXPECT_TRUE(a.timers.Light_timer->isEnabled());
+    EXPECT_EQ(a.room.main.pixel(10, 10), a.room.back.pixel(10, 10)) << "the room is lit";
+
+    h.clock().runFor(10 * 60'000);
+    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
+    h.clock().runFor(60'000);
+    EXPECT_EQ(a.g.Sozai_cnt[1], 1) << "11 minutes: burns on";
+    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(sounds("fire"), 2);
+
+    h.clock().runFor(11 * 60'000);
+    EXPECT_EQ(a.g.Light, 0) << "22 minutes: fewer than two units, out";
+    EXPECT_EQ(a.g.Sozai_cnt[1], 1);
+    EXPECT_FALSE(a.timers.Light_timer->isEnabled());
+    EXPECT_EQ(a.g.Porun_temp, 9) << "it went out on his book at night";
+    EXPECT_EQ(a.g.LightOff_cnt, 1);
+    EXPECT_NE(a.room.main.pixel(10, 10), a.room.back.pixel(10, 10)) << "the room is dark";
+}
+
+TEST_F(RoomClicks, PuttingTheLanternOutAtNightPleasesASleeperAndAnnoysAReader)
+{
+    struct Case {
+        const char* what;
+        int act, daytime;
+        int mood, love, kindness, complaints;
+    };
+    const Case cases[] = {
+        {"asleep at night", SleepInBed, 0, 11, 1, 1, 0},
+        {"reading at night", ReadBookB, 0, 9, 0, 0, 1},
+        {"alchemy at night", Alchemy, 0, 9, 0, 0, 1},
+        {"asleep by day", SleepInBed, 1, 10, 0, 0, 0},
+        {"resting at night", LazeOnBed, 0, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        a.g.Act_no = c.act;
+        a.g.Daytime = c.daytime;
+        a.g.Light = 1;
+        a.g.Porun_temp = 10;
+        a.g.Porun_love = 0;
+        a.g.KindnessCount[0] = 0;
+        a.g.LightOff_cnt = 0;
+        click(kLantern);
+        EXPECT_EQ(a.g.Light, 0) << c.what;
+        EXPECT_EQ(a.g.Porun_temp, c.mood) << c.what;
+        EXPECT_EQ(a.g.Porun_love, c.love) << c.what;
+        EXPECT_EQ(a.g.KindnessCount[0], c.kindness) << c.what;
+        EXPECT_EQ(a.g.LightOff_cnt, c.complaints) << c.what;
+    }
+    // Without fuel a click does nothing at all.
+    a.g.Sozai_cnt[1] = 0;
+    click(kLantern);
+    EXPECT_EQ(a.g.Light, 0);
+    EXPECT_EQ(sounds("fire"), 0);
+    // Nor without a lantern.
+    a.g.Item_cnt[7] = 0;
+    a.g.Light = 1;
+    click(kLantern);
+    EXPECT_EQ(a.g.Light, 1);
+}
+
+TEST_F(RoomClicks, TheWindowOpensAndShutsUnlessPorunIsAtIt)
+{
+    click(kWindow);
+    EXPECT_EQ(a.g.Wopen, 1);
+    EXPECT_EQ(a.g.Diary_val[14], 1);
+    EXPECT_EQ(sounds("window"), 1);
+    EXPECT_EQ(a.room.main.copy(530, 118, 94, 76), a.room.work.copy(530, 118, 94, 76));
+    click(kWindow);
+    EXPECT_EQ(a.g.Wopen, 0);
+    a.g.Act_no = AtWindow;
+    click(kWindow);
+    EXPECT_EQ(a.g.Wopen, 0);
+    EXPECT_EQ(a.g.Diary_val[14], 2);
+}
+
+TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
+{
+    a.g.Inroom = 0;
+    a.g.Act_no = LeaveRoom;
+    click(kDiary);
+    EXPECT_EQ(a.g.Porun_temp, 10);
+    EXPECT_EQ(a.g.Diary_view, 0);
+    a.g.Inroom = 1;
+    a.g.Act_no = BedsidePastime;
+    click(kDiary);
+    EXPECT_EQ(a.g.Porun_temp, 9);
+    EXPECT_EQ(a.g.Diary_view, 1);
+    EXPECT_EQ(sounds("page"), 2);
+}
+
+TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
+{
+    a.g.Item_cnt[9] = 1;
+    struct Case {
+        int inroom, act;
+        bool purrs;
+    };
+    int counted = 0;
+    for (const Case& c : {Case{1, ReadBookA, false}, Case{1, LazeOnBed, false}, Case{1, BedsidePastime, true},
+                          Case{0, LeaveRoom, true}}) {
+        a.g.Inroom = c.inroom;
+        a.g.Act_no = c.act;
+        click(kCushion);
+        counted += c.purrs;
+        EXPECT_EQ(a.g.Diary_val[13], counted) << c.act;
+        EXPECT_EQ(sounds("cat"), counted) << c.act;
+    }
+}
+
+TEST_F(RoomClicks, AToyPlaysOnceAtATimeAndOnlyWhenMade)
+{
+    click(kPorunDoll);
+    EXPECT_EQ(a.g.Diary_val[9], 0);
+    EXPECT_FALSE(a.timers.item_timer->isEnabled());
+    a.g.Item_cnt[2] = 1;
+    click(kPorunDoll);
+    EXPECT_EQ(a.g.Diary_val[9], 1);
+    EXPECT_TRUE(a.timers.item_timer->isEnabled());
+    click(kPorunDoll);
+    click(kWindow);
+    EXPECT_EQ(a.g.Diary_val[9], 1) << "clicks wait for the animation";
+    EXPECT_EQ(a.g.Wopen, 0);
+}
+
+TEST_F(RoomClicks, ThePictureFrameOpensTheLastPictureFound)
+{
+    const QString found = h.appDir() + QStringLiteral("/found.bmp");
+    textfile::writeLines(a.dataPath(QStringLiteral("picture")), {h.appDir() + QStringLiteral("/gone.bmp"), found});
+    click(kPictureFrame);
+    EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is gone";
+    ASSERT_TRUE(picture::saveBitmap(patterned(70, 70, 3), found));
+    click(kPictureFrame);
+    EXPECT_EQ(h.vp().desktop.opened, QStringList{found});
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/atelier_watcher.h"
+#include "render/synthetic_room.h"
+#include "support/atelier_fixture.h"
+
+#include <QPoint>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Remembers what the running atelier reports: the activities begun and
+// ended, the walks and every grid step.
+struct LifeRecorder final : AtelierWatcher {
+    struct Walk {
+        QPoint from, to;
+    };
+    std::vector<int> started, ended;
+    std::vector<Walk> walks;
+    std::vector<QPoint> steps; // where each step began
+    int outings = 0, homecomings = 0;
+
+    void activityStarted(int act) override { started.push_back(act); }
+    void activityEnded(int act) override { ended.push_back(act); }
+    void walkStarted(QPoint from, QPoint to) override { walks.push_back({from, to}); }
+    void stepped(QPoint from, int) override { steps.push_back(from); }
+    void wentOut(int) override { ++outings; }
+    void cameHome() override { ++homecomings; }
+    void saved(int) override {}
+};
+
+// An atelier of its own on virtual time, not started, with a plain room in
+// place of the generated pictures; by day, Porun in the room and named.
+class LifeTest : public ::testing::Test {
+protected:
+    explicit LifeTest(DateTime start = AtelierHarness::defaultStart(), std::uint64_t seed = 1)
+        : h(start, seed), a(h.create())
+    {
+        installSyntheticRoom(a);
+        a.g.Daytime = 1;
+        a.g.Inroom = 1;
+        a.g.First_flag = 1;
+        a.g.User_nm = QStringLiteral("ユウ");
+        a.watcher = &seen;
+    }
+
+    AtelierHarness h;
+    Atelier& a;
+    LifeRecorder seen;
+};

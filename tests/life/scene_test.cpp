@@ -1,0 +1,117 @@
+#include "life/scene.h"
+
+#include "life/activity.h"
+#include "life_fixture.h"
+#include "render/compositor.h"
+#include "render/darken.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Scene : public LifeTest {
+protected:
+    Scene() : LifeTest(AtelierHarness::at(2026, 6, 15, 18, 59)) {}
+
+    // The share of calls that turn a clear sky cloudy, each call being the
+    // first after more than an hour.
+    double clouding(int month, int calls)
+    {
+        h.clock().jumpTo(AtelierHarness::at(2026, month, 10, 12, 0));
+        a.g.Act_no = 15; // out: the day and night are left alone
+        int changed = 0;
+        for (int i = 0; i < calls; ++i) {
+            a.life.SceneIndex = 1;
+            a.life.WeatherSince = DateTime();
+            UpdateScene(a);
+            changed += a.life.SceneIndex == 5;
+        }
+        return double(changed) / calls;
+    }
+};
+
+TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
+{
+    RedrawRoom(a);
+    a.g.Act_no = 6;
+    a.g.ActStep = 0;
+    act_timer_Tick(a); // the pastime at the bedside begins, by day
+    ASSERT_EQ(a.g.ActStep, 1);
+    a.life.AppliedScene = a.life.SceneIndex;
+    // Left of the eyes and the arm, which the next steps may change.
+    const QRect still(462, 264, 60, 186);
+    const QImage byDay = a.room.work.copy(still);
+
+    h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
+    UpdateScene(a);
+    EXPECT_EQ(a.g.Daytime, 0);
+    EXPECT_EQ(a.life.SceneIndex % 4, 3);
+    EXPECT_GT(a.g.ActStep, 0) << "the redraw request was handled";
+    QImage dark = byDay;
+    darkenPixels(dark, 0, 0, dark.width(), dark.height());
+    EXPECT_EQ(a.room.work.copy(still), dark) << "the pastime is drawn again, darkened once";
+    QImage corner = a.room.back.copy(10, 10, 1, 1);
+    darkenPixels(corner, 0, 0, 1, 1);
+    EXPECT_EQ(a.room.main.pixel(10, 10), corner.pixel(0, 0)) << "the room is composed anew, darkened";
+}
+
+TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
+{
+    // The window (not in the program yet) ends at its first step, so the
+    // repaint that nightfall asks for hands Porun on to a walk; the tick
+    // must not then run the next activity where he stands.
+    RedrawRoom(a);
+    a.g.Act_no = AtWindow;
+    a.g.ActStep = 0;
+    a.g.RoomPosition = {480, 410};
+    UpdateScene(a);
+    h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
+    a.timers.act_timer->start();
+    act_timer_Tick(a);
+    EXPECT_EQ(a.g.Daytime, 0);
+    EXPECT_EQ(seen.started, std::vector<int>{AtWindow});
+    EXPECT_TRUE(a.timers.move_timer->isEnabled());
+    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+}
+
+TEST_F(Scene, DayAndNightWaitWhileHeWalks)
+{
+    RedrawRoom(a);
+    a.g.Act_no = 5;
+    a.life.AppliedScene = 1;
+    h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
+    a.timers.move_timer->start();
+    UpdateScene(a);
+    EXPECT_EQ(a.g.Daytime, 1);
+    EXPECT_EQ(a.life.AppliedScene, 1);
+    a.timers.move_timer->stop();
+    UpdateScene(a);
+    EXPECT_EQ(a.g.Daytime, 0);
+    EXPECT_EQ(a.life.AppliedScene, a.life.SceneIndex);
+}
+
+TEST_F(Scene, CloudsComeMuchMoreOftenInJuneAndSeptember)
+{
+    EXPECT_NEAR(clouding(6, 6000), 1.0 / 4 * 11 / 18, 0.02);
+    EXPECT_NEAR(clouding(9, 6000), 1.0 / 4 * 11 / 18, 0.02);
+    EXPECT_NEAR(clouding(4, 30000), 1.0 / 10 / 18, 0.0025);
+}
+
+TEST_F(Scene, TheWeatherHoldsForMoreThanAnHourAfterAChange)
+{
+    h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 12, 10));
+    a.g.Act_no = 15;
+    a.life.SceneIndex = 5; // cloudy
+    a.life.WeatherSince = AtelierHarness::at(2026, 6, 10, 11, 0);
+    for (int i = 0; i < 500; ++i)
+        UpdateScene(a);
+    EXPECT_EQ(a.life.SceneIndex, 5) << "one hour boundary since the change";
+    h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 13, 0));
+    for (int i = 0; i < 500 && a.life.SceneIndex == 5; ++i)
+        UpdateScene(a);
+    EXPECT_NE(a.life.SceneIndex, 5);
+    EXPECT_EQ(a.life.WeatherSince, a.Now());
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "life_checks.h"
+
+#include "app/atelier.h"
+#include "life/walk.h"
+#include "state/game_state.h"
+
+#include <QStringList>
+
+namespace {
+
+QString outside(const char* field, int value, int low, int high)
+{
+    if (value >= low && value <= high)
+        return {};
+    return QStringLiteral("%1 = %2, outside %3 to %4").arg(QString::fromLatin1(field)).arg(value).arg(low).arg(high);
+}
+
+QString firstOf(std::initializer_list<QString> findings)
+{
+    for (const QString& f : findings)
+        if (!f.isEmpty())
+            return f;
+    return {};
+}
+
+} // namespace
+
+QString FieldOutOfRange(const GameState& g)
+{
+    constexpr int kNoLimit = 32767;
+    QString found = firstOf({
+        outside("Porun_temp", g.Porun_temp, 0, 20),
+        outside("Porun_love", g.Porun_love, 0, kNoLimit),
+        outside("Porun_level", g.Porun_level, 0, 1005),
+        outside("Porun_cook", g.Porun_cook, 1, 9),
+        outside("User_nm length", int(g.User_nm.size()), 0, 10),
+        outside("Full_flag", g.Full_flag, 0, 1),
+        outside("Book_total", g.Book_total, 0, kNoLimit),
+        outside("Food_cnt", g.Food_cnt, 0, 99),
+        outside("Resent_Item", g.Resent_Item, 0, 9),
+        outside("Resent_SItem", g.Resent_SItem, 0, 12),
+        outside("Talk_SItem", g.Talk_SItem, 0, 12),
+        outside("Light", g.Light, 0, 1),
+        outside("Diary_view", g.Diary_view, 0, 1),
+        outside("Wopen", g.Wopen, 0, 1),
+        outside("Inroom", g.Inroom, 0, 1),
+        outside("Act_no", g.Act_no, 0, 37),
+        outside("Out_Interval", g.Out_Interval, 0, 300),
+        outside("Book_idx", g.Book_idx, 0, g.ShelfCount),
+        outside("LightOff_cnt", g.LightOff_cnt, 0, kNoLimit),
+        outside("Message_speed", g.Message_speed, 1, 3),
+        outside("Sound_use", g.Sound_use, 0, 1),
+        outside("Small_mode", g.Small_mode, 0, 1),
+        outside("URL_timeout", g.URL_timeout, 1, 999),
+        outside("First_flag", g.First_flag, 0, 1),
+        outside("Daytime", g.Daytime, 0, 1),
+        outside("ShelfReadCount", g.ShelfReadCount, 0, g.ShelfCount),
+    });
+    if (!found.isEmpty())
+        return found;
+    if (g.Out_Interval % 10 != 0)
+        return QStringLiteral("Out_Interval = %1, not a multiple of 10").arg(g.Out_Interval);
+    for (int n = 1; n <= 15; ++n)
+        if (const QString f = outside("Sozai_cnt", g.Sozai_cnt[size_t(n)], 0, 99); !f.isEmpty())
+            return f + QStringLiteral(" (material %1)").arg(n);
+    for (int n = 1; n <= 9; ++n)
+        if (const QString f = outside("Item_cnt", g.Item_cnt[size_t(n)], 0, 1); !f.isEmpty())
+            return f + QStringLiteral(" (item %1)").arg(n);
+    for (int n = 0; n <= 16; ++n)
+        if (const QString f = outside("Diary_val", g.Diary_val[size_t(n)], 0, kNoLimit); !f.isEmpty())
+            return f + QStringLiteral(" (slot %1)").arg(n);
+    return {};
+}
+
+QString SchedulerStatesOverlap(const Atelier& a)
+{
+    QStringList running;
+    if (a.timers.act_timer->isEnabled())
+        running << QStringLiteral("act_timer");
+    if (a.timers.move_timer->isEnabled())
+        running << QStringLiteral("move_timer");
+    if (a.timers.out_timer->isEnabled())
+        running << QStringLiteral("out_timer");
+    if (running.size() <= 1)
+        return {};
+    return running.join(QStringLiteral(" and ")) + QStringLiteral(" run at once (Act_no %1)").arg(a.g.Act_no);
+}
+
+QString StepNotAllowed(QPoint from, int direction)
+{
+    if (CellExits(from.x(), from.y()) & direction)
+        return {};
+    return QStringLiteral("a step in direction %1 from (%2, %3), where the room allows only %4")
+        .arg(direction)
+        .arg(from.x())
+        .arg(from.y())
+        .arg(CellExits(from.x(), from.y()));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <stdexcept>
+
+class Atelier;
+struct GameState;
+
+// A broken invariant of Porun's life; the simulation stops there.
+class SimulationBreach : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The first field of the game state outside its range, described; empty
+// when every field is in range.
+QString FieldOutOfRange(const GameState& g);
+// More than one of act_timer, move_timer and out_timer running at once,
+// described; empty otherwise.
+QString SchedulerStatesOverlap(const Atelier& a);
+// A grid step the room does not allow, described; empty when allowed.
+QString StepNotAllowed(QPoint from, int direction);

@@ -1,0 +1,44 @@
+#include "life_log.h"
+
+#include <QFile>
+
+LifeLog::LifeLog(const QString& path)
+{
+    if (!path.isEmpty())
+        file_ = std::fopen(QFile::encodeName(path).constData(), "w");
+}
+
+LifeLog::~LifeLog()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<Field> fields)
+{
+    std::string text = "{\"t\":\"" + t.isoText().toStdString() + "\",\"ev\":\"" + event + '"';
+    for (const auto& [name, value] : fields)
+        text += std::string(",\"") + name + "\":" + std::to_string(value);
+    return text + "}\n";
+}
+
+void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields)
+{
+    if (!file_)
+        return;
+    const std::string text = line(t, event, fields);
+    if (holding_)
+        held_.push_back(text);
+    else
+        std::fputs(text.c_str(), file_);
+}
+
+void LifeLog::release(DateTime t, const char* event, std::initializer_list<Field> fields)
+{
+    holding_ = false;
+    write(t, event, fields);
+    if (file_)
+        for (const std::string& text : held_)
+            std::fputs(text.c_str(), file_);
+    held_.clear();
+}

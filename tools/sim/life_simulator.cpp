@@ -1,0 +1,283 @@
+#include "life_simulator.h"
+
+#include "app/atelier.h"
+#include "app/atelier_watcher.h"
+#include "app/form1.h"
+#include "app/startup.h"
+#include "life/activity.h"
+#include "life/unbuilt_activity.h"
+#include "life/walk.h"
+#include "life_checks.h"
+#include "life_log.h"
+#include "platform/virtual_platform.h"
+#include "program_folder.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr std::int64_t kWalkLimitMs = 120'000; // the longest walk takes under ten seconds
+constexpr int kThinkingSeconds = 25;           // before the user types the name
+
+bool onGridOrAtDoor(QPoint p)
+{
+    return (p.x() == 60 && p.y() == 490) || (p.x() % 40 == 0 && (p.y() - 330) % 40 == 0);
+}
+
+QPoint stepTarget(QPoint from, int direction)
+{
+    switch (direction) {
+    case DirUp: return from + QPoint(0, -40);
+    case DirDown: return from + QPoint(0, 40);
+    case DirLeft: return from + QPoint(-40, 0);
+    default: return from + QPoint(40, 0);
+    }
+}
+
+// Follows the running atelier: writes the events, counts the activities and
+// checks the invariants before every timer tick.
+class LifeWatch final : public AtelierWatcher {
+public:
+    LifeWatch(LifeLog& log, SimulationResult& result, VirtualScheduler& clock)
+        : log_(log), result_(result), clock_(clock)
+    {
+    }
+
+    void attach(Atelier& a)
+    {
+        a_ = &a;
+        a.watcher = this;
+        lastPosition_ = a.g.RoomPosition;
+        lastLight_ = a.g.Light;
+    }
+
+    void activityStarted(int act) override
+    {
+        log_.write(now(), "act", {{"act", act}});
+        ++result_.activities[act];
+        if (ActivityFor(act).handler == activities::UnbuiltActivity)
+            ++result_.unbuiltRuns;
+    }
+    void activityEnded(int act) override { log_.write(now(), "end", {{"act", act}}); }
+    void walkStarted(QPoint from, QPoint to) override
+    {
+        walkFrom_ = from;
+        walkTo_ = to;
+        walkStart_ = now();
+        log_.write(now(), "walk", {{"x", to.x()}, {"y", to.y()}, {"fx", from.x()}, {"fy", from.y()}});
+    }
+    void stepped(QPoint from, int direction) override
+    {
+        if (const QString wrong = StepNotAllowed(from, direction); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        lastPosition_ = stepTarget(from, direction);
+        logPosition();
+    }
+    void wentOut(int minutes) override { log_.write(now(), "out", {{"minutes", minutes}}); }
+    void cameHome() override { log_.write(now(), "home"); }
+    void saved(int keepActivity) override { log_.write(now(), "save", {{"keep", keepActivity}}); }
+
+    void observe()
+    {
+        if (!a_)
+            return;
+        const Atelier& a = *a_;
+        if (const QString wrong = FieldOutOfRange(a.g); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        if (const QString wrong = SchedulerStatesOverlap(a); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        if (a.timers.move_timer->isEnabled()
+            && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
+            throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
+                                       .arg(walkFrom_.x()).arg(walkFrom_.y()).arg(walkTo_.x()).arg(walkTo_.y())
+                                       .arg(a.g.RoomPosition.x()).arg(a.g.RoomPosition.y())
+                                       .toStdString());
+        if (a.g.RoomPosition != lastPosition_ && onGridOrAtDoor(a.g.RoomPosition)) {
+            lastPosition_ = a.g.RoomPosition;
+            logPosition();
+        }
+        if (a.g.Light != lastLight_) {
+            lastLight_ = a.g.Light;
+            log_.write(now(), "light", {{"on", lastLight_}});
+        }
+    }
+
+    void detach() { a_ = nullptr; }
+
+private:
+    DateTime now() const { return clock_.preciseNow(); }
+    void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
+
+    LifeLog& log_;
+    SimulationResult& result_;
+    VirtualScheduler& clock_;
+    Atelier* a_ = nullptr;
+    QPoint lastPosition_;
+    int lastLight_ = 0;
+    QPoint walkFrom_, walkTo_;
+    DateTime walkStart_;
+};
+
+// The user at the first meeting: reads the prompt for a while, types the
+// name and presses OK (again, while Porun is still talking).
+class NameGiver {
+public:
+    NameGiver(Atelier& a, VirtualScheduler& clock, const QString& name) : a_(a), name_(name)
+    {
+        timer_ = clock.createTimer([this] { tick(); });
+        timer_->setInterval(1000);
+        timer_->start();
+    }
+
+private:
+    void tick()
+    {
+        Form1& f = *a_.form;
+        if (f.txt_Name->isHidden()) {
+            if (a_.g.First_flag == 1)
+                timer_->stop();
+            return;
+        }
+        if (++waited_ < kThinkingSeconds)
+            return;
+        if (f.txt_Name->text() != name_)
+            f.txt_Name->setText(name_);
+        f.cmd_NameOK->click();
+    }
+
+    Atelier& a_;
+    QString name_;
+    std::unique_ptr<Timer> timer_;
+    int waited_ = 0;
+};
+
+struct Closing {
+    DateTime closeAt;
+    DateTime reopenAt;
+};
+
+// The restarts: the span is cut into equal parts, and the program is closed
+// for a while before the end of each part but the last, from a minute to
+// half a part, more often short than long.
+std::vector<Closing> plannedClosings(const SimulationSettings& s, std::uint64_t seed)
+{
+    std::mt19937_64 chance(seed ^ 0x5157'0C10'5EDull);
+    std::vector<Closing> closings;
+    const double partMinutes = s.days * 24 * 60 / (s.restarts + 1);
+    std::uniform_real_distribution<double> logAway(0.0, std::log(std::max(2.0, partMinutes / 2)));
+    for (int i = 1; i <= s.restarts; ++i) {
+        const DateTime reopen = s.start.addMinutes(std::int64_t(partMinutes * i));
+        const auto away = std::int64_t(std::exp(logAway(chance)) * 60'000);
+        closings.push_back({reopen.addMilliseconds(-away), reopen});
+    }
+    return closings;
+}
+
+// Closes the program as the user would, with "終了" and its save.
+void closeNormally(Atelier& a, VirtualScheduler& clock, const bool& ended)
+{
+    for (int minute = 0; !a.form->cmd_End->isEnabled(); ++minute) {
+        if (minute > 60)
+            throw SimulationBreach("\"終了\" stays disabled: the program cannot be closed");
+        clock.runFor(60'000);
+    }
+    a.form->cmd_End->click();
+    if (!ended)
+        throw SimulationBreach("\"終了\" did not end the program");
+}
+
+void live(const SimulationSettings& s, const QString& folder, LifeLog& log, LifeWatch& watch, VirtualPlatform& vp,
+          SimulationResult& result)
+{
+    VirtualScheduler& clock = vp.scheduler;
+    const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
+    const std::vector<Closing> closings = plannedClosings(s, s.seed);
+    for (size_t run = 0;; ++run) {
+        Atelier a(vp.platform, folder);
+        bool ended = false;
+        a.endProgram = [&ended] { ended = true; };
+        watch.attach(a);
+        log.hold();
+        if (!StartUp(a)) {
+            const auto& messages = vp.desktop.messages;
+            throw SimulationBreach("the program refused to start: "
+                                   + (messages.empty() ? std::string() : messages.back().text.toStdString()));
+        }
+        log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
+        {
+            NameGiver user(a, clock, s.name);
+            clock.runUntil(run < closings.size() ? closings[run].closeAt : end);
+            closeNormally(a, clock, ended);
+        }
+        log.write(clock.preciseNow(), "stop");
+        watch.detach();
+        if (run == closings.size())
+            return;
+        clock.jumpTo(closings[run].reopenAt);
+        ++result.restarts;
+    }
+}
+
+QString jsonString(const QString& text)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\' + QString(c);
+        else if (c.unicode() < 0x20)
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            quoted += c;
+    }
+    return quoted + u'"';
+}
+
+} // namespace
+
+QString SimulationResult::summary() const
+{
+    QStringList acts;
+    for (const auto& [act, count] : activities)
+        acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"breach\":%6}")
+        .arg(virtualDays, 0, 'f', 3)
+        .arg(wallSeconds, 0, 'f', 2)
+        .arg(acts.join(u','))
+        .arg(unbuiltRuns)
+        .arg(restarts)
+        .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
+}
+
+SimulationResult RunLife(const SimulationSettings& s)
+{
+    SimulationResult result;
+    QElapsedTimer wall;
+    wall.start();
+    VirtualPlatform vp(s.start, s.seed);
+    const ProgramFolder folder(s.folder, s.pictures);
+    if (!folder.problem().isEmpty()) {
+        result.breach = folder.problem();
+        return result;
+    }
+    LifeLog log(s.logPath);
+    if (!s.logPath.isEmpty() && !log.isOpen()) {
+        result.breach = QStringLiteral("cannot write the log %1").arg(s.logPath);
+        return result;
+    }
+    LifeWatch watch(log, result, vp.scheduler);
+    vp.scheduler.setTickObserver([&watch] { watch.observe(); });
+    try {
+        live(s, folder.path(), log, watch, vp, result);
+    } catch (const SimulationBreach& breach) {
+        result.breach = vp.scheduler.preciseNow().isoText() + QStringLiteral(": ") + QString::fromStdString(breach.what());
+    } catch (const std::exception& e) {
+        result.breach = vp.scheduler.preciseNow().isoText() + QStringLiteral(": crashed: ") + QString::fromUtf8(e.what());
+    }
+    vp.scheduler.setTickObserver({});
+    result.virtualDays = double(vp.scheduler.preciseNow().milliseconds() - s.start.milliseconds()) / DateTime::kMsPerDay;
+    result.wallSeconds = double(wall.elapsed()) / 1000;
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/date_time.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+
+// A run of Porun's life without a user at the desk: the real program on
+// virtual time, offscreen, from a new (or a given) atelier folder.
+struct SimulationSettings {
+    double days = 1;              // virtual time from `start` to the end
+    std::uint64_t seed = 1;
+    DateTime start;
+    QString name = QStringLiteral("テスト");   // given at the first meeting
+    int restarts = 0;             // closings with the shutdown save, each followed by a time away
+    QString folder;               // the program folder; empty for a temporary one
+    QString logPath;              // the JSON-lines event log; empty for none
+    QString pictures;             // the generated pictures and sounds, linked into dat/
+};
+
+struct SimulationResult {
+    double virtualDays = 0;
+    double wallSeconds = 0;
+    std::map<int, int> activities; // first steps run, by activity number
+    int unbuiltRuns = 0;           // activities that ended at once for want of a handler
+    int restarts = 0;
+    QString breach;                // what went wrong; empty when the run was sound
+
+    // The one-line summary, as JSON.
+    QString summary() const;
+};
+
+// Lets Porun live; stops at the first breach of an invariant.
+SimulationResult RunLife(const SimulationSettings& settings);
