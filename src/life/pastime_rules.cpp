@@ -15,10 +15,10 @@ void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
         LoadSprite(a, slot++, QString::fromLatin1(name));
 }
 
-void ShowPastimeFrame(Atelier& a, const PastimePicture& picture, int frame, const QRect& shown)
+void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown)
 {
-    const QRect& r = picture.place;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(picture.slot)], 0, r.height() * frame, r.width(),
+    const QRect& r = frames.place;
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
                       r.height());
     DarkenRect(a, r.x(), r.y(), r.width(), r.height());
     Present(a, shown);

@@ -22,7 +22,7 @@ void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names);
 
 // Copies frame `frame` of the picture opaquely into the room, darkens it,
 // presents `shown` and refreshes.
-void ShowPastimeFrame(Atelier& a, const PastimePicture& picture, int frame, const QRect& shown);
+void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown);
 // The cat cushion drawn again over the bed, when Porun owns it.
 void PastimeCushion(Atelier& a);
 // The area back to the empty room (darkened where dark), with the cushion

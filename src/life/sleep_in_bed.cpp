@@ -32,10 +32,8 @@ void showPose(Atelier& a, bool upright)
     PastimeCushion(a);
 }
 
-void showOwn(Atelier& a, const PastimePicture& picture, int frame)
-{
-    ShowPastimeFrame(a, picture, frame, picture.place);
-}
+// A small frame presented at its own rectangle.
+void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a, frames, frame, frames.place); }
 
 // He gets out of bed and goes to dress; the clothes stay on the floor until
 // then.
