@@ -202,6 +202,10 @@ bool SaveGameState(Atelier& a, int keepActivity)
 
     for (const NumberField& f : kNumbers)
         writeInt(s, QString::fromLatin1(f.key), g.*f.field);
+    // Until the first meeting is over Porun has not moved in: a save made in
+    // the middle of it (a stop signal, an autosave) has him arrive again.
+    if (g.First_flag == 0)
+        writeInt(s, "Inroom", 0);
     for (const TextField& f : kTexts)
         s.save(QString::fromLatin1(f.key), g.*f.field);
     for (int n = 1; n <= 15; ++n)

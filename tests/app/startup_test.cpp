@@ -25,6 +25,7 @@ protected:
         Atelier& a = h.create();
         LoadGameState(a);
         a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+        a.g.First_flag = 1;
         a.g.Inroom = 1;
         a.g.Act_start = closed.addMinutes(-1);
         change(a.g);
@@ -145,6 +146,7 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         {
             Atelier& a = x.create();
             LoadGameState(a);
+            a.g.First_flag = 1;
             a.g.Inroom = 1;
             a.g.Act_no = 4;
             a.g.Book_idx = 2;

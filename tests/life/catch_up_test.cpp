@@ -19,6 +19,7 @@ protected:
         Atelier& a = h.create();
         LoadGameState(a);
         a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+        a.g.First_flag = 1;
         a.g.Inroom = 1;
         a.g.Act_start = closed.addMinutes(-1);
         change(a.g);

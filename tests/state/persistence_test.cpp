@@ -63,7 +63,7 @@ TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
     for (int n = 1; n <= 15; ++n) g.Sozai_cnt[size_t(n)] = n + 80;
     for (int n = 1; n <= 9; ++n) g.Item_cnt[size_t(n)] = n % 2;
     g.Resent_Item = 7; g.Resent_SItem = 6; g.Talk_SItem = 5; g.Light = 1; g.Diary_view = 1; g.Wopen = 1;
-    g.Inroom = 1; g.Act_no = 9; g.Act_start = moment;
+    g.First_flag = 1; g.Inroom = 1; g.Act_no = 9; g.Act_start = moment;
     for (int n = 1; n <= 18; ++n) g.Act_end[size_t(n)] = moment.addMinutes(n);
     g.Out_Interval = 290; g.Book_idx = 2; g.LightOff_cnt = 4; g.Message_speed = 3; g.Sound_use = 0;
     g.Small_mode = 1; g.URL_timeout = 999;
@@ -194,6 +194,18 @@ TEST_F(Persistence, ShutdownDropsTransitionalActivities)
         SaveGameState(a, c.keep);
         EXPECT_EQ(a.g.Act_no, c.stored) << c.act << "/" << c.keep;
         EXPECT_EQ(loaded().g.Act_no, c.stored) << c.act << "/" << c.keep;
+    }
+}
+
+TEST_F(Persistence, PorunMovesInOnlyWithTheFirstMeeting)
+{
+    for (int met : {0, 1}) {
+        Atelier& a = loaded();
+        a.g.First_flag = met;
+        a.g.Inroom = 1;
+        SaveGameState(a, 0);
+        EXPECT_EQ(a.g.Inroom, 1) << "the running state keeps him in the room";
+        EXPECT_EQ(loaded().g.Inroom, met);
     }
 }
 
