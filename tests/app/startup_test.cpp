@@ -17,21 +17,6 @@ namespace {
 
 class StartUpTest : public ::testing::Test {
 protected:
-    // Leaves a saved atelier behind, as a run closed at `closed` would, with
-    // Porun in the room and the state set up by `change`.
-    void savedAt(DateTime closed, const std::function<void(GameState&)>& change)
-    {
-        h.clock().jumpTo(closed);
-        Atelier& a = h.create();
-        LoadGameState(a);
-        a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
-        a.g.First_flag = 1;
-        a.g.Inroom = 1;
-        a.g.Act_start = closed.addMinutes(-1);
-        change(a.g);
-        SaveGameState(a, 1);
-        h.drop();
-    }
     Atelier& startAt(DateTime moment)
     {
         h.clock().jumpTo(moment);
@@ -120,7 +105,7 @@ TEST_F(StartUpTest, MissingDataFolderIsCreated)
 TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
 {
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
-    savedAt(closed, [](GameState& g) {
+    h.saveClosedAtelier(closed, [](GameState& g) {
         g.Act_no = 3;
         g.Book_idx = 2;
     });
@@ -184,7 +169,7 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
     };
     for (const Case& c : {Case{AtelierHarness::at(2026, 6, 16, 0, 40), true},
                           Case{AtelierHarness::at(2026, 6, 16, 1, 5), false}}) {
-        savedAt(fellAsleep, [&](GameState& g) {
+        h.saveClosedAtelier(fellAsleep, [&](GameState& g) {
             g.Act_no = 8;
             g.Act_start = fellAsleep;
         });
@@ -206,7 +191,7 @@ TEST_F(StartUpTest, SeasonalItemOfAPastMonthIsGone)
     };
     for (const Case& c : {Case{7, AtelierHarness::at(2026, 8, 1, 10, 0), 0, false},
                           Case{8, AtelierHarness::at(2026, 8, 20, 10, 0), 8, true}}) {
-        savedAt(AtelierHarness::at(2026, 7, 31, 20, 0), [&](GameState& g) { g.Resent_SItem = c.item; });
+        h.saveClosedAtelier(AtelierHarness::at(2026, 7, 31, 20, 0), [&](GameState& g) { g.Resent_SItem = c.item; });
         Atelier& a = startAt(c.restart);
         EXPECT_EQ(a.g.Resent_SItem, c.kept);
         EXPECT_EQ(a.timers.fu_timer->isEnabled(), c.chime);
@@ -216,7 +201,7 @@ TEST_F(StartUpTest, SeasonalItemOfAPastMonthIsGone)
 TEST_F(StartUpTest, SmallModeAndTheLanternComeBack)
 {
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 21, 0);
-    savedAt(closed, [](GameState& g) {
+    h.saveClosedAtelier(closed, [](GameState& g) {
         g.Small_mode = 1;
         g.Item_cnt[7] = 1;
         g.Light = 1;
@@ -262,12 +247,12 @@ TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
 {
     // Porun is out on a long outing, so ten minutes pass quietly.
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
-    savedAt(closed, [&](GameState& g) {
+    h.saveClosedAtelier(closed, [&](GameState& g) {
         g.Inroom = 0;
         g.Act_no = 15;
         g.Out_Interval = 300;
         g.Act_end[15] = closed;
-    });
+    }, 1);
     Atelier& a = startAt(closed.addMinutes(1));
     a.g.Act_no = 12;
     a.g.Food_cnt = 33;

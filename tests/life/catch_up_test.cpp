@@ -11,21 +11,6 @@ namespace {
 // on, or is over, by the time away.
 class CatchUp : public ::testing::Test {
 protected:
-    // Leaves an atelier saved at `closed` by the shutdown, its state set by
-    // `change`, the first meeting long done.
-    void savedAt(DateTime closed, const std::function<void(GameState&)>& change)
-    {
-        h.clock().jumpTo(closed);
-        Atelier& a = h.create();
-        LoadGameState(a);
-        a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
-        a.g.First_flag = 1;
-        a.g.Inroom = 1;
-        a.g.Act_start = closed.addMinutes(-1);
-        change(a.g);
-        SaveGameState(a, 0);
-        h.drop();
-    }
     Atelier& startAt(DateTime moment)
     {
         h.clock().jumpTo(moment);
@@ -41,7 +26,7 @@ protected:
 
 TEST_F(CatchUp, AfterADayAwayPorunComesHomeAtTheFirstCheck)
 {
-    savedAt(closed, [&](GameState& g) {
+    h.saveClosedAtelier(closed, [&](GameState& g) {
         g.Inroom = 0;
         g.Act_no = LeaveRoom;
         g.Out_Interval = 120;
@@ -59,7 +44,7 @@ TEST_F(CatchUp, AfterADayAwayPorunComesHomeAtTheFirstCheck)
 
 TEST_F(CatchUp, ABathCutShortByTheCloseGoesOnAndEndsInDressing)
 {
-    savedAt(closed, [](GameState& g) { g.Act_no = Bath; });
+    h.saveClosedAtelier(closed, [](GameState& g) { g.Act_no = Bath; });
     Atelier& a = startAt(closed.addMinutes(3));
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 890));
     EXPECT_EQ(a.room.ClothesOff, 1);
@@ -74,7 +59,7 @@ TEST_F(CatchUp, ABathCutShortByTheCloseGoesOnAndEndsInDressing)
 
 TEST_F(CatchUp, AResumedBookWithoutItsReadingGoesBackOnTheShelf)
 {
-    savedAt(closed, [](GameState& g) {
+    h.saveClosedAtelier(closed, [](GameState& g) {
         g.Act_no = ReadBookA;
         g.Book_idx = 2;
     });

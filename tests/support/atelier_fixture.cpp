@@ -1,6 +1,7 @@
 #include "atelier_fixture.h"
 
 #include "app/startup.h"
+#include "state/persistence.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,5 +35,19 @@ Atelier& AtelierHarness::create()
 }
 
 bool AtelierHarness::start() { return StartUp(create()); }
+
+void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void(GameState&)>& change, int keepActivity)
+{
+    clock().jumpTo(closed);
+    Atelier& a = create();
+    LoadGameState(a);
+    a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+    a.g.First_flag = 1;
+    a.g.Inroom = 1;
+    a.g.Act_start = closed.addMinutes(-1);
+    change(a.g);
+    SaveGameState(a, keepActivity);
+    drop();
+}
 
 void AtelierHarness::drop() { atelier_.reset(); }

@@ -4,6 +4,7 @@
 #include "platform/virtual_platform.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // A program folder of its own, with the generated pictures and sounds in its
@@ -22,6 +23,10 @@ public:
     Atelier& create();
     // Creates and runs the start-up; false when the start-up refused.
     bool start();
+    // Leaves an atelier saved at `closed`, as a run that ended then would:
+    // the first meeting long done, Porun in the room since a minute before,
+    // and the rest set by `change`.
+    void saveClosedAtelier(DateTime closed, const std::function<void(GameState&)>& change, int keepActivity = 0);
     // Drops the running atelier, as the end of the process would.
     void drop();
     bool ended() const { return ended_; }
