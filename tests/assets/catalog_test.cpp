@@ -15,27 +15,27 @@ using porun::assets::Kind;
 TEST(Catalog, NamesAreUniqueBareAndLowercase)
 {
     std::set<std::string> seen;
-    for (const auto& spec : catalog()) {
-        EXPECT_TRUE(seen.insert(spec.name).second) << spec.name << " is listed twice";
-        for (char c : spec.name)
-            EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << spec.name;
+    for (const auto& entry : catalog()) {
+        EXPECT_TRUE(seen.insert(entry.name).second) << entry.name << " is listed twice";
+        for (char c : entry.name)
+            EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << entry.name;
     }
 }
 
 TEST(Catalog, EveryListedNameIsWrittenAtItsSize)
 {
-    for (const auto& spec : catalog()) {
-        SCOPED_TRACE(spec.name);
-        if (spec.kind == Kind::Sound) {
-            QFile f(dat::path(spec.name.c_str()));
+    for (const auto& entry : catalog()) {
+        SCOPED_TRACE(entry.name);
+        if (entry.kind == Kind::Sound) {
+            QFile f(dat::path(entry.name.c_str()));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_TRUE(f.read(12).startsWith("RIFF"));
             continue;
         }
-        const QImage img = dat::picture(spec.name.c_str());
+        const QImage img = dat::picture(entry.name.c_str());
         ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.width(), spec.width);
-        EXPECT_EQ(img.height(), spec.height());
+        EXPECT_EQ(img.width(), entry.width);
+        EXPECT_EQ(img.height(), entry.height());
     }
 }
 

@@ -48,13 +48,13 @@ bool readWav(const QString& path, Wav& w)
 TEST(Sounds, EverySoundIsShortCleanPcm)
 {
     int count = 0;
-    for (const auto& spec : porun::assets::catalog()) {
-        if (spec.kind != porun::assets::Kind::Sound)
+    for (const auto& entry : porun::assets::catalog()) {
+        if (entry.kind != porun::assets::Kind::Sound)
             continue;
         ++count;
-        SCOPED_TRACE(spec.name);
+        SCOPED_TRACE(entry.name);
         Wav w;
-        ASSERT_TRUE(readWav(dat::path(spec.name.c_str()), w));
+        ASSERT_TRUE(readWav(dat::path(entry.name.c_str()), w));
         EXPECT_EQ(w.format, 1);
         EXPECT_EQ(w.channels, 1);
         EXPECT_EQ(w.bits, 16);

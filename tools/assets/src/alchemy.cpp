@@ -198,8 +198,8 @@ void addAlchemyPainters(PainterTable& t)
                                                            sparkle(p, kCircle + QPointF(-22, -8), 4);
                                                            sparkle(p, kCircle + QPointF(22, -4), 3.5);
                                                        }}}};
-    for (const auto& [name, spec] : overlays)
-        t.pictures[name] = [cast = spec.first, onTable = spec.second](const AssetSpec&, Studio& s) {
+    for (const auto& [name, entry] : overlays)
+        t.pictures[name] = [cast = entry.first, onTable = entry.second](const AssetSpec&, Studio& s) {
             return overlay(s, [cast](QPainter& p) { seated(p, cast); }, onTable);
         };
     t.pictures["act9g"] = [](const AssetSpec&, Studio& s) {
@@ -214,27 +214,27 @@ void addAlchemyPainters(PainterTable& t)
             sparkle(p, QPointF(306, 500), 5);
         });
     };
-    t.pictures["act9_item"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["act9_item"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int r = 0; r < spec.frames; ++r)
+        for (int r = 0; r < entry.frames; ++r)
             f.push_back(withStrip(s, [r](QPainter& p) { ingredients(p, r); }));
         return stackFrames(f);
     };
-    t.pictures["act9_result"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["act9_result"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int r = 0; r < spec.frames; ++r)
+        for (int r = 0; r < entry.frames; ++r)
             f.push_back(withStrip(s, [r](QPainter& p) { product(p, r); }));
         return stackFrames(f);
     };
-    t.pictures["act9_result2"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["act9_result2"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int i = 1; i <= spec.frames; ++i)
+        for (int i = 1; i <= entry.frames; ++i)
             f.push_back(holdingUp(s, [i](QPainter& p) { drawItemFrame(p, i, 0); }, itemFrameSize(i)));
         return stackFrames(f);
     };
-    t.pictures["act9_result3"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["act9_result3"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int m = 1; m <= spec.frames; ++m)
+        for (int m = 1; m <= entry.frames; ++m)
             f.push_back(holdingUp(s, [m](QPainter& p) { drawSeasonalItem(p, m); }, seasonalItemSize(m)));
         return stackFrames(f);
     };

@@ -216,8 +216,8 @@ void addBed(PainterTable& t)
             f.push_back(cut(roomScene(s, kA5, [i](QPainter& p) { resting(p, i); }), kA5, {620, 294, 78, 50}));
         return stackFrames(f);
     };
-    t.pictures["sact5b"] = [](const AssetSpec& spec, Studio&) {
-        return paintCatCushion(QSize(spec.width, spec.frameHeight), 0.43);
+    t.pictures["sact5b"] = [](const AssetSpec& entry, Studio&) {
+        return paintCatCushion(QSize(entry.width, entry.frameHeight), 0.43);
     };
     t.pictures["act6"] = [](const AssetSpec&, Studio& s) { return roomScene(s, kA6, [](QPainter& p) { bedside(p, Eyes::Open, 0); }); };
     t.pictures["sact6a"] = [](const AssetSpec&, Studio& s) {

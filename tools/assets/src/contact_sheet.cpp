@@ -45,7 +45,7 @@ struct Tile {
 
 Tile layoutTile(const PaintedPicture& pp)
 {
-    const AssetSpec& s = *pp.spec;
+    const AssetSpec& s = *pp.entry;
     const int zoom = zoomFor(s);
     const int fw = s.width * zoom, fh = s.frameHeight * zoom;
     const int perRow = std::clamp((kSheetWidth - 2 * kGap) / (fw + 4), 1, s.frames);
@@ -83,7 +83,7 @@ QImage contactSheet(const std::vector<PaintedPicture>& pictures)
     p.setFont(font);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const Tile& t = tiles[i];
-        const AssetSpec& s = *t.picture->spec;
+        const AssetSpec& s = *t.picture->entry;
         const QPoint at = places[i];
         p.setPen(QColor(70, 50, 50));
         const QString frames = s.frames > 1 ? QStringLiteral(" ×%1").arg(s.frames) : QString();

@@ -9,7 +9,7 @@
 namespace porun::assets {
 
 struct PaintedPicture {
-    const AssetSpec* spec;
+    const AssetSpec* entry;
     QImage image;
 };
 

@@ -263,13 +263,13 @@ void addItemPainters(PainterTable& t)
 {
     const auto& painters = kPainters;
     for (int i = 1; i <= 8; ++i)
-        t.pictures["item" + std::to_string(i)] = [paint = painters[i - 1], i](const AssetSpec& spec, Studio& s) {
-            return sheetOverRoom(s, i, spec.frames, paint);
+        t.pictures["item" + std::to_string(i)] = [paint = painters[i - 1], i](const AssetSpec& entry, Studio& s) {
+            return sheetOverRoom(s, i, entry.frames, paint);
         };
     t.pictures["item9"] = [](const AssetSpec&, Studio&) { return paintCatOnBed(); };
     for (int g = 0; g < 6; ++g)
-        t.pictures["book" + std::to_string(g + 1)] = [g](const AssetSpec& spec, Studio&) {
-            return spine(g, QSize(spec.width, spec.frameHeight));
+        t.pictures["book" + std::to_string(g + 1)] = [g](const AssetSpec& entry, Studio&) {
+            return spine(g, QSize(entry.width, entry.frameHeight));
         };
 }
 

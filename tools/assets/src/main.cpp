@@ -48,26 +48,26 @@ bool paintAll(const Options& o, std::vector<PaintedPicture>& painted)
     const QDir dir(o.dataDir);
     if (!o.dataDir.isEmpty() && !QDir().mkpath(o.dataDir))
         return fail("cannot create " + o.dataDir.toStdString());
-    for (const AssetSpec& spec : catalog()) {
-        const QString path = dir.filePath(QString::fromStdString(spec.name));
-        if (spec.kind == Kind::Sound) {
-            const auto it = table.sounds.find(spec.name);
+    for (const AssetSpec& entry : catalog()) {
+        const QString path = dir.filePath(QString::fromStdString(entry.name));
+        if (entry.kind == Kind::Sound) {
+            const auto it = table.sounds.find(entry.name);
             if (it == table.sounds.end())
-                return fail("no synthesiser for sound " + spec.name);
+                return fail("no synthesiser for sound " + entry.name);
             const std::vector<float> pcm = finishSound(it->second(), kSampleRate);
             if (!o.dataDir.isEmpty() && !writeWav(path, pcm, kSampleRate))
                 return fail("cannot write " + path.toStdString());
             continue;
         }
-        const auto it = table.pictures.find(spec.name);
+        const auto it = table.pictures.find(entry.name);
         if (it == table.pictures.end())
-            return fail("no painter for picture " + spec.name);
-        QImage image = it->second(spec, studio).convertToFormat(QImage::Format_RGB32);
-        if (image.width() != spec.width || image.height() != spec.height())
-            return fail(spec.name + " painted at the wrong size");
+            return fail("no painter for picture " + entry.name);
+        QImage image = it->second(entry, studio).convertToFormat(QImage::Format_RGB32);
+        if (image.width() != entry.width || image.height() != entry.height())
+            return fail(entry.name + " painted at the wrong size");
         if (!o.dataDir.isEmpty() && !image.save(path, "PNG"))
             return fail("cannot write " + path.toStdString());
-        painted.push_back({&spec, std::move(image)});
+        painted.push_back({&entry, std::move(image)});
     }
     return true;
 }

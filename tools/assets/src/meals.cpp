@@ -295,9 +295,9 @@ void addMealPainters(PainterTable& t)
     t.pictures["eat"] = [](const AssetSpec&, Studio& s) { return upperPicture(s, Eating::Sitting); };
     t.pictures["eat1a"] = [](const AssetSpec&, Studio& s) { return upperPicture(s, Eating::Thanks); };
     for (int d = 1; d <= 8; ++d)
-        t.pictures["eat" + std::to_string(d) + "_food"] = [d](const AssetSpec& spec, Studio& s) {
+        t.pictures["eat" + std::to_string(d) + "_food"] = [d](const AssetSpec& entry, Studio& s) {
             std::vector<QImage> f;
-            for (int k = 0; k < spec.frames; ++k)
+            for (int k = 0; k < entry.frames; ++k)
                 f.push_back(roomScene(s, foodStrip, [d, k](QPainter& p) { foodFrame(p, d, k); }));
             return stackFrames(f);
         };
@@ -326,9 +326,9 @@ void addMealPainters(PainterTable& t)
         t.pictures[dangoBites[b]] = [b](const AssetSpec&, Studio& s) { return upperPicture(s, Eating::Bite, 8, b + 1); };
     t.pictures["eat8f"] = [](const AssetSpec&, Studio& s) { return fullPicture(s, Eating::Tea, 8, 3); };
     t.pictures["eat8g"] = [](const AssetSpec&, Studio& s) { return fullPicture(s, Eating::TeaDown, 8, 3); };
-    t.pictures["seat"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["seat"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int k = 0; k < spec.frames; ++k) {
+        for (int k = 0; k < entry.frames; ++k) {
             const QImage face = roomScene(s, upper, [k](QPainter& p) {
                 ChibiPose pose = seatedPose();
                 pose.mouth = Mouth::Chew;

@@ -156,22 +156,22 @@ void addReadingPainters(PainterTable& t)
     t.pictures["act3"] = [](const AssetSpec&, Studio& s) {
         return roomScene(s, kA3, [](QPainter& p) { readingUp(p, 0, false, 0); });
     };
-    t.pictures["sact3a"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["sact3a"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int k = 0; k < spec.frames; ++k) {
+        for (int k = 0; k < entry.frames; ++k) {
             const int cover = genreOfFrame3(k);
             f.push_back(cut(roomScene(s, kA3, [&](QPainter& p) { readingUp(p, cover, k % 2 == 1, 0); }), kA3,
                             {556, 278, 50, 70}));
         }
         return stackFrames(f);
     };
-    t.pictures["sact3b"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["sact3b"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int k = 0; k < spec.frames; ++k)
+        for (int k = 0; k < entry.frames; ++k)
             f.push_back(cut(roomScene(s, kA3, [k](QPainter& p) { readingUp(p, 0, false, k); }), kA3, {590, 362, 110, 134}));
         return stackFrames(f);
     };
-    t.pictures["sact3c"] = [](const AssetSpec& spec, Studio&) { return paintCatLengthways(QSize(spec.width, spec.frameHeight)); };
+    t.pictures["sact3c"] = [](const AssetSpec& entry, Studio&) { return paintCatLengthways(QSize(entry.width, entry.frameHeight)); };
     t.pictures["act4"] = [](const AssetSpec&, Studio& s) {
         return roomScene(s, kA4, [](QPainter& p) { readingProne(p, 0, false, Eyes::Open); });
     };
@@ -181,15 +181,15 @@ void addReadingPainters(PainterTable& t)
             f.push_back(cut(roomScene(s, kA4, [e](QPainter& p) { readingProne(p, 0, false, e); }), kA4, {684, 294, 12, 10}));
         return stackFrames(f);
     };
-    t.pictures["sact4b"] = [](const AssetSpec& spec, Studio& s) {
+    t.pictures["sact4b"] = [](const AssetSpec& entry, Studio& s) {
         std::vector<QImage> f;
-        for (int k = 0; k < spec.frames; ++k)
+        for (int k = 0; k < entry.frames; ++k)
             f.push_back(cut(roomScene(s, kA4, [k](QPainter& p) { readingProne(p, k / 2, k % 2 == 1, Eyes::Open); }), kA4,
                             {638, 314, 70, 60}));
         return stackFrames(f);
     };
-    t.pictures["sact4c"] = [](const AssetSpec& spec, Studio&) {
-        const QImage lying = paintCatLengthways(QSize(spec.frameHeight, spec.width));
+    t.pictures["sact4c"] = [](const AssetSpec& entry, Studio&) {
+        const QImage lying = paintCatLengthways(QSize(entry.frameHeight, entry.width));
         return lying.transformed(QTransform().rotate(90));
     };
 }

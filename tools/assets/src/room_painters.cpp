@@ -15,11 +15,11 @@ void addRoomPainters(PainterTable& t)
         const QImage open = paintRoom(true);
         return stackFrames({s.room().copy(plan::door), open.copy(plan::door)});
     };
-    t.pictures["scene"] = [](const AssetSpec& spec, Studio&) {
+    t.pictures["scene"] = [](const AssetSpec& entry, Studio&) {
         std::vector<QImage> frames;
         for (int weather = 0; weather < 3; ++weather)
             for (int band = 0; band < 4; ++band)
-                frames.push_back(paintSky(band, weather, QSize(spec.width, spec.frameHeight)));
+                frames.push_back(paintSky(band, weather, QSize(entry.width, entry.frameHeight)));
         return stackFrames(frames);
     };
     t.pictures["shutters"] = [](const AssetSpec&, Studio&) {

@@ -251,9 +251,9 @@ QSize seasonalItemSize(int month)
 void addSeasonalPainters(PainterTable& t)
 {
     for (int m = 1; m <= 12; ++m)
-        t.pictures["sitem" + std::to_string(m)] = [m](const AssetSpec& spec, Studio& s) {
-            if (spec.backdrop == Backdrop::Key) {
-                QImage canvas = blankCanvas(spec.width, spec.frameHeight);
+        t.pictures["sitem" + std::to_string(m)] = [m](const AssetSpec& entry, Studio& s) {
+            if (entry.backdrop == Backdrop::Key) {
+                QImage canvas = blankCanvas(entry.width, entry.frameHeight);
                 QPainter p;
                 beginSmooth(p, &canvas);
                 kMonths[m - 1](p);

@@ -160,8 +160,8 @@ QImage windowReach(int frame, QSize size)
 void addSet(PainterTable& t, const char* prefix, int count, const std::function<QImage(int, QSize)>& frame)
 {
     for (int f = 0; f < count; ++f)
-        t.pictures[prefix + std::to_string(f + 1)] = [frame, f](const AssetSpec& spec, Studio&) {
-            return frame(f, QSize(spec.width, spec.frameHeight));
+        t.pictures[prefix + std::to_string(f + 1)] = [frame, f](const AssetSpec& entry, Studio&) {
+            return frame(f, QSize(entry.width, entry.frameHeight));
         };
 }
 
