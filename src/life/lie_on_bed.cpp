@@ -135,11 +135,31 @@ bool nappingStep(Atelier& a)
 
 } // namespace
 
-void activities::LieOnBed(Atelier& a, int)
+namespace {
+
+// What tells lying and napping apart; the course of the two is the same.
+struct BedPose {
+    const PastimePicture& picture; // its first frame is the pose shown first
+    bool (*step)(Atelier&);        // a later step; false when it drew nothing to end on
+    int firstIntervalMs;
+    bool (*routineFollows)(Atelier&);
+};
+
+bool routineAfterLying(Atelier& a) { return roundHalfEven(a.Rand() * 2) == 0; }
+bool routineAfterNap(Atelier& a) { return roundHalfEven(a.Rand()) != 1; }
+
+const BedPose kLyingPose{kLying, lyingStep, 1000, routineAfterLying};
+const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
+
+// A redraw request shows the first pose again; the first step sets the
+// scene, or resumes where a lantern switch interrupted; every step that
+// drew may end the pastime.
+void runOnBed(Atelier& a, const BedPose& pose)
 {
     GameState& g = a.g;
+    const QRect& area = pose.picture.place;
     if (g.ActStep < 0) {
-        ShowPastimeFrame(a, kLying, 0, kLyingArea);
+        ShowPastimeFrame(a, pose.picture, 0, area);
         DrawShoes(a, true, true);
         g.ActStep = -g.ActStep;
     }
@@ -147,41 +167,22 @@ void activities::LieOnBed(Atelier& a, int)
     if (g.ActStep == 0) {
         BeginPastime(a);
         loadPictures(a);
-        ShowPastimeFrame(a, kLying, 0, kLyingArea);
+        ShowPastimeFrame(a, pose.picture, 0, area);
         PastimeCushion(a);
         DrawShoes(a, true, true);
         if (ResumePastime(a))
-            endingDraw = lyingStep(a);
+            endingDraw = pose.step(a);
         else
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a, 1, pose.firstIntervalMs);
     } else {
-        endingDraw = lyingStep(a);
+        endingDraw = pose.step(a);
     }
     if (endingDraw && PastimeOver(a, kLimitMinutes))
-        endOnBed(a, kLyingArea, roundHalfEven(a.Rand() * 2) == 0);
+        endOnBed(a, area, pose.routineFollows(a));
 }
 
-void activities::NapOnBed(Atelier& a, int)
-{
-    GameState& g = a.g;
-    if (g.ActStep < 0) {
-        ShowPastimeFrame(a, kNapping, 0, kNapArea);
-        DrawShoes(a, true, true);
-        g.ActStep = -g.ActStep;
-    }
-    bool endingDraw = true;
-    if (g.ActStep == 0) {
-        BeginPastime(a);
-        loadPictures(a);
-        showNap(a, 0);
-        DrawShoes(a, true, true);
-        if (ResumePastime(a))
-            endingDraw = nappingStep(a);
-        else
-            NextPastimeStep(a, 1, 5000);
-    } else {
-        endingDraw = nappingStep(a);
-    }
-    if (endingDraw && PastimeOver(a, kLimitMinutes))
-        endOnBed(a, kNapArea, roundHalfEven(a.Rand()) != 1);
-}
+} // namespace
+
+void activities::LieOnBed(Atelier& a, int) { runOnBed(a, kLyingPose); }
+
+void activities::NapOnBed(Atelier& a, int) { runOnBed(a, kNapPose); }
