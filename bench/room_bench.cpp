@@ -71,7 +71,7 @@ void StartToFirstFrame(benchmark::State& state)
             state.SkipWithError("the atelier did not start");
             return;
         }
-        h.a().form->show();
+        h.form().show();
         QCoreApplication::processEvents();
         state.PauseTiming();
         h.drop();

@@ -1,5 +1,4 @@
-#include "app/atelier.h"
-#include "app/form1.h"
+#include "app/atelier_program.h"
 #include "app/main_window.h"
 #include "app/quit_signals.h"
 #include "app/startup.h"
@@ -29,13 +28,14 @@ int main(int argc, char* argv[])
     QtDesktop desktop;
     Platform platform{scheduler, random, *sound, desktop};
 
-    Atelier atelier(platform, appDir);
+    AtelierProgram program(platform, appDir);
+    Atelier& atelier = program.atelier;
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
     atelier.endProgram = [] { std::_Exit(0); };
     if (!StartUp(atelier))
         return 1;
-    atelier.form->show();
+    program.form.show();
 
     CatchQuitSignals([&atelier] { Shutdown(atelier); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&atelier] { Autosave(atelier); });

@@ -1,12 +1,14 @@
 #include "form1.h"
 
-#include "atelier.h"
+#include "life/atelier.h"
 #include "balloon_shapes.h"
 #include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
 #include "surface_view.h"
 #include "talk/name_entry.h"
+#include "windows/diary_viewer.h"
+#include "windows/treasure_box.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -64,7 +66,8 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     cmd_NameOK = makeButton(main, QStringLiteral("OK"), false);
     cmd_NameOK->setGeometry(256, 296, 57, 25);
     cmd_NameOK->hide();
-    connect(txt_Name, &QLineEdit::textChanged, this, [this] { txt_Name_Change(a_); });
+    connect(txt_Name, &QLineEdit::textChanged, this,
+            [this](const QString& text) { cmd_NameOK->setEnabled(!text.isEmpty()); });
     connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
         if (cmd_NameOK->isEnabled())
             cmd_NameOK_Click(a_);
@@ -81,10 +84,10 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
 
-    atelier.room.repaint = [this](const QRegion& region) { main->update(region); };
+    atelier.setScreen(this);
 }
 
-Form1::~Form1() { a_.room.repaint = nullptr; }
+Form1::~Form1() { a_.setScreen(nullptr); }
 
 void Form1::placeButtons(bool small)
 {
@@ -103,6 +106,78 @@ void Form1::setCommandButtonsVisible(bool shown)
     for (QPushButton* button : {cmd_supply1, cmd_supply2, cmd_call, cmd_Status, cmd_End, cmd_Small})
         button->setVisible(shown);
 }
+
+QPushButton* Form1::button(Command command) const
+{
+    switch (command) {
+    case Command::Supply1: return cmd_supply1;
+    case Command::Supply2: return cmd_supply2;
+    case Command::Call: return cmd_call;
+    case Command::Status: return cmd_Status;
+    case Command::End: return cmd_End;
+    case Command::Small: break;
+    }
+    return cmd_Small;
+}
+
+void Form1::repaintRoom(const QRegion& region) { main->update(region); }
+
+void Form1::setCloseupShown(bool shown) { main_porun->setVisible(shown); }
+
+void Form1::refreshCloseup() { main_porun->update(); }
+
+void Form1::setBalloonShown(bool shown)
+{
+    shp_msg->setVisible(shown);
+    huki->setVisible(shown);
+    pic_msg->setVisible(shown);
+}
+
+void Form1::refreshBalloonText() { pic_msg->update(); }
+
+void Form1::showNamePrompt()
+{
+    txt_Name->clear();
+    cmd_NameOK->setEnabled(false);
+    txt_Name->show();
+    cmd_NameOK->show();
+    cmd_NameOK->setDefault(true);
+    txt_Name->setFocus();
+}
+
+QString Form1::namePromptText() const { return txt_Name->text(); }
+
+void Form1::hideNamePrompt()
+{
+    txt_Name->hide();
+    cmd_NameOK->hide();
+}
+
+void Form1::setCommandEnabled(Command command, bool enabled) { button(command)->setEnabled(enabled); }
+
+bool Form1::isCommandEnabled(Command command) const { return button(command)->isEnabled(); }
+
+QPoint Form1::windowPosition() const { return pos(); }
+
+QSize Form1::windowSize() const { return size(); }
+
+void Form1::moveWindow(QPoint topLeft) { move(topLeft); }
+
+void Form1::setSmallMode(bool small)
+{
+    cmd_Small->setText(small ? QStringLiteral("元に戻す") : QStringLiteral("縮小化"));
+    cmd_call->setVisible(!small);
+    setFixedSize(small ? kSmallSize : kNormalSize);
+    placeButtons(small);
+}
+
+QPoint Form1::roomViewPosition() const { return main->pos(); }
+
+void Form1::moveRoomView(QPoint topLeft) { main->move(topLeft); }
+
+void Form1::openTreasureBox() { ShowTreasureBox(a_); }
+
+void Form1::openDiaryViewer() { ShowDiaryViewer(a_); }
 
 void Form1::closeEvent(QCloseEvent* event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/screen.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -12,8 +14,9 @@ class SurfaceView;
 
 // The main window "ポルンのアトリエ": the room picture and the column of
 // command buttons over its right edge. It cannot be closed from its title
-// bar; the program ends through "終了".
-class Form1 final : public QWidget {
+// bar; the program ends through "終了". It is the atelier's screen while it
+// lives.
+class Form1 final : public QWidget, public Screen {
 public:
     explicit Form1(Atelier& atelier);
     ~Form1() override;
@@ -42,13 +45,33 @@ public:
 
     // Places the buttons for normal or small mode.
     void placeButtons(bool small);
-    // Shows or hides the six command buttons together.
-    void setCommandButtonsVisible(bool shown);
+
+    void repaintRoom(const QRegion& region) override;
+    void setCloseupShown(bool shown) override;
+    void refreshCloseup() override;
+    void setBalloonShown(bool shown) override;
+    void refreshBalloonText() override;
+    void showNamePrompt() override;
+    QString namePromptText() const override;
+    void hideNamePrompt() override;
+    void setCommandEnabled(Command command, bool enabled) override;
+    bool isCommandEnabled(Command command) const override;
+    void setCommandButtonsVisible(bool shown) override;
+    QPoint windowPosition() const override;
+    QSize windowSize() const override;
+    void moveWindow(QPoint topLeft) override;
+    void setSmallMode(bool small) override;
+    QPoint roomViewPosition() const override;
+    void moveRoomView(QPoint topLeft) override;
+    void openTreasureBox() override;
+    void openDiaryViewer() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QPushButton* button(Command command) const;
+
     Atelier& a_;
 };
 

@@ -1,6 +1,6 @@
 #include "main_timers.h"
 
-#include "atelier.h"
+#include "life/atelier.h"
 #include "life/activity.h"
 #include "life/lantern.h"
 #include "life/outing.h"
@@ -13,7 +13,10 @@
 
 namespace {
 
-std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Atelier&))
+// A timer of `a` running `tick` on it; the ticks of the lower modules take
+// the part of the atelier they work on.
+template <typename Part>
+std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Part&))
 {
     auto t = a.os.scheduler.createTimer(tick ? std::function<void()>([&a, tick] { tick(a); }) : std::function<void()>());
     t->setInterval(interval);
@@ -33,7 +36,7 @@ void CreateTimers(Atelier& a)
     t.Light_timer = timer(a, 60000, Light_timer_Tick);
     t.small_timer = timer(a, 500, UpdateSmallView);
     t.talk_timer = timer(a, 8000, talk_timer_Tick);
-    t.rdf_timer = timer(a, 1000, nullptr);
+    t.rdf_timer = timer<Atelier>(a, 1000, nullptr);
     t.wink_timer = timer(a, 1000, wink_timer_Tick);
     t.item_timer = timer(a, 10, item_timer_Tick);
     t.fu_timer = timer(a, 5000, fu_timer_Tick);

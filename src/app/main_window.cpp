@@ -1,7 +1,6 @@
 #include "main_window.h"
 
-#include "atelier.h"
-#include "form1.h"
+#include "life/atelier.h"
 #include "state/persistence.h"
 
 #include <algorithm>
@@ -48,25 +47,21 @@ void Autosave(Atelier& a)
 
 void cmd_Small_Click(Atelier& a)
 {
-    Form1& f = *a.form;
     const bool enter = a.g.Small_mode != 1;
     a.g.Small_mode = enter ? 1 : 0;
-    f.cmd_Small->setText(enter ? QStringLiteral("元に戻す") : QStringLiteral("縮小化"));
-    f.cmd_call->setVisible(!enter);
-    f.setFixedSize(enter ? Form1::kSmallSize : Form1::kNormalSize);
-    f.placeButtons(enter);
+    a.screen().setSmallMode(enter);
     if (enter) {
         UpdateSmallView(a);
         a.timers.small_timer->start();
     } else {
         a.timers.small_timer->stop();
-        f.main->move(0, 0);
+        a.screen().moveRoomView({0, 0});
     }
 }
 
 void UpdateSmallView(Atelier& a)
 {
-    QPoint place = a.form->main->pos();
+    QPoint place = a.screen().roomViewPosition();
     if (a.timers.act_timer->isEnabled() || a.g.Act_no == 10) {
         fixedSmallView(a.g.Act_no, &place); // other activities leave the view where it is
     } else {
@@ -74,5 +69,5 @@ void UpdateSmallView(Atelier& a)
         place.setX(std::clamp(120 - p.x(), -500, 0));
         place.setY(p.y() <= 920 ? std::max(320 - p.y(), -255) : -255);
     }
-    a.form->main->move(place);
+    a.screen().moveRoomView(place);
 }

@@ -1,7 +1,6 @@
 #include "startup.h"
 
-#include "atelier.h"
-#include "form1.h"
+#include "life/atelier.h"
 #include "life/choose_next_act.h"
 #include "life/walk.h"
 #include "main_window.h"
@@ -13,7 +12,7 @@
 #include "state/persistence.h"
 #include "state/settings_fields.h"
 #include "talk/diary_writer.h"
-#include "timing.h"
+#include "state/timing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,8 +75,8 @@ void startOut(Atelier& a)
 {
     GameState& g = a.g;
     if (g.First_flag == 1) {
-        a.form->cmd_End->setEnabled(true);
-        a.form->cmd_Small->setEnabled(true);
+        a.screen().setCommandEnabled(Command::End, true);
+        a.screen().setCommandEnabled(Command::Small, true);
     }
     g.Wopen = 0;
     DrawWindow(a, 0, true);
@@ -100,8 +99,8 @@ bool savedActivityIsOver(const Atelier& a, DateTime now)
 void startInRoom(Atelier& a)
 {
     GameState& g = a.g;
-    a.form->cmd_End->setEnabled(true);
-    a.form->cmd_Small->setEnabled(true);
+    a.screen().setCommandEnabled(Command::End, true);
+    a.screen().setCommandEnabled(Command::Small, true);
     if (savedActivityIsOver(a, a.Now())) {
         DrawClothes(a, false, false);
         if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0) {
@@ -119,7 +118,7 @@ void startInRoom(Atelier& a)
     }
     if (g.Act_no >= 1 && g.Act_no <= 8) {
         g.RoomPosition = {480, 410};
-        a.form->cmd_call->setEnabled(true);
+        a.screen().setCommandEnabled(Command::Call, true);
         if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0)
             Draw_book(a, -g.Book_idx, true);
     } else if (g.Act_no == 9 || g.Act_no == 10) {
@@ -151,11 +150,13 @@ bool StartUp(Atelier& a)
     if (g.First_flag == 0)
         a.timers.out_timer->setInterval(100);
     LoadGameState(a);
+    if (g.Resent_SItem != 0)
+        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
 
     if (daysCrossed(g.Diary_date, now) >= 1)
         WriteDiary(a);
     if (g.Full_flag == 1)
-        a.form->cmd_supply1->setEnabled(false);
+        a.screen().setCommandEnabled(Command::Supply1, false);
     if (now.month() != g.Resent_SItem)
         g.Resent_SItem = 0;
     if (now.month() == 8 && g.Resent_SItem == 8)

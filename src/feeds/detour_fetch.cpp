@@ -1,4 +1,4 @@
 #include "detour_fetch.h"
 
 // No feed is fetched yet: every detour stays due.
-bool FetchDetour(Atelier&, int, const QString&) { return true; }
+bool FetchDetour(GameState&, Platform&, const QString&, int, const QString&) { return true; }

@@ -1,7 +1,7 @@
 #include "activity.h"
 
-#include "app/atelier.h"
-#include "app/atelier_watcher.h"
+#include "life/atelier.h"
+#include "state/atelier_watcher.h"
 #include "render/compositor.h"
 #include "scene.h"
 #include "talk/diary_writer.h"

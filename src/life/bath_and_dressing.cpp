@@ -1,8 +1,8 @@
 #include "bath_and_dressing.h"
 
 #include "activity.h"
-#include "app/atelier.h"
-#include "app/timing.h"
+#include "life/atelier.h"
+#include "state/timing.h"
 #include "choose_next_act.h"
 #include "render/compositor.h"
 #include "walk.h"

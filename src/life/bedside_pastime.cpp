@@ -1,6 +1,6 @@
 #include "bed_pastimes.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "pastime_rules.h"
 
 // A pastime at the bedside (6): he swings his arm now and then and blinks.

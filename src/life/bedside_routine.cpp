@@ -1,7 +1,7 @@
 #include "bed_pastimes.h"
 
 #include "activity.h"
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "choose_next_act.h"
 #include "pastime_rules.h"
 #include "render/compositor.h"

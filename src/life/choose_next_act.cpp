@@ -1,8 +1,7 @@
 #include "choose_next_act.h"
 
 #include "alchemy_rules.h"
-#include "app/atelier.h"
-#include "app/form1.h"
+#include "life/atelier.h"
 #include "render/bookshelf.h"
 #include "walk.h"
 
@@ -189,7 +188,7 @@ void ChooseNextAct(Atelier& a)
     GameState& g = a.g;
     LifeState& life = a.life;
     a.timers.act_timer->stop();
-    a.form->cmd_call->setEnabled(false);
+    a.screen().setCommandEnabled(Command::Call, false);
     life.LampTouched = 0;
     for (;;) {
         if (g.Act_no == 3 || g.Act_no == 4) {

@@ -1,7 +1,6 @@
 #include "first_meeting.h"
 
-#include "app/atelier.h"
-#include "app/form1.h"
+#include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
 #include "talk/name_entry.h"
@@ -25,7 +24,7 @@ void FirstMeeting(Atelier& a)
     a.talk.SavedMoveTimer = a.timers.move_timer->isEnabled();
     a.timers.act_timer->stop();
     a.timers.move_timer->stop();
-    a.form->setCommandButtonsVisible(false);
+    a.screen().setCommandButtonsVisible(false);
     g.Outfit = 0;
     g.Hairstyle = 0;
     g.EyeFace = 1;

@@ -1,7 +1,7 @@
 #include "bed_pastimes.h"
 
-#include "app/atelier.h"
-#include "app/timing.h"
+#include "life/atelier.h"
+#include "state/timing.h"
 #include "pastime_rules.h"
 #include "platform/picture.h"
 #include "render/compositor.h"

@@ -1,7 +1,7 @@
 #include "bed_pastimes.h"
 
 #include "activity.h"
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "pastime_rules.h"
 #include "platform/picture.h"
 #include "render/compositor.h"

@@ -1,6 +1,6 @@
 #include "pastime_rules.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "choose_next_act.h"
 #include "platform/picture.h"
 #include "render/compositor.h"

@@ -1,15 +1,13 @@
 #include "room_clicks.h"
 
 #include "activity.h"
-#include "app/atelier.h"
-#include "app/timing.h"
+#include "life/atelier.h"
+#include "state/timing.h"
 #include "lantern.h"
 #include "platform/text_file.h"
 #include "render/compositor.h"
 #include "render/item_animation.h"
 #include "render/room_items.h"
-#include "windows/diary_viewer.h"
-#include "windows/treasure_box.h"
 
 #include <QFileInfo>
 
@@ -60,7 +58,7 @@ void openTreasureBox(Atelier& a)
         return;
     PlaySoundAsync(a, QStringLiteral("open"));
     DrawRoomItem(a, 4, 1, 1);
-    ShowTreasureBox(a);
+    a.screen().openTreasureBox();
     DrawRoomItem(a, 4, 0, 1);
 }
 
@@ -131,7 +129,7 @@ void openDiary(Atelier& a)
         a.g.Diary_view = 1;
     }
     PlaySoundWait(a, QStringLiteral("page"));
-    ShowDiaryViewer(a);
+    a.screen().openDiaryViewer();
 }
 
 } // namespace

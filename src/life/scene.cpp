@@ -1,7 +1,7 @@
 #include "scene.h"
 
 #include "activity.h"
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "render/compositor.h"
 
 int TimeBand(int hour)

@@ -1,7 +1,7 @@
 #include "unbuilt_activity.h"
 
 #include "activity.h"
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "choose_next_act.h"
 #include "render/bookshelf.h"
 #include "walk.h"

@@ -1,9 +1,8 @@
 #include "walk.h"
 
-#include "app/atelier.h"
-#include "app/atelier_watcher.h"
-#include "app/form1.h"
-#include "app/timing.h"
+#include "life/atelier.h"
+#include "state/atelier_watcher.h"
+#include "state/timing.h"
 #include "render/compositor.h"
 #include "scene.h"
 
@@ -175,7 +174,7 @@ void move_timer_Tick(Atelier& a)
     a.timers.move_timer->stop();
     if (WalkStep(a)) {
         const bool callable = (g.Act_no >= 1 && g.Act_no <= 8) || g.Act_no == 18;
-        a.form->cmd_call->setEnabled(callable);
+        a.screen().setCommandEnabled(Command::Call, callable);
         a.timers.act_timer->setInterval(10);
         a.timers.act_timer->start();
     } else {

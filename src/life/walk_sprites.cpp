@@ -1,6 +1,6 @@
 #include "walk.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "render/compositor.h"
 
 void LoadWalkSprites(Atelier& a)

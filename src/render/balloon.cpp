@@ -1,10 +1,7 @@
 #include "balloon.h"
 
-#include "app/atelier.h"
-#include "app/balloon_shapes.h"
-#include "app/form1.h"
-#include "app/surface_view.h"
-#include "app/timing.h"
+#include "stage.h"
+#include "state/timing.h"
 #include "closeup.h"
 
 #include <QFont>
@@ -39,7 +36,7 @@ void drawCharacter(QImage& target, int x, int y, char32_t c)
 
 } // namespace
 
-void ShowMsg(Atelier& a, const QString& line, int mode)
+void ShowMsg(Stage& a, const QString& line, int mode)
 {
     Balloon& b = a.balloon;
     b.MessageBusy = true;
@@ -62,7 +59,7 @@ void ShowMsg(Atelier& a, const QString& line, int mode)
         }
         if (c != 0)
             drawCharacter(b.pic_msg, x, kCellHeight * row, c);
-        a.form->pic_msg->update();
+        a.screen().refreshBalloonText();
         b.MouthOpen = c == kDot || i % shutEvery == 0 ? 0 : 1;
         DrawMouth(a, a.g.MouthFace + b.MouthOpen - 1);
         RefreshCloseup(a);
@@ -81,9 +78,7 @@ void ShowMsg(Atelier& a, const QString& line, int mode)
     b.MessageBusy = false;
 }
 
-void ShowBalloon(Atelier& a, bool shown)
+void ShowBalloon(Stage& a, bool shown)
 {
-    a.form->shp_msg->setVisible(shown);
-    a.form->huki->setVisible(shown);
-    a.form->pic_msg->setVisible(shown);
+    a.screen().setBalloonShown(shown);
 }

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-class Atelier;
+class Stage;
 
 // The speech balloon: the white rounded shape `shp_msg` with its tail `huki`
 // lying on the room, and the text picture `pic_msg` (377 x 153 at (24, 64))
@@ -32,6 +32,6 @@ struct Balloon {
 // moment; returns when done. Mode 0 also records the line as LastLine, mode 1
 // leaves LastLine alone. Does not show or hide the balloon and does not
 // change EyeFace or MouthFace.
-void ShowMsg(Atelier& a, const QString& line, int mode);
+void ShowMsg(Stage& a, const QString& line, int mode);
 // Shows or hides the balloon's three controls together.
-void ShowBalloon(Atelier& a, bool shown);
+void ShowBalloon(Stage& a, bool shown);

@@ -1,6 +1,6 @@
 #include "built_in_pictures.h"
 
-#include "app/atelier.h"
+#include "stage.h"
 #include "platform/picture.h"
 
 namespace {
@@ -15,7 +15,7 @@ void splitPair(const QImage& sheet, std::array<QImage, 2>& frames)
 
 } // namespace
 
-QString LoadBuiltInPictures(Atelier& a)
+QString LoadBuiltInPictures(Stage& a)
 {
     Room& room = a.room;
     QString missing;

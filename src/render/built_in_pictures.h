@@ -2,10 +2,10 @@
 
 #include <QString>
 
-class Atelier;
+class Stage;
 
 // Loads the pictures the room is built from (the empty room, door, window,
 // sky scenes, coat rack, clothes, shoes, item sheets and book spines) from
 // the data folder. Returns the name of the first missing file, or an empty
 // string when all are there.
-QString LoadBuiltInPictures(Atelier& a);
+QString LoadBuiltInPictures(Stage& a);

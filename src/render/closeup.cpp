@@ -1,8 +1,6 @@
 #include "closeup.h"
 
-#include "app/atelier.h"
-#include "app/form1.h"
-#include "app/surface_view.h"
+#include "stage.h"
 #include "compositor.h"
 #include "platform/random_source.h"
 #include "transparent_draw.h"
@@ -33,47 +31,47 @@ int eyeBand(int eyeFace) { return eyeFace > 3 ? eyeFace - 4 : eyeFace - 1; }
 
 } // namespace
 
-void LoadCloseupPictures(Atelier& a)
+void LoadCloseupPictures(Stage& a)
 {
     for (int slot = 0; slot < kCloseupFiles.size(); ++slot)
         LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
 }
 
-int BodySlot(const Atelier& a) { return a.g.Act_no == 18 ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
+int BodySlot(const Stage& a) { return a.g.Act_no == 18 ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
 
-int RestingEyeFrame(const Atelier& a) { return a.g.EyeFace > 3 ? 1 : 0; }
+int RestingEyeFrame(const Stage& a) { return a.g.EyeFace > 3 ? 1 : 0; }
 
-void DrawCloseupBody(Atelier& a)
+void DrawCloseupBody(Stage& a)
 {
     QImage& target = a.closeup.main_porun;
     copyTo(target, kBody, a.room.main, kRoomBehind.topLeft());
     TransparentDraw(target, 0, 0, kBody.width(), kBody.height(), a.room.src2[size_t(BodySlot(a))]);
 }
 
-void OpenCloseup(Atelier& a)
+void OpenCloseup(Stage& a)
 {
     LoadCloseupPictures(a);
     DrawCloseupBody(a);
     Draw_Porun(a, RestingEyeFrame(a));
     DrawMouth(a, a.g.MouthFace - 1);
     RefreshCloseup(a);
-    a.form->main_porun->show();
+    a.screen().setCloseupShown(true);
     a.timers.wink_timer->start();
 }
 
-void HideCloseup(Atelier& a)
+void HideCloseup(Stage& a)
 {
     a.timers.wink_timer->stop();
-    a.form->main_porun->hide();
+    a.screen().setCloseupShown(false);
 }
 
-void Draw_Porun(Atelier& a, int frame)
+void Draw_Porun(Stage& a, int frame)
 {
     const int y = kEyeBand * eyeBand(a.g.EyeFace) + kEyes.height() * frame;
     copyTo(a.closeup.main_porun, kEyes, a.room.src2[closeup::kEyeSheet], {0, y});
 }
 
-void Draw_Porun_Cheek(Atelier& a, bool on)
+void Draw_Porun_Cheek(Stage& a, bool on)
 {
     if (on)
         copyTo(a.closeup.main_porun, kBlushPlace, a.room.src2[closeup::kBlush], {0, 0});
@@ -81,14 +79,14 @@ void Draw_Porun_Cheek(Atelier& a, bool on)
         copyTo(a.closeup.main_porun, kBlushPlace, a.room.src2[size_t(BodySlot(a))], kBlushPlace.topLeft());
 }
 
-void DrawMouth(Atelier& a, int row)
+void DrawMouth(Stage& a, int row)
 {
     copyTo(a.closeup.main_porun, kMouth, a.room.src2[closeup::kMouthSheet], {0, kMouth.height() * row});
 }
 
-void RefreshCloseup(Atelier& a) { a.form->main_porun->update(); }
+void RefreshCloseup(Stage& a) { a.screen().refreshCloseup(); }
 
-void wink_timer_Tick(Atelier& a)
+void wink_timer_Tick(Stage& a)
 {
     Timer& timer = *a.timers.wink_timer;
     int& state = a.closeup.WinkState;

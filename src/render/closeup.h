@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-class Atelier;
+class Stage;
 
 // Porun's close-up: the picture `main_porun`, 360 x 600, shown at (420, 0)
 // over the room while he talks. It is assembled from a body picture, an eye
@@ -41,32 +41,32 @@ inline constexpr int kBathBody = 9;
 } // namespace closeup
 
 // Loads the ten close-up pictures into `src2`(0..9).
-void LoadCloseupPictures(Atelier& a);
+void LoadCloseupPictures(Stage& a);
 // The slot of the body picture now worn: in the bath 9, else
 // Outfit x 2 + Hairstyle.
-int BodySlot(const Atelier& a);
+int BodySlot(const Stage& a);
 // The eye frame shown while he does not blink: 1 for the sleepy faces
 // (EyeFace 4 to 6), else 0.
-int RestingEyeFrame(const Atelier& a);
+int RestingEyeFrame(const Stage& a);
 
 // Loads the pictures, puts the room as now shown behind the body, draws the
 // eyes at rest and the mouth shut, shows the close-up and starts blinking.
-void OpenCloseup(Atelier& a);
+void OpenCloseup(Stage& a);
 // The room as now shown and the body picture of BodySlot over it, as after a
 // change of dress; the eyes and mouth are drawn again by the caller.
-void DrawCloseupBody(Atelier& a);
+void DrawCloseupBody(Stage& a);
 // Stops the blinking and hides the close-up.
-void HideCloseup(Atelier& a);
+void HideCloseup(Stage& a);
 
 // Eye frame 0 to 4 of the current EyeFace: 0 open, 1 half shut, 2 shut,
 // 3 cheerful, 4 squeezed shut.
-void Draw_Porun(Atelier& a, int frame);
+void Draw_Porun(Stage& a, int frame);
 // The blush on, or taken away by the body picture under it.
-void Draw_Porun_Cheek(Atelier& a, bool on);
+void Draw_Porun_Cheek(Stage& a, bool on);
 // Row `row` of the mouth sheet (MouthFace - 1 shut, MouthFace open).
-void DrawMouth(Atelier& a, int row);
+void DrawMouth(Stage& a, int row);
 // Shows on screen what was drawn into the close-up.
-void RefreshCloseup(Atelier& a);
+void RefreshCloseup(Stage& a);
 
 // One tick of `wink_timer`: now and then a blink, one frame per 100 ms.
-void wink_timer_Tick(Atelier& a);
+void wink_timer_Tick(Stage& a);

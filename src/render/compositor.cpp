@@ -1,8 +1,9 @@
 #include "compositor.h"
 
-#include "app/atelier.h"
+#include "stage.h"
 #include "bookshelf.h"
 #include "darken.h"
+#include "life/atelier.h"
 #include "life/scene.h"
 #include "platform/picture.h"
 #include "room_items.h"
@@ -19,8 +20,8 @@ const QRect kWindowItem(558, 118, 16, 32);
 const QRect kShoes(460, 394, 46, 50);
 const QRect kClothes(347, 552, 80, 49);
 
-void darken(Atelier& a, const QRect& r) { DarkenRect(a, r.x(), r.y(), r.width(), r.height()); }
-void lighten(Atelier& a, const QRect& r) { LightenRect(a, r.x(), r.y(), r.width(), r.height()); }
+void darken(Stage& a, const QRect& r) { DarkenRect(a, r.x(), r.y(), r.width(), r.height()); }
+void lighten(Stage& a, const QRect& r) { LightenRect(a, r.x(), r.y(), r.width(), r.height()); }
 
 void copyInto(QImage& target, const QPoint& at, const QImage& source, const QRect& from)
 {
@@ -31,24 +32,23 @@ bool isWindowKind(int kind) { return kind == 6 || kind == 8; }
 
 } // namespace
 
-void Present(Atelier& a, const QRect& r)
+void Present(Stage& a, const QRect& r)
 {
     copyInto(a.room.main, r.topLeft(), a.room.work, r);
     a.room.unrefreshed += r.intersected(kRoom);
 }
 
-void RefreshMain(Atelier& a)
+void RefreshMain(Stage& a)
 {
     if (a.room.unrefreshed.isEmpty())
         return;
-    if (a.room.repaint)
-        a.room.repaint(a.room.unrefreshed);
+    a.screen().repaintRoom(a.room.unrefreshed);
     a.room.unrefreshed = QRegion();
 }
 
-void RestoreRect(Atelier& a, const QRect& r) { copyInto(a.room.work, r.topLeft(), a.room.back, r); }
+void RestoreRect(Stage& a, const QRect& r) { copyInto(a.room.work, r.topLeft(), a.room.back, r); }
 
-void RedrawRoom(Atelier& a)
+void RedrawRoom(Stage& a)
 {
     GameState& g = a.g;
     copyInto(a.room.work, {0, 0}, a.room.back, kRoom);
@@ -81,7 +81,7 @@ void RedrawRoom(Atelier& a)
     RefreshMain(a);
 }
 
-void EraseSprite(Atelier& a)
+void EraseSprite(Stage& a)
 {
     Room& room = a.room;
     if (!room.SpriteDrawn)
@@ -100,7 +100,7 @@ void EraseSprite(Atelier& a)
     room.SpriteDrawn = false;
 }
 
-void DrawSprite(Atelier& a, int slot, int dx, int dy)
+void DrawSprite(Stage& a, int slot, int dx, int dy)
 {
     GameState& g = a.g;
     EraseSprite(a);
@@ -124,7 +124,7 @@ void DrawSprite(Atelier& a, int slot, int dx, int dy)
     a.room.SpriteDrawn = true;
 }
 
-void DrawCoatRack(Atelier& a, int index, bool refresh)
+void DrawCoatRack(Stage& a, int index, bool refresh)
 {
     lighten(a, kCoatRack);
     TransparentDraw(a.room.work, kCoatRack.x(), kCoatRack.y(), kCoatRack.width(), kCoatRack.height(),
@@ -135,7 +135,7 @@ void DrawCoatRack(Atelier& a, int index, bool refresh)
         RefreshMain(a);
 }
 
-void DrawDoor(Atelier& a, int frame, bool refresh)
+void DrawDoor(Stage& a, int frame, bool refresh)
 {
     const QRect frameRect(0, 370 * (frame != 0), kDoor.width(), kDoor.height());
     copyInto(a.room.back, kDoor.topLeft(), a.room.door, frameRect);
@@ -147,10 +147,10 @@ void DrawDoor(Atelier& a, int frame, bool refresh)
         RefreshMain(a);
 }
 
-void DrawWindow(Atelier& a, int open, bool refresh)
+void DrawWindow(Stage& a, int open, bool refresh)
 {
     if (!a.life.SceneBusy)
-        UpdateScene(a);
+        UpdateScene(static_cast<Atelier&>(a));
     copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);
@@ -173,7 +173,7 @@ QRect SeasonItemRect(int kind)
     return {187, 529, 51, 48};
 }
 
-void DrawSeasonItem(Atelier& a, int month, int refresh)
+void DrawSeasonItem(Stage& a, int month, int refresh)
 {
     const int kind = std::abs(month);
     const QRect r = SeasonItemRect(kind);
@@ -193,7 +193,7 @@ void DrawSeasonItem(Atelier& a, int month, int refresh)
         RefreshMain(a);
 }
 
-void DrawShoes(Atelier& a, bool shown, bool refresh)
+void DrawShoes(Stage& a, bool shown, bool refresh)
 {
     RestoreRect(a, kShoes);
     if (shown) {
@@ -212,7 +212,7 @@ void DrawShoes(Atelier& a, bool shown, bool refresh)
         RefreshMain(a);
 }
 
-void DrawClothes(Atelier& a, bool shown, bool refresh)
+void DrawClothes(Stage& a, bool shown, bool refresh)
 {
     a.room.ClothesOff = shown ? 1 : 0;
     RestoreRect(a, kClothes);
@@ -224,13 +224,13 @@ void DrawClothes(Atelier& a, bool shown, bool refresh)
         RefreshMain(a);
 }
 
-bool LoadSprite(Atelier& a, int slot, const QString& name)
+bool LoadSprite(Stage& a, int slot, const QString& name)
 {
     a.room.src[size_t(slot)] = picture::load(a.dataPath(name));
     return !a.room.src[size_t(slot)].isNull();
 }
 
-bool LoadCloseupSprite(Atelier& a, int slot, const QString& name)
+bool LoadCloseupSprite(Stage& a, int slot, const QString& name)
 {
     a.room.src2[size_t(slot)] = picture::load(a.dataPath(name));
     return !a.room.src2[size_t(slot)].isNull();

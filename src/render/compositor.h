@@ -3,33 +3,33 @@
 #include <QRect>
 #include <QString>
 
-class Atelier;
+class Stage;
 
 // Copies r from `work` to the shown room; it becomes visible at the next
 // refresh (or whenever the window repaints that part).
-void Present(Atelier& a, const QRect& r);
+void Present(Stage& a, const QRect& r);
 // Repaints on screen what was presented since the last refresh.
-void RefreshMain(Atelier& a);
+void RefreshMain(Stage& a);
 // Copies r from the empty room `back` into `work`.
-void RestoreRect(Atelier& a, const QRect& r);
+void RestoreRect(Stage& a, const QRect& r);
 
-void RedrawRoom(Atelier& a);
-void EraseSprite(Atelier& a);
+void RedrawRoom(Stage& a);
+void EraseSprite(Stage& a);
 // Moves RoomPosition by (dx, dy) and draws sprite slot |slot| with its bottom
 // centre there, mirrored when slot < 0.
-void DrawSprite(Atelier& a, int slot, int dx, int dy);
-void DrawCoatRack(Atelier& a, int index, bool refresh);
-void DrawDoor(Atelier& a, int frame, bool refresh);
-void DrawWindow(Atelier& a, int open, bool refresh);
+void DrawSprite(Stage& a, int slot, int dx, int dy);
+void DrawCoatRack(Stage& a, int index, bool refresh);
+void DrawDoor(Stage& a, int frame, bool refresh);
+void DrawWindow(Stage& a, int open, bool refresh);
 // month < 0 erases the place of item |month|; refreshes only when refresh == 1.
-void DrawSeasonItem(Atelier& a, int month, int refresh);
-void DrawShoes(Atelier& a, bool shown, bool refresh);
-void DrawClothes(Atelier& a, bool shown, bool refresh);
+void DrawSeasonItem(Stage& a, int month, int refresh);
+void DrawShoes(Stage& a, bool shown, bool refresh);
+void DrawClothes(Stage& a, bool shown, bool refresh);
 
 // The seasonal item's place in the room for kind 1 to 12 (empty otherwise).
 QRect SeasonItemRect(int kind);
 
 // Loads the picture file `name` of the data folder into a sprite slot (the
 // slot takes its size); false, with an empty slot, when the file is missing.
-bool LoadSprite(Atelier& a, int slot, const QString& name);
-bool LoadCloseupSprite(Atelier& a, int slot, const QString& name);
+bool LoadSprite(Stage& a, int slot, const QString& name);
+bool LoadCloseupSprite(Stage& a, int slot, const QString& name);

@@ -1,6 +1,6 @@
 #include "darken.h"
 
-#include "app/atelier.h"
+#include "stage.h"
 
 #include <array>
 
@@ -39,19 +39,19 @@ void applyTable(QImage& image, int x, int y, int w, int h, const ByteTable& tabl
 
 } // namespace
 
-bool RoomDark(const Atelier& a) { return a.g.Daytime == 0 && a.g.Light == 0; }
+bool RoomDark(const Stage& a) { return a.g.Daytime == 0 && a.g.Light == 0; }
 
 void darkenPixels(QImage& image, int x, int y, int w, int h) { applyTable(image, x, y, w, h, kDarken); }
 
 void lightenPixels(QImage& image, int x, int y, int w, int h) { applyTable(image, x, y, w, h, kLighten); }
 
-void DarkenRect(Atelier& a, int x, int y, int w, int h)
+void DarkenRect(Stage& a, int x, int y, int w, int h)
 {
     if (RoomDark(a))
         darkenPixels(a.room.work, x, y, w, h);
 }
 
-void LightenRect(Atelier& a, int x, int y, int w, int h)
+void LightenRect(Stage& a, int x, int y, int w, int h)
 {
     if (RoomDark(a))
         lightenPixels(a.room.work, x, y, w, h);

@@ -1,7 +1,7 @@
 #include "item_animation.h"
 
-#include "app/atelier.h"
-#include "app/timing.h"
+#include "stage.h"
+#include "state/timing.h"
 #include "room_items.h"
 
 #include <QString>
@@ -33,14 +33,14 @@ const Animation* animationOf(int item)
 
 } // namespace
 
-void StartItemAnimation(Atelier& a, int item)
+void StartItemAnimation(Stage& a, int item)
 {
     a.itemAnimation = {item, 0};
     a.timers.item_timer->setInterval(10);
     a.timers.item_timer->start();
 }
 
-void item_timer_Tick(Atelier& a)
+void item_timer_Tick(Stage& a)
 {
     ItemAnimation& anim = a.itemAnimation;
     Timer& timer = *a.timers.item_timer;

@@ -1,6 +1,6 @@
 #pragma once
 
-class Atelier;
+class Stage;
 
 // The short animations of the four toys on the shelf (the dolls of Porun
 // and of Mim, the tank, the vacuum), played on `item_timer` when the user
@@ -13,8 +13,8 @@ struct ItemAnimation {
 // Starts the animation of toy `item`; its first frame and sound come 10 ms
 // later. The room's click handler calls it for an owned toy, and not while
 // an animation plays (`item_timer` running).
-void StartItemAnimation(Atelier& a, int item);
+void StartItemAnimation(Stage& a, int item);
 // One step of the animation: the first shows frame 1 and plays the sound,
 // the following ones show the toy's frames, the last shows frame 0 and stops
 // the timer.
-void item_timer_Tick(Atelier& a);
+void item_timer_Tick(Stage& a);

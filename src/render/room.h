@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QRegion>
 #include <array>
-#include <functional>
 
 // The pictures of the room and the compositor's own state. `work` is the
 // room as it should look (darkened where the room is dark); `main` is what
@@ -33,5 +32,4 @@ struct Room {
     int SavedActStep = 0;
 
     QRegion unrefreshed;              // presented to `main`, not yet repainted
-    std::function<void(const QRegion&)> repaint; // shows parts of `main` on screen
 };

@@ -1,6 +1,6 @@
 #include "room_items.h"
 
-#include "app/atelier.h"
+#include "stage.h"
 #include "compositor.h"
 #include "darken.h"
 #include "platform/picture.h"
@@ -27,7 +27,7 @@ constexpr QRect kItemRects[10] = {
 
 QRect ItemRect(int item) { return item >= 1 && item <= 9 ? kItemRects[item] : QRect(); }
 
-void DrawRoomItem(Atelier& a, int index, int frame, int refresh)
+void DrawRoomItem(Stage& a, int index, int frame, int refresh)
 {
     const int item = std::abs(index);
     const QRect r = ItemRect(item);

@@ -1,10 +1,10 @@
 #include "wind_chime.h"
 
-#include "app/atelier.h"
-#include "app/timing.h"
+#include "stage.h"
+#include "state/timing.h"
 #include "platform/random_source.h"
 
-void fu_timer_Tick(Atelier& a)
+void fu_timer_Tick(Stage& a)
 {
     if (a.g.Wopen != 0 && floorInt(a.Rand() * 30) + 1 == 1)
         PlaySoundAsync(a, QStringLiteral("fuurin"));

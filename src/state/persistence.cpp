@@ -1,14 +1,12 @@
 #include "persistence.h"
 
-#include "app/atelier.h"
-#include "app/atelier_watcher.h"
-#include "app/form1.h"
+#include "atelier_core.h"
+#include "atelier_watcher.h"
 #include "book_file.h"
-#include "feeds/detour_file.h"
+#include "detour_file.h"
 #include "keyword_defaults.h"
-#include "platform/picture.h"
 #include "platform/text_file.h"
-#include "render/bookshelf.h"
+#include "shelf_layout.h"
 #include "settings_fields.h"
 
 #include <QFile>
@@ -72,16 +70,16 @@ int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, 
     return stored < 0 || stored > screenPixels * kTwipsPerPixel ? centred : stored;
 }
 
-void placeWindow(Atelier& a)
+void placeWindow(AtelierCore& a)
 {
     const QSize screen = a.os.desktop.screenSize();
-    const QSize window = a.form->size();
+    const QSize window = a.screen().windowSize();
     a.g.WinL = windowCoordinate(a.settings, "WinL", screen.width(), window.width());
     a.g.WinT = windowCoordinate(a.settings, "WinT", screen.height(), window.height());
-    a.form->move(a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel);
+    a.screen().moveWindow({a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel});
 }
 
-void loadShelf(Atelier& a)
+void loadShelf(AtelierCore& a)
 {
     GameState& g = a.g;
     g.ShelfCount = 0;
@@ -111,14 +109,14 @@ void loadShelf(Atelier& a)
     }
 }
 
-void createIfMissing(Atelier& a, const char* name)
+void createIfMissing(AtelierCore& a, const char* name)
 {
     const QString path = a.dataPath(QString::fromLatin1(name));
     if (!QFile::exists(path))
         textfile::writeWhole(path, QString());
 }
 
-void loadDetours(Atelier& a)
+void loadDetours(AtelierCore& a)
 {
     for (int n = 1; n <= 3; ++n) {
         DetourFeed& feed = a.g.Feeds[size_t(n)];
@@ -134,7 +132,7 @@ void loadDetours(Atelier& a)
     }
 }
 
-void loadKeywords(Atelier& a)
+void loadKeywords(AtelierCore& a)
 {
     const QString path = a.dataPath(QStringLiteral("keyword"));
     if (!QFile::exists(path)) {
@@ -149,7 +147,7 @@ void loadKeywords(Atelier& a)
 
 } // namespace
 
-void LoadGameState(Atelier& a)
+void LoadGameState(AtelierCore& a)
 {
     GameState& g = a.g;
     const SettingsStore& s = a.settings;
@@ -180,19 +178,17 @@ void LoadGameState(Atelier& a)
         g.Book_idx = 0;
     for (const char* name : {"url", "word", "treasure", "picture"})
         createIfMissing(a, name);
-    if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
     loadDetours(a);
     loadKeywords(a);
 }
 
-bool SaveGameState(Atelier& a, int keepActivity)
+bool SaveGameState(AtelierCore& a, int keepActivity)
 {
     GameState& g = a.g;
     SettingsStore& s = a.settings;
 
-    g.WinL = a.form->x() * kTwipsPerPixel;
-    g.WinT = a.form->y() * kTwipsPerPixel;
+    g.WinL = a.screen().windowPosition().x() * kTwipsPerPixel;
+    g.WinT = a.screen().windowPosition().y() * kTwipsPerPixel;
     writeInt(s, "WinL", g.WinL);
     writeInt(s, "WinT", g.WinT);
     // Every activity but the pastimes, alchemy, the meal and the bath is on
@@ -238,7 +234,7 @@ bool SaveGameState(Atelier& a, int keepActivity)
     return written;
 }
 
-void ResetGameState(Atelier& a)
+void ResetGameState(AtelierCore& a)
 {
     a.settings.deleteSection();
     a.settings.flush();
@@ -252,7 +248,7 @@ void ResetGameState(Atelier& a)
         QFile::remove(framed);
 }
 
-void cmd_Init_Click(Atelier& a)
+void cmd_Init_Click(AtelierCore& a)
 {
     const QString title = QStringLiteral("ポルンのアトリエ");
     const Desktop::Answer answer =

@@ -1,46 +1,33 @@
 #include "name_entry.h"
 
-#include "app/atelier.h"
-#include "app/form1.h"
+#include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
 #include "say_line.h"
 
-#include <QLineEdit>
-
 void ShowNamePrompt(Atelier& a)
 {
-    Form1& f = *a.form;
-    f.txt_Name->clear();
-    f.cmd_NameOK->setEnabled(false);
-    f.txt_Name->show();
-    f.cmd_NameOK->show();
-    f.cmd_NameOK->setDefault(true);
-    f.txt_Name->setFocus();
+    a.screen().showNamePrompt();
     a.timers.talk_timer->start();
 }
 
-void txt_Name_Change(Atelier& a) { a.form->cmd_NameOK->setEnabled(!a.form->txt_Name->text().isEmpty()); }
-
 void cmd_NameOK_Click(Atelier& a)
 {
-    Form1& f = *a.form;
     // A line still being typed (a nag) is not talked over.
-    if (a.balloon.MessageBusy || f.txt_Name->text().isEmpty())
+    if (a.balloon.MessageBusy || a.screen().namePromptText().isEmpty())
         return;
     GameState& g = a.g;
-    g.User_nm = f.txt_Name->text();
+    g.User_nm = a.screen().namePromptText();
     SayLine(a, 1, 3, 2, QStringLiteral("＠か・・・"), 0);
     SayLine(a, 1, 1, 3, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"), 0);
     a.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.settings.flush();
-    f.txt_Name->hide();
-    f.cmd_NameOK->hide();
+    a.screen().hideNamePrompt();
     a.timers.talk_timer->stop();
     HideCloseup(a);
     ShowBalloon(a, false);
-    f.setCommandButtonsVisible(true);
-    f.cmd_Small->setEnabled(true);
+    a.screen().setCommandButtonsVisible(true);
+    a.screen().setCommandEnabled(Command::Small, true);
     a.timers.act_timer->setEnabled(a.talk.SavedActTimer);
     a.timers.move_timer->setEnabled(a.talk.SavedMoveTimer);
     g.First_flag = 1;

@@ -5,11 +5,9 @@ class Atelier;
 // The name prompt of the first meeting: the box `txt_Name` (at most ten
 // characters) and its button `cmd_NameOK`.
 
-// Shows the box, empty, with the focus in it; OK stays disabled while the
-// box is empty, and Enter presses it.
+// Shows the box, empty, with the focus in it (the window keeps OK disabled
+// while the box is empty, and Enter presses it), and starts the nagging.
 void ShowNamePrompt(Atelier& a);
-// The text of the box changed.
-void txt_Name_Change(Atelier& a);
 // The name is taken: Porun repeats it, the prompt and the close-up go, and
 // the first meeting is done (First_flag 1).
 void cmd_NameOK_Click(Atelier& a);

@@ -1,6 +1,6 @@
 #include "say_line.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
 

@@ -1,6 +1,6 @@
 #include "talk_timer.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "name_entry.h"
 #include "render/balloon.h"
 

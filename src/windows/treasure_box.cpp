@@ -1,7 +1,5 @@
 #include "treasure_box.h"
 
-// The search and the window come with the treasures themselves; until then
-// Porun finds nothing and the box holds nothing to show.
-void TreasureSearch(Atelier&) {}
-
+// The window comes with the treasures themselves; until then the box holds
+// nothing to show.
 void ShowTreasureBox(Atelier&) {}

@@ -31,7 +31,7 @@ TEST_F(StartUpTest, FirstRunShowsTheEmptyRoomAndWaitsForPorun)
 {
     ASSERT_TRUE(h.start());
     Atelier& a = h.a();
-    Form1& f = *a.form;
+    Form1& f = h.form();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ポルンのアトリエ"));
     EXPECT_EQ(f.size(), QSize(782, 600));
     EXPECT_FALSE(f.cmd_End->isEnabled());
@@ -115,8 +115,8 @@ TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
     EXPECT_TRUE(a.timers.act_timer->isEnabled());
     EXPECT_EQ(a.timers.act_timer->interval(), 10);
-    EXPECT_TRUE(a.form->cmd_call->isEnabled());
-    EXPECT_TRUE(a.form->cmd_End->isEnabled());
+    EXPECT_TRUE(h.form().cmd_call->isEnabled());
+    EXPECT_TRUE(h.form().cmd_End->isEnabled());
     // The book is away from the shelf: its place shows the empty board.
     EXPECT_EQ(a.room.main.copy(111, 228, 6, 34), a.room.back.copy(111, 228, 6, 34));
 }
@@ -208,14 +208,14 @@ TEST_F(StartUpTest, SmallModeAndTheLanternComeBack)
     });
     Atelier& a = startAt(closed.addMinutes(2));
     EXPECT_EQ(a.g.Small_mode, 1);
-    EXPECT_EQ(a.form->size(), Form1::kSmallSize);
-    EXPECT_EQ(a.form->cmd_Small->text(), QStringLiteral("元に戻す"));
-    EXPECT_FALSE(a.form->cmd_call->isVisible());
+    EXPECT_EQ(h.form().size(), Form1::kSmallSize);
+    EXPECT_EQ(h.form().cmd_Small->text(), QStringLiteral("元に戻す"));
+    EXPECT_FALSE(h.form().cmd_call->isVisible());
     EXPECT_TRUE(a.timers.small_timer->isEnabled());
     EXPECT_TRUE(a.timers.Light_timer->isEnabled());
     cmd_Small_Click(a);
-    EXPECT_EQ(a.form->size(), Form1::kNormalSize);
-    EXPECT_EQ(a.form->main->pos(), QPoint(0, 0));
+    EXPECT_EQ(h.form().size(), Form1::kNormalSize);
+    EXPECT_EQ(h.form().main->pos(), QPoint(0, 0));
     EXPECT_FALSE(a.timers.small_timer->isEnabled());
 }
 
@@ -239,7 +239,7 @@ TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
         a.g.RoomPosition = c.position;
         a.timers.act_timer->setEnabled(c.acting);
         UpdateSmallView(a);
-        EXPECT_EQ(a.form->main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
+        EXPECT_EQ(h.form().main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
     }
 }
 

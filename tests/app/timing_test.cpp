@@ -1,4 +1,4 @@
-#include "app/timing.h"
+#include "state/timing.h"
 
 #include "support/atelier_fixture.h"
 

@@ -40,7 +40,7 @@ protected:
         a.watcher = &seen;
         int waited = 0;
         answering = h.clock().createTimer([&, answer, waitSeconds] {
-            Form1& f = *a.form;
+            Form1& f = h.form();
             if (f.txt_Name->isHidden())
                 return;
             if (!prompt.seen) {
@@ -97,7 +97,7 @@ TEST_F(FirstMeeting, PorunArrivesGreetsAndWaitsForTheName)
     EXPECT_EQ(a.settings.get(QStringLiteral("First_flag"), {}), QStringLiteral("1"));
     EXPECT_EQ(a.settings.get(QStringLiteral("User_nm"), {}), QStringLiteral("ユウ"));
     EXPECT_EQ(a.balloon.LastLine, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"));
-    Form1& f = *a.form;
+    Form1& f = h.form();
     EXPECT_TRUE(f.txt_Name->isHidden());
     EXPECT_TRUE(f.main_porun->isHidden());
     EXPECT_FALSE(f.cmd_End->isHidden());

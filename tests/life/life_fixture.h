@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/atelier_watcher.h"
+#include "state/atelier_watcher.h"
 #include "render/synthetic_room.h"
 #include "support/atelier_fixture.h"
 

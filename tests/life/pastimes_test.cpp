@@ -1,7 +1,7 @@
 #include "life/activity.h"
 #include "life/pastime_rules.h"
 
-#include "app/timing.h"
+#include "state/timing.h"
 #include "life/room_clicks.h"
 #include "life_fixture.h"
 #include "render/darken.h"

@@ -181,7 +181,7 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         h.clock().runFor(10);
         EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
         EXPECT_FALSE(a.timers.move_timer->isEnabled());
-        EXPECT_EQ(a.form->cmd_call->isEnabled(), c.callable) << c.act;
+        EXPECT_EQ(h.form().cmd_call->isEnabled(), c.callable) << c.act;
         EXPECT_TRUE(a.timers.act_timer->isEnabled());
         EXPECT_EQ(a.timers.act_timer->interval(), 10);
         a.timers.act_timer->stop();

@@ -181,7 +181,7 @@ TEST_F(Balloon, MouthMovesWithTheCharacters)
 
 TEST_F(Balloon, ControlsAreShownAndHiddenTogether)
 {
-    Form1& form = *a.form;
+    Form1& form = h.form();
     const std::pair<QWidget*, QRect> controls[] = {
         {form.shp_msg, {16, 48, 393, 185}},
         {form.huki, {352, 232, 32, 32}},
@@ -236,7 +236,7 @@ protected:
 // shape does not, and a click on its margin goes to the room.
 TEST_F(Balloon, PicturesTakeTheirClicksTheShapeLetsThemThrough)
 {
-    Form1& form = *a.form;
+    Form1& form = h.form();
     OpenCloseup(a);
     ShowBalloon(a, true);
     EXPECT_EQ(form.main->childAt(430, 300), form.main_porun);

@@ -71,11 +71,11 @@ TEST_F(Closeup, OpeningAtNightShowsTheDarkRoomAroundAnUndarkenedPorun)
     EXPECT_EQ(shown(chest), pictures.files[QStringLiteral("porun1")].copy(chest));
     EXPECT_EQ(shown(kEyes), eyeFrame(245 + 49)) << "sleepy faces rest half shut";
     EXPECT_EQ(shown(kMouth), pictures.files[QStringLiteral("mou1")].copy(0, 64, 57, 32)) << "mouth shut";
-    EXPECT_FALSE(a.form->main_porun->isHidden());
+    EXPECT_FALSE(h.form().main_porun->isHidden());
     EXPECT_TRUE(a.timers.wink_timer->isEnabled());
 
     HideCloseup(a);
-    EXPECT_TRUE(a.form->main_porun->isHidden());
+    EXPECT_TRUE(h.form().main_porun->isHidden());
     EXPECT_FALSE(a.timers.wink_timer->isEnabled());
 }
 
@@ -109,7 +109,7 @@ TEST_F(Closeup, BlushIsTakenAwayByTheBodyWorn)
 
 TEST_F(Closeup, ControlsLieOnTheRoomHiddenUntilOpened)
 {
-    const Form1& form = *a.form;
+    const Form1& form = h.form();
     EXPECT_EQ(form.main_porun->geometry(), QRect(420, 0, 360, 600));
     EXPECT_EQ(form.main_porun->parentWidget(), form.main);
     EXPECT_TRUE(form.main_porun->isHidden());

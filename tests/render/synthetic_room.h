@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "platform/picture.h"
 
 // Gives the atelier's room plain pictures of the right sizes, each pixel

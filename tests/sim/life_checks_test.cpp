@@ -1,7 +1,7 @@
 #include "life_checks.h"
 #include "life_simulator.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "life/walk.h"
 #include "support/atelier_fixture.h"
 

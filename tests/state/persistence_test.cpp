@@ -137,7 +137,7 @@ TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
         store(QStringLiteral("WinL"), QString::fromLatin1(winL));
         Atelier& a = loaded();
         EXPECT_EQ(a.g.WinL, (1280 - 782) * 15 / 2) << winL;
-        EXPECT_EQ(a.form->x(), (1280 - 782) / 2) << winL;
+        EXPECT_EQ(h.form().x(), (1280 - 782) / 2) << winL;
     }
 }
 

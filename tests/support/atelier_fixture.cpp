@@ -29,9 +29,9 @@ Atelier& AtelierHarness::create()
 {
     drop();
     ended_ = false;
-    atelier_ = std::make_unique<Atelier>(vp_.platform, dir_.path());
-    atelier_->endProgram = [this] { ended_ = true; };
-    return *atelier_;
+    program_ = std::make_unique<AtelierProgram>(vp_.platform, dir_.path());
+    a().endProgram = [this] { ended_ = true; };
+    return a();
 }
 
 bool AtelierHarness::start() { return StartUp(create()); }
@@ -50,4 +50,4 @@ void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void
     drop();
 }
 
-void AtelierHarness::drop() { atelier_.reset(); }
+void AtelierHarness::drop() { program_.reset(); }

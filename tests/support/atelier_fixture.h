@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/atelier.h"
+#include "app/atelier_program.h"
 #include "platform/virtual_platform.h"
 
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ public:
     static DateTime defaultStart();
     static DateTime at(int year, int month, int day, int hour, int minute, int second = 0);
 
-    // A new Atelier in the folder (not yet started).
+    // A new program in the folder (not yet started), with its window.
     Atelier& create();
     // Creates and runs the start-up; false when the start-up refused.
     bool start();
@@ -31,7 +31,8 @@ public:
     void drop();
     bool ended() const { return ended_; }
 
-    Atelier& a() { return *atelier_; }
+    Atelier& a() { return program_->atelier; }
+    Form1& form() { return program_->form; }
     VirtualPlatform& vp() { return vp_; }
     VirtualScheduler& clock() { return vp_.scheduler; }
     QString appDir() const { return dir_.path(); }
@@ -40,6 +41,6 @@ public:
 private:
     QTemporaryDir dir_;
     VirtualPlatform vp_;
-    std::unique_ptr<Atelier> atelier_;
+    std::unique_ptr<AtelierProgram> program_;
     bool ended_ = false;
 };

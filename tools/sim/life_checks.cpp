@@ -1,6 +1,6 @@
 #include "life_checks.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "life/walk.h"
 #include "state/game_state.h"
 

@@ -1,8 +1,6 @@
 #include "life_simulator.h"
 
-#include "app/atelier.h"
-#include "app/atelier_watcher.h"
-#include "app/form1.h"
+#include "app/atelier_program.h"
 #include "app/startup.h"
 #include "life/activity.h"
 #include "life/unbuilt_activity.h"
@@ -11,6 +9,7 @@
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
+#include "state/atelier_watcher.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -125,7 +124,8 @@ private:
 // name and presses OK (again, while Porun is still talking).
 class NameGiver {
 public:
-    NameGiver(Atelier& a, VirtualScheduler& clock, const QString& name) : a_(a), name_(name)
+    NameGiver(AtelierProgram& program, VirtualScheduler& clock, const QString& name)
+        : a_(program.atelier), f_(program.form), name_(name)
     {
         timer_ = clock.createTimer([this] { tick(); });
         timer_->setInterval(1000);
@@ -135,7 +135,7 @@ public:
 private:
     void tick()
     {
-        Form1& f = *a_.form;
+        Form1& f = f_;
         if (f.txt_Name->isHidden()) {
             if (a_.g.First_flag == 1)
                 timer_->stop();
@@ -149,6 +149,7 @@ private:
     }
 
     Atelier& a_;
+    Form1& f_;
     QString name_;
     std::unique_ptr<Timer> timer_;
     int waited_ = 0;
@@ -177,14 +178,14 @@ std::vector<Closing> plannedClosings(const SimulationSettings& s, std::uint64_t 
 }
 
 // Closes the program as the user would, with "終了" and its save.
-void closeNormally(Atelier& a, VirtualScheduler& clock, const bool& ended)
+void closeNormally(Form1& window, VirtualScheduler& clock, const bool& ended)
 {
-    for (int minute = 0; !a.form->cmd_End->isEnabled(); ++minute) {
+    for (int minute = 0; !window.cmd_End->isEnabled(); ++minute) {
         if (minute > 60)
             throw SimulationBreach("\"終了\" stays disabled: the program cannot be closed");
         clock.runFor(60'000);
     }
-    a.form->cmd_End->click();
+    window.cmd_End->click();
     if (!ended)
         throw SimulationBreach("\"終了\" did not end the program");
 }
@@ -196,7 +197,8 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
     const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
     const std::vector<Closing> closings = plannedClosings(s, s.seed);
     for (size_t run = 0;; ++run) {
-        Atelier a(vp.platform, folder);
+        AtelierProgram program(vp.platform, folder);
+        Atelier& a = program.atelier;
         bool ended = false;
         a.endProgram = [&ended] { ended = true; };
         watch.attach(a);
@@ -208,9 +210,9 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         }
         log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
         {
-            NameGiver user(a, clock, s.name);
+            NameGiver user(program, clock, s.name);
             clock.runUntil(run < closings.size() ? closings[run].closeAt : end);
-            closeNormally(a, clock, ended);
+            closeNormally(program.form, clock, ended);
         }
         log.write(clock.preciseNow(), "stop");
         watch.detach();

@@ -1,12 +1,12 @@
 #include "timing.h"
 
-#include "atelier.h"
+#include "atelier_core.h"
 
 #include <QFileInfo>
 
 namespace {
 
-void sleepAndRun(Atelier& a, int n, int ms)
+void sleepAndRun(AtelierCore& a, int n, int ms)
 {
     for (int i = 0; i < n; ++i) {
         a.os.scheduler.sleep(ms);
@@ -16,7 +16,7 @@ void sleepAndRun(Atelier& a, int n, int ms)
 
 } // namespace
 
-void Pause(Atelier& a, int n)
+void Pause(AtelierCore& a, int n)
 {
     if (a.g.Daytime != 0 || a.g.Light != 0)
         PauseTenths(a, n);
@@ -24,11 +24,11 @@ void Pause(Atelier& a, int n)
         PauseTicks(a, n);
 }
 
-void PauseTenths(Atelier& a, int n) { sleepAndRun(a, n, 100); }
+void PauseTenths(AtelierCore& a, int n) { sleepAndRun(a, n, 100); }
 
-void PauseTicks(Atelier& a, int n) { sleepAndRun(a, n, 5); }
+void PauseTicks(AtelierCore& a, int n) { sleepAndRun(a, n, 5); }
 
-void PlaySoundWait(Atelier& a, const QString& name)
+void PlaySoundWait(AtelierCore& a, const QString& name)
 {
     if (a.g.Sound_use != 1)
         return;
@@ -40,7 +40,7 @@ void PlaySoundWait(Atelier& a, const QString& name)
     a.os.scheduler.sleep(length);
 }
 
-void PlaySoundAsync(Atelier& a, const QString& name)
+void PlaySoundAsync(AtelierCore& a, const QString& name)
 {
     if (a.g.Sound_use != 1)
         return;

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "life/life_state.h"
+#include "game_state.h"
+#include "headless_screen.h"
+#include "life_state.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
-#include "render/balloon.h"
-#include "render/closeup.h"
-#include "render/item_animation.h"
-#include "render/room.h"
-#include "state/game_state.h"
-#include "talk/talk_state.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 class AtelierWatcher;
-class Form1;
 
 struct MainTimers {
     std::unique_ptr<Timer> act_timer;
@@ -31,28 +26,23 @@ struct MainTimers {
     std::unique_ptr<Timer> autosave_timer; // keeps a fresh save on disk
 };
 
-// One running program: its folders, the game state, the room, the main
-// window with its timers, and the platform it runs on.
-class Atelier {
+// The part of one running program that every module shares: its folders, the
+// game state and Porun's life, the timers, the platform it runs on and the
+// screen it shows on. The modules above extend it with their own parts
+// (render/stage.h, life/atelier.h).
+class AtelierCore {
 public:
-    Atelier(Platform& platform, const QString& appDir);
-    ~Atelier();
-    Atelier(const Atelier&) = delete;
-    Atelier& operator=(const Atelier&) = delete;
+    AtelierCore(Platform& platform, const QString& appDir);
+    AtelierCore(const AtelierCore&) = delete;
+    AtelierCore& operator=(const AtelierCore&) = delete;
 
     Platform& os;
     const QString AppDir;          // the program's folder, no trailing "/"
     const QString DataDir;         // AppDir + "/dat/"
     SettingsStore settings;
     GameState g;
-    Room room;
     LifeState life;
-    ItemAnimation itemAnimation;
-    Closeup closeup;
-    Balloon balloon;
-    TalkState talk;
-    MainTimers timers;
-    std::unique_ptr<Form1> form;
+    MainTimers timers;             // created and wired by whoever runs the program
 
     // The file `name` of the data folder. Names are matched without regard
     // to letter case; a name not found there is returned as given.
@@ -62,10 +52,20 @@ public:
     double Rand() { return os.random.next(); }
     DateTime Now() const { return os.scheduler.now(); }
 
+    // The main window, or a headless screen while none is installed.
+    Screen& screen() { return screen_ ? *screen_ : static_cast<Screen&>(headless_); }
+    const Screen& screen() const { return screen_ ? *screen_ : static_cast<const Screen&>(headless_); }
+    // Installs the window (nullptr goes back to the headless screen).
+    void setScreen(Screen* screen) { screen_ = screen; }
+
     // Follows the run for a developer tool; none in the game itself.
     AtelierWatcher* watcher = nullptr;
 
     // Ends the program at once (after the shutdown save, or without it for
     // the reset). Set by whoever runs the program.
     std::function<void()> endProgram;
+
+private:
+    HeadlessScreen headless_;
+    Screen* screen_ = nullptr;
 };

@@ -1,0 +1,5 @@
+#include "treasure_search.h"
+
+// The search comes with the treasures themselves; until then Porun finds
+// nothing.
+void TreasureSearch(Atelier&) {}

@@ -1,0 +1,7 @@
+#include "headless_screen.h"
+
+void HeadlessScreen::showNamePrompt()
+{
+    nameText.clear();
+    namePromptShown = true;
+}
