@@ -2,6 +2,7 @@
 
 #include "life/atelier.h"
 #include "life/choose_next_act.h"
+#include "life/scene.h"
 #include "life/walk.h"
 #include "main_window.h"
 #include "platform/picture.h"
@@ -166,6 +167,7 @@ bool StartUp(Atelier& a)
     const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))
         a.room.gaku_pic = picture::load(framed);
+    UpdateScene(a);
     RedrawRoom(a);
 
     if (g.Small_mode == 1) {

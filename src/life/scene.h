@@ -6,5 +6,6 @@ class Atelier;
 int TimeBand(int hour);
 
 // Follows the clock and the weather in the view out of the window, and turns
-// the room to night or day when the scene says so.
+// the room to night or day when the scene says so. The timer ticks and the
+// start-up run it; drawing only shows the scene it set.
 void UpdateScene(Atelier& a);

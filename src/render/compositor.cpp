@@ -3,8 +3,6 @@
 #include "stage.h"
 #include "bookshelf.h"
 #include "darken.h"
-#include "life/atelier.h"
-#include "life/scene.h"
 #include "platform/picture.h"
 #include "room_items.h"
 #include "transparent_draw.h"
@@ -149,8 +147,6 @@ void DrawDoor(Stage& a, int frame, bool refresh)
 
 void DrawWindow(Stage& a, int open, bool refresh)
 {
-    if (!a.life.SceneBusy)
-        UpdateScene(static_cast<Atelier&>(a));
     copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);

@@ -20,6 +20,8 @@ void EraseSprite(Stage& a);
 void DrawSprite(Stage& a, int slot, int dx, int dy);
 void DrawCoatRack(Stage& a, int index, bool refresh);
 void DrawDoor(Stage& a, int frame, bool refresh);
+// The window, its shutters open or closed, with the view of SceneIndex out of
+// it, as the timer ticks last set it.
 void DrawWindow(Stage& a, int open, bool refresh);
 // month < 0 erases the place of item |month|; refreshes only when refresh == 1.
 void DrawSeasonItem(Stage& a, int month, int refresh);
