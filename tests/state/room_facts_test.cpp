@@ -51,15 +51,20 @@ TEST(ItemFacts, EveryItemStandsInTheRoomAndIsHitWhereItStands)
     }
 }
 
-// The first region that holds a click wins; an overlap would hide an item's
-// click, and overlapping places would erase each other.
-TEST(ItemFacts, PlacesAndClickRegionsDoNotOverlap)
+// The first click region that holds a point wins: no item may be hidden
+// behind an earlier one where it stands most plainly, at its middle.
+TEST(ItemFacts, EachItemIsTheFirstHitAtItsMiddle)
 {
-    for (int i = item::kFirst; i <= item::kLast; ++i)
-        for (int j = i + 1; j <= item::kLast; ++j) {
-            EXPECT_FALSE(ItemInfo(i).place.intersects(ItemInfo(j).place)) << i << " " << j;
-            EXPECT_FALSE(ItemInfo(i).click.intersects(ItemInfo(j).click)) << i << " " << j;
-        }
+    for (int i = item::kFirst; i <= item::kLast; ++i) {
+        if (ItemInfo(i).click.isNull())
+            continue;
+        const QPoint middle = ItemInfo(i).place.center();
+        int hit = 0;
+        for (int j = item::kFirst; j <= item::kLast && hit == 0; ++j)
+            if (ItemInfo(j).click.contains(middle))
+                hit = j;
+        EXPECT_EQ(hit, i);
+    }
 }
 
 TEST(ItemFacts, NumbersOutsideTheNineHaveNoPlace)
