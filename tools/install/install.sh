@@ -48,11 +48,12 @@ ENTRY
 do_install() {
   local build=$1 prefix=$2
   prefix=$(mkdir -p "$prefix" && cd "$prefix" && pwd)
-  local dir stage
+  local dir
   dir=$(program_dir "$prefix")
   [ -x "$build/$APP" ] && [ -x "$build/porun-assets" ] || { echo "install.sh: no built game in $build" >&2; exit 1; }
-  stage=$(mktemp -d)
-  trap 'rm -rf "$stage"' EXIT
+  STAGE=$(mktemp -d)
+  trap 'rm -rf "$STAGE"' EXIT
+  local stage=$STAGE
   # Pictures and sounds are painted afresh, so a data folder that the build
   # folder's own game has saved into is never copied.
   QT_QPA_PLATFORM=offscreen "$build/porun-assets" "$stage/dat" --icons "$stage/icons" >/dev/null
