@@ -13,9 +13,9 @@ class RoomView;
 class SurfaceView;
 
 // The main window "ポルンのアトリエ": the room picture and the column of
-// command buttons over its right edge. It cannot be closed from its title
-// bar; the program ends through "終了". It is the atelier's screen while it
-// lives.
+// command buttons over its right edge. Closing it from its title bar ends
+// the program as "終了" does, with the whole save. It is the atelier's
+// screen while it lives.
 class Form1 final : public QWidget, public Screen {
 public:
     explicit Form1(Atelier& atelier);

@@ -4,10 +4,11 @@
 #include "darken.h"
 #include "platform/picture.h"
 #include "stage.h"
+#include "state/room_plan.h"
 
 namespace {
 
-const QRect kShelf(107, 38, 326, 224);
+constexpr QRect kShelf = roomplan::shelf;
 
 void copyToShelfSave(Stage& a, const QRect& r)
 {

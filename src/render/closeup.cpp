@@ -3,6 +3,8 @@
 #include "stage.h"
 #include "compositor.h"
 #include "platform/random_source.h"
+#include "state/activities.h"
+#include "state/faces.h"
 #include "transparent_draw.h"
 
 #include <QStringList>
@@ -37,9 +39,9 @@ void LoadCloseupPictures(Stage& a)
         LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
 }
 
-int BodySlot(const Stage& a) { return a.g.Act_no == 18 ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
+int BodySlot(const Stage& a) { return a.g.Act_no == Bath ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
 
-int RestingEyeFrame(const Stage& a) { return a.g.EyeFace > 3 ? 1 : 0; }
+int RestingEyeFrame(const Stage& a) { return face::IsSleepy(a.g.EyeFace) ? face::HalfShut : face::Open; }
 
 void DrawCloseupBody(Stage& a)
 {

@@ -6,6 +6,7 @@
 #include "detour_file.h"
 #include "keyword_defaults.h"
 #include "platform/text_file.h"
+#include "activities.h"
 #include "shelf_layout.h"
 #include "settings_fields.h"
 
@@ -193,8 +194,8 @@ bool SaveGameState(AtelierCore& a, int keepActivity)
     writeInt(s, "WinT", g.WinT);
     // Every activity but the pastimes, alchemy, the meal and the bath is on
     // the way somewhere and is not resumed.
-    if (keepActivity == 0 && g.Act_no > 10 && g.Act_no != 18)
-        g.Act_no = 0;
+    if (keepActivity == 0 && !ActIs(g.Act_no, KeptAtShutdown))
+        g.Act_no = NoActivity;
 
     for (const NumberField& f : kNumbers)
         writeInt(s, QString::fromLatin1(f.key), g.*f.field);
