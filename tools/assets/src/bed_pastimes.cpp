@@ -21,6 +21,14 @@ ChibiPose indoors()
     return pose;
 }
 
+// Lying on top of the bed his boots stand on the floor beside it.
+ChibiPose inSocks()
+{
+    ChibiPose pose = indoors();
+    pose.bootsOff = true;
+    return pose;
+}
+
 void snore(QPainter& p, QPointF at, double size)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -36,7 +44,7 @@ void snore(QPainter& p, QPointF at, double size)
 
 void lying(QPainter& p, Eyes eyes)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = eyes;
     pose.arm = {150, 40};
     pose.metalArm = {150, 40};
@@ -47,7 +55,7 @@ void lying(QPainter& p, Eyes eyes)
 
 void napping(QPainter& p, int frame)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = Eyes::Shut;
     pose.mouth = Mouth::Sleep;
     pose.blush = true;
@@ -69,7 +77,7 @@ void napping(QPainter& p, int frame)
 
 void resting(QPainter& p, int frame)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = frame == 0 ? Eyes::Open : Eyes::Shut;
     pose.mouth = frame == 2 ? Mouth::Sleep : Mouth::Smile;
     pose.arm = {40, 30};

@@ -34,12 +34,15 @@ const Tone& topTone(Clothes c)
 
 // ---- legs -------------------------------------------------------------
 
-void drawFoot(QPainter& p, QPointF at, Facing f, bool metal, Clothes c)
+void drawFoot(QPainter& p, QPointF at, const ChibiPose& pose, bool metal)
 {
+    const Facing f = pose.facing;
     const double dir = f == Facing::Left ? -1 : 0;
     QPainterPath foot = ellipsePath(at + QPointF(dir * 2.2, -1.6), f == Facing::Left ? 4.8 : 3.6, 2.6);
-    if (c == Clothes::Night)
+    if (pose.clothes == Clothes::Night)
         celFill(p, foot, metal ? tone::steel : tone::skin, 1, 0.9);
+    else if (pose.bootsOff)
+        celFill(p, foot, metal ? tone::steel : tone::sock, 1, 0.9);
     else
         celFill(p, foot.united(roundRectPath(QRectF(at.x() - 3.2, at.y() - 6.5, 6.4, 5), 1.5)), tone::boots, 1.2, 0.9);
 }
@@ -51,7 +54,7 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
     const QPainterPath whole = taperPath(s.root, s.joint, 6.6, 6).united(taperPath(s.joint, s.end + QPointF(0, -2), 6, 5.4));
     if (c == Clothes::Night) {
         celFill(p, whole, tone::pajama, 1.2, 0.9);
-        drawFoot(p, s.end, pose.facing, metal, c);
+        drawFoot(p, s.end, pose, metal);
         return;
     }
     // Bare knee above a sock and boot, or the mechanical leg with its brass knee.
@@ -63,7 +66,7 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
         celFill(p, whole, tone::skin, 1, 0.9);
         celFill(p, taperPath(s.joint + (s.end - s.joint) * 0.35, s.end + QPointF(0, -3), 5.6, 5.2), tone::sock, 1, 0.9);
     }
-    drawFoot(p, s.end, pose.facing, metal, c);
+    drawFoot(p, s.end, pose, metal);
     if (metal)
         celFill(p, ellipsePath(s.joint, 2.5, 2.5), tone::brass, 0.8, 0.8);
 }
