@@ -185,6 +185,21 @@ TEST(RoomAlignment, OnTopOfTheBedHisBootsStandOnTheFloor)
     }
 }
 
+TEST(RoomAlignment, SittingUpTheQuiltRunsOnIntoTheSleepingPicture)
+{
+    // "sact8b" (230 x 220) is laid over "act8" (292 x 344) at the same top
+    // left corner; along its right edge it must continue what is around it.
+    const QImage up = dat::picture("sact8b"), asleep = dat::picture("act8");
+    ASSERT_FALSE(up.isNull());
+    ASSERT_FALSE(asleep.isNull());
+    for (int x : {up.width() - 1, up.width() - 2}) {
+        int same = 0;
+        for (int y = 0; y < up.height(); ++y)
+            same += up.pixel(x, y) == asleep.pixel(x, y);
+        EXPECT_GE(same, up.height() * 9 / 10) << "column " << x;
+    }
+}
+
 TEST(RoomAlignment, ClosedDoorIsTheOneInTheRoom)
 {
     const QImage door = dat::picture("door");
