@@ -200,6 +200,26 @@ TEST(RoomAlignment, SittingUpTheQuiltRunsOnIntoTheSleepingPicture)
     }
 }
 
+TEST(RoomAlignment, BlushStaysOnHisCheeks)
+{
+    // Napping he blushes: both cheeks lie within his face, nothing of that
+    // pink lands elsewhere on the bed.
+    const QRgb blush = qRgb(246, 150, 150);
+    const QImage sheet = dat::picture("act2");
+    ASSERT_FALSE(sheet.isNull());
+    for (int f = 0; f < 2; ++f) {
+        const QImage img = dat::frame(sheet, 217, f);
+        QRect found;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == blush)
+                    found |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(found.isEmpty()) << "frame " << f;
+        EXPECT_LE(found.width(), 36) << "frame " << f;
+        EXPECT_LE(found.height(), 16) << "frame " << f;
+    }
+}
+
 TEST(RoomAlignment, ClosedDoorIsTheOneInTheRoom)
 {
     const QImage door = dat::picture("door");

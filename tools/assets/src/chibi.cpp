@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <array>
+
 namespace porun::assets {
 namespace {
 
@@ -369,9 +371,14 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
         drawEye(p, QPointF(c.x() - 6.5, eyeY), 4.6, pose.eyes, 1);
         drawEye(p, QPointF(c.x() + 6.5, eyeY), 4.6, pose.eyes, -1);
     }
-    if (pose.blush)
-        for (double x : side ? std::initializer_list<double>{-10, 2} : std::initializer_list<double>{-10, 10})
+    if (pose.blush) {
+        // Both cheeks, the far one nearer the nose in profile. The offsets get
+        // an array of their own: a list chosen inside the loop header would
+        // not outlive it.
+        const std::array<double, 2> cheeks = side ? std::array<double, 2>{-10, 2} : std::array<double, 2>{-10, 10};
+        for (double x : cheeks)
             fillPath(p, ellipsePath(QPointF(c.x() + x, eyeY + 5), 2.8, 1.5), ink::blush);
+    }
     drawMouth(p, QPointF(c.x() + (side ? -6 : 0), c.y() + 11), pose.mouth);
     // Bangs, side locks, antenna.
     celFill(p, bangsPath(c, shift), tone::hair, 1.6, 1);
