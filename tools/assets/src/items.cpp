@@ -188,7 +188,7 @@ void toyVacuum(QPainter& p, int frame, QSizeF s)
     if (frame > 0)
         for (int i = 0; i < 3; ++i) {
             const double y = 4 + i * 4 + (frame == 2 ? 2 : 0);
-            strokeLine(p, QPointF(0, y), QPointF(4, y + 1), tone::glass.shade, 1.2);
+            strokeLine(p, QPointF(2, y), QPointF(5, y + 1), tone::glass.shade, 1.2);
         }
 }
 
