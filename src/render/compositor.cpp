@@ -3,6 +3,7 @@
 #include "app/atelier.h"
 #include "bookshelf.h"
 #include "darken.h"
+#include "door_view.h"
 #include "life/scene.h"
 #include "platform/picture.h"
 #include "room_items.h"
@@ -140,9 +141,11 @@ void DrawCoatRack(Atelier& a, int index, bool refresh)
 
 void DrawDoor(Atelier& a, int frame, bool refresh)
 {
-    const QRect frameRect(0, 370 * (frame != 0), kDoor.width(), kDoor.height());
-    copyInto(a.room.back, kDoor.topLeft(), a.room.door, frameRect);
-    copyInto(a.room.work, kDoor.topLeft(), a.room.door, frameRect);
+    QImage door = a.room.door.copy(0, kDoor.height() * (frame != 0), kDoor.width(), kDoor.height());
+    if (frame != 0)
+        door = DoorWithView(door, a.room.scene.copy(0, kWindow.height() * a.life.SceneIndex, kWindow.width(), kWindow.height()));
+    copyInto(a.room.back, kDoor.topLeft(), door, door.rect());
+    copyInto(a.room.work, kDoor.topLeft(), door, door.rect());
     DrawCoatRack(a, a.g.Inroom, false);
     darken(a, kDoor);
     Present(a, kDoor);
