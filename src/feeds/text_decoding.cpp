@@ -22,14 +22,34 @@ QByteArray converterName(const QByteArray& charset)
     return name;
 }
 
-std::optional<QStringDecoder> decoderFor(const QByteArray& charset)
+bool isKnown(const QByteArray& charset)
 {
-    if (charset.trimmed().isEmpty())
-        return std::nullopt;
-    QStringDecoder decoder(converterName(charset).constData());
-    if (!decoder.isValid())
-        return std::nullopt;
-    return decoder;
+    return !charset.trimmed().isEmpty() && QStringDecoder(converterName(charset).constData()).isValid();
+}
+
+// Control bytes that the code-page converters treat specially: their CP932
+// table swaps them, and 0x1A is what they write for a byte they cannot
+// decode. In the code pages read here these bytes never stand inside a
+// multi-byte character, and every one of them means itself.
+bool isSpecialControl(char byte) { return byte == '\x1A' || byte == '\x1C' || byte == '\x7F'; }
+
+// A code page through its converter, piece by piece between the special
+// control bytes: in a piece, U+001A can only stand for an undecodable byte.
+QString decodeCodePage(const QByteArray& body, const QByteArray& name)
+{
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= body.size(); ++i) {
+        if (i < body.size() && !isSpecialControl(body[i]))
+            continue;
+        QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+        QString piece = decoder.decode(QByteArrayView(body).sliced(start, i - start));
+        text += piece.replace(QChar(0x1A), QChar::ReplacementCharacter);
+        if (i < body.size())
+            text += QChar(uchar(body[i]));
+        start = i + 1;
+    }
+    return text;
 }
 
 } // namespace
@@ -52,19 +72,15 @@ QByteArray DeclaredCharset(const QByteArray& body)
 
 QString DecodeBody(const QByteArray& body, const QByteArray& headerCharset)
 {
-    std::optional<QStringDecoder> decoder = decoderFor(headerCharset);
-    if (!decoder)
-        decoder = decoderFor(DeclaredCharset(body));
-    if (!decoder)
-        if (const auto marked = QStringConverter::encodingForData(body))
-            decoder.emplace(*marked);
-    if (!decoder)
-        decoder.emplace(QStringConverter::Utf8);
-    QString text = decoder->decode(body);
-    // The converters of the Japanese and single-byte code pages write U+001A
-    // for a byte they cannot decode. Without that byte in the body every one
-    // of them stands for such a byte.
-    if (!body.contains('\x1A'))
-        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
-    return text;
+    QByteArray charset = isKnown(headerCharset) ? headerCharset : DeclaredCharset(body);
+    if (!isKnown(charset))
+        charset.clear();
+    std::optional<QStringConverter::Encoding> builtIn =
+        charset.isEmpty() ? QStringConverter::encodingForData(body) : QStringConverter::encodingForName(charset);
+    if (charset.isEmpty() && !builtIn)
+        builtIn = QStringConverter::Utf8;
+    // Qt's own converters (the UTF forms, Latin-1) write U+FFFD themselves.
+    if (builtIn)
+        return QStringDecoder(*builtIn).decode(body);
+    return decodeCodePage(body, converterName(charset));
 }

@@ -17,6 +17,14 @@ HttpResponse HttpResponse::failure(Error error, const QString& text)
     return response;
 }
 
+HttpResponse HttpResponse::answer(int status, const QByteArray& body)
+{
+    HttpResponse response;
+    response.status = status;
+    response.body = body;
+    return response;
+}
+
 HttpResponse HttpGet(HttpClient& client, Scheduler& scheduler, const HttpRequest& request)
 {
     const std::unique_ptr<PendingGet> pending = client.start(request);

@@ -33,6 +33,7 @@ struct HttpResponse {
     // An answer came, whole, with a status of 200 to 299.
     bool succeeded() const { return error == Error::None && status >= 200 && status < 300; }
     static HttpResponse failure(Error error, const QString& text);
+    static HttpResponse answer(int status, const QByteArray& body);
 };
 
 // A GET under way. Dropping it cancels the request.

@@ -50,7 +50,8 @@ private:
     // Keeps what has arrived; a body past the cap ends the request.
     void take()
     {
-        body_ += reply_->readAll();
+        if (reply_->isOpen())
+            body_ += reply_->readAll();
         if (body_.size() > request_.maxBytes)
             finish(HttpResponse::failure(HttpResponse::Error::TooLarge,
                                          QStringLiteral("body larger than %1 bytes").arg(request_.maxBytes)));

@@ -3,7 +3,7 @@
 #include "app/atelier.h"
 #include "feeds/book_procurement.h"
 #include "render/bookshelf.h"
-#include "side_window.h"
+#include "placed_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +19,9 @@ BookServices bookServices(Atelier& a)
 
 } // namespace
 
-Form2::Form2(Atelier& atelier, QWidget* parent) : QDialog(parent), a_(atelier)
+Form2::Form2(Atelier& atelier, QWidget* parent)
+    : SideWindow(QStringLiteral("本の調達"), {559, 63}, parent), a_(atelier)
 {
-    makeSideWindow(this, QStringLiteral("本の調達"), {559, 63});
     placeLabel(this, QStringLiteral("URL"), {8, 0, 22, 12});
     txt_URL = placeTextBox(this, {32, 0, 425, 18});
     btn_OK = placeButton(this, QStringLiteral("OK"), {472, 0, 81, 17});
@@ -34,6 +34,12 @@ Form2::Form2(Atelier& atelier, QWidget* parent) : QDialog(parent), a_(atelier)
     connect(txt_URL, &QLineEdit::textChanged, this, [this] { txt_URL_Change(); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { btn_OK_Click(); });
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Form2::reject()
+{
+    if (btn_Close->isEnabled())
+        SideWindow::reject();
 }
 
 void Form2::txt_URL_Change()
@@ -74,5 +80,5 @@ void Form2::btn_OK_Click()
 void ShowBookProcurement(Atelier& a)
 {
     Form2 window(a);
-    window.exec();
+    window.showModal();
 }

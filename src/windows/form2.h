@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "side_window.h"
 
 class Atelier;
 class QLabel;
@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 // "本の調達": the address of a web page becomes books on the shelf.
-class Form2 final : public QDialog {
+class Form2 final : public SideWindow {
 public:
     explicit Form2(Atelier& atelier, QWidget* parent = nullptr);
 
@@ -17,8 +17,11 @@ public:
     QPushButton* btn_Close;
     QLabel* lbl_msg;
 
-    // Without a close box the window closes only by its CLOSE button.
-    void reject() override {}
+    // Escape does nothing while a page loads.
+    void reject() override;
+
+protected:
+    QPushButton* closeButton() const override { return btn_Close; }
 
 private:
     void txt_URL_Change();

@@ -3,15 +3,15 @@
 #include "app/atelier.h"
 #include "feeds/detour_addresses.h"
 #include "feeds/detour_fetch.h"
-#include "side_window.h"
+#include "placed_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-Form6::Form6(Atelier& atelier, QWidget* parent) : QDialog(parent), a_(atelier)
+Form6::Form6(Atelier& atelier, QWidget* parent)
+    : SideWindow(QStringLiteral("寄り道"), {370, 212}, parent), a_(atelier)
 {
-    makeSideWindow(this, QStringLiteral("寄り道"), {370, 212});
     for (int i = 0; i < 3; ++i) {
         placeLabel(this, QStringLiteral("寄り道%1").arg(i + 1), {8, 8 + 40 * i, 49, 17});
         txt_Rdf[size_t(i)] = placeTextBox(this, {8, 24 + 40 * i, 353, 18});
@@ -54,5 +54,5 @@ void Form6::cmd_Close_Click()
 void ShowDetourEditor(Atelier& a)
 {
     Form6 window(a);
-    window.exec();
+    window.showModal();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "side_window.h"
 #include <array>
 
 class Atelier;
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // "寄り道": the addresses of the three detours, and a test of an address.
-class Form6 final : public QDialog {
+class Form6 final : public SideWindow {
 public:
     explicit Form6(Atelier& atelier, QWidget* parent = nullptr);
 
@@ -18,8 +18,8 @@ public:
     QPushButton* Command1;
     QPushButton* cmd_Close;
 
-    // Without a close box the window closes only by its CLOSE button.
-    void reject() override {}
+protected:
+    QPushButton* closeButton() const override { return cmd_Close; }
 
 private:
     void Text2_Change();

@@ -1,38 +1,37 @@
 #include "side_window.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
-void makeSideWindow(QDialog* window, const QString& caption, QSize size)
+SideWindow::SideWindow(const QString& caption, QSize size, QWidget* parent) : QDialog(parent)
 {
-    window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setFixedSize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size);
+    setModal(true);
 }
 
-QLabel* placeLabel(QWidget* parent, const QString& text, QRect place)
+int SideWindow::showModal()
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    return exec();
 }
 
-QLineEdit* placeTextBox(QWidget* parent, QRect place)
+void SideWindow::reject()
 {
-    auto* box = new QLineEdit(parent);
-    box->setGeometry(place);
-    return box;
+    if (QPushButton* button = closeButton(); button && button->isEnabled())
+        button->click();
+    else
+        QDialog::reject();
 }
 
-QPushButton* placeButton(QWidget* parent, const QString& caption, QRect place)
+QFont SideFont(int points, bool bold)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
+    QFont font(QStringLiteral("IPAPGothic"), points);
+    font.setBold(bold);
+    return font;
 }

@@ -9,13 +9,7 @@ namespace {
 
 const QString kPage = QStringLiteral("http://pages.test/Story.html#part2");
 
-HttpResponse page(const QString& markup, int status = 200)
-{
-    HttpResponse response;
-    response.status = status;
-    response.body = markup.toUtf8();
-    return response;
-}
+HttpResponse page(const QString& markup, int status = 200) { return HttpResponse::answer(status, markup.toUtf8()); }
 
 class BookProcurement : public ::testing::Test {
 protected:
@@ -39,10 +33,10 @@ TEST(ProcuredKey, IsUpperCaseAndCutBeforeTheFragment)
 
 TEST_F(BookProcurement, AddsTheBooksRecordsTheAddressAndCountsForTheDiary)
 {
-    vp.http.answers[kPage] = page(QStringLiteral("<html>\n<title>Tale</title>\n<p>text</p>\n</html>"));
+    vp.http.answers[kPage] = page(QStringLiteral("<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>"));
     const Procurement result = ProcureBooks(services.books(), g, kPage);
     EXPECT_TRUE(result.procured);
-    EXPECT_EQ(result.books, 2); // a small page: genre 1 and plain-text genre 3
+    EXPECT_EQ(result.books, 2); // a small page of plain text: genres 1 and 3
     EXPECT_EQ(result.message, QStringLiteral("2冊の本を調達しました"));
     EXPECT_EQ(g.ShelfCount, 5);
     EXPECT_EQ(g.Shelf[4].title, QStringLiteral("Tale"));

@@ -14,13 +14,7 @@ namespace {
 
 const QString kFeedUrl = QStringLiteral("http://feeds.test/news.rdf");
 
-HttpResponse answer(const QString& body, int status = 200)
-{
-    HttpResponse response;
-    response.status = status;
-    response.body = body.toUtf8();
-    return response;
-}
+HttpResponse answer(const QString& body, int status = 200) { return HttpResponse::answer(status, body.toUtf8()); }
 
 class DetourFetch : public ::testing::Test {
 protected:

@@ -70,7 +70,7 @@ TEST_F(NetworkFetch, ReadsAFeedLongerThanSixteenBitPositions)
     EXPECT_FALSE(fetch(1, QStringLiteral("/long")));
     EXPECT_EQ(Feeds[1].RDF_cnt, 10);
     EXPECT_EQ(Feeds[1].Item_title[9], items[9].first);
-    EXPECT_EQ(textfile::readLines(services.file("rdf1")).size(), 20);
+    EXPECT_EQ(textfile::readLines(services.file("rdf1")).size(), 21); // ten pairs and the closing empty line
 }
 
 TEST_F(NetworkFetch, FailsForErrorPagesAndOversizedFeeds)

@@ -6,7 +6,7 @@
 namespace {
 
 // "ニュース①～" in CP932, with the two characters only the Windows form has.
-const QByteArray kCp932 = QByteArray::fromHex("8a6a8385815b83588740" "8160");
+const QByteArray kCp932 = QByteArray::fromHex("836a8385815b83588740" "8160");
 const QString kNews = QStringLiteral("ニュース①～");
 const QByteArray kEucJp = QByteArray::fromHex("a5cba5e5a1bca5b9"); // "ニュース"
 

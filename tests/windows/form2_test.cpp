@@ -11,14 +11,6 @@ namespace {
 
 const QString kPage = QStringLiteral("http://pages.test/tale.html");
 
-HttpResponse page(const QString& markup)
-{
-    HttpResponse response;
-    response.status = 200;
-    response.body = markup.toUtf8();
-    return response;
-}
-
 class Form2Test : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(h.start()); }
@@ -29,7 +21,7 @@ protected:
 TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
 {
     Atelier& a = h.a();
-    h.vp().http.answers[kPage] = page(QStringLiteral("<html>\n<title>Tale</title>\n<p>text</p>\n</html>"));
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
     const int before = a.g.ShelfCount;
     Form2 window(a);
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("URLを入力してOKを押してください"));

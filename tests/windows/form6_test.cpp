@@ -41,12 +41,10 @@ TEST_F(Form6Test, ShowsTheAddressesAndStoresThemOnClose)
 TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
 {
     Atelier& a = h.a();
-    HttpResponse feed;
-    feed.status = 200;
-    feed.body = QStringLiteral("<channel rdf:about=\"x\"><title>話題</title></channel>"
-                               "<item rdf:about=\"y\"><title>t</title><link>http://y/</link></item>")
-                    .toUtf8();
-    h.vp().http.answers[kFeed] = feed;
+    h.vp().http.answers[kFeed] =
+        HttpResponse::answer(200, QStringLiteral("<channel rdf:about=\"x\"><title>話題</title></channel>"
+                                                 "<item rdf:about=\"y\"><title>t</title><link>http://y/</link></item>")
+                                      .toUtf8());
     const DetourFeed detourBefore = a.g.Feeds[1];
     Form6 window(a);
     EXPECT_FALSE(window.Command1->isEnabled());

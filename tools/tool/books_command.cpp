@@ -1,6 +1,6 @@
 #include "feeds/book_procurement.h"
 #include "render/bookshelf.h"
-#include "tool_commands.h"
+#include "commands.h"
 #include "tool_io.h"
 
 #include <QJsonArray>
@@ -27,7 +27,7 @@ bool fillShelf(GameState& g, const QString& digits)
 
 // porun-tool books FILE [--charset NAME] [--shelf DIGITS]: the books a page
 // with the markup of FILE brings to a shelf holding books of those genres.
-int runBooksCommand(const QStringList& args)
+int BooksCommand(const QStringList& args)
 {
     QCommandLineParser parser;
     const QCommandLineOption charset(QStringLiteral("charset"), QStringLiteral("the header's charset"),

@@ -1,12 +1,12 @@
 #include "feeds/feed_parse.h"
-#include "tool_commands.h"
+#include "commands.h"
 #include "tool_io.h"
 
 #include <QJsonArray>
 
 // porun-tool feed FILE [--charset NAME] [--prev FILE]: the detour record a
 // fetch of FILE would give, its items marked new against those of --prev.
-int runFeedCommand(const QStringList& args)
+int FeedCommand(const QStringList& args)
 {
     QCommandLineParser parser;
     const QCommandLineOption charset(QStringLiteral("charset"), QStringLiteral("the header's charset"),

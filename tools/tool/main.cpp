@@ -1,24 +1,39 @@
-#include "tool_commands.h"
+#include "commands.h"
 #include "tool_io.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 
-// porun-tool COMMAND ...: the game's rules run on local files, printing JSON.
-int main(int argc, char* argv[])
+namespace {
+
+const ToolCommand kCommands[] = {
+    {"feed", "feed FILE [--charset NAME] [--prev FILE]   the detour a fetch of FILE gives", &FeedCommand},
+    {"books", "books FILE [--charset NAME] [--shelf DIGITS]   the books a page of FILE gives", &BooksCommand},
+};
+
+int usage()
+{
+    QTextStream err(stderr);
+    err << "usage: porun-tool COMMAND ...\n";
+    for (const ToolCommand& command : kCommands)
+        err << "  " << command.usage << "\n";
+    return kUsageStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; !args.isEmpty() && i < kToolCommandCount; ++i) {
-        const ToolCommand& command = kToolCommands[i];
-        if (args.first() != QString::fromLatin1(command.name))
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString name = args.takeFirst();
+    for (const ToolCommand& command : kCommands) {
+        if (name != QLatin1String(command.name))
             continue;
-        const int status = command.run(args.mid(1));
-        if (status == kUsageStatus)
-            printError(QStringLiteral("usage: porun-tool ") + QString::fromLatin1(command.usage));
-        return status;
+        const int status = command.run(args);
+        return status == kUsageStatus ? usage() : status;
     }
-    printError(QStringLiteral("usage:"));
-    for (int i = 0; i < kToolCommandCount; ++i)
-        printError(QStringLiteral("  porun-tool ") + QString::fromLatin1(kToolCommands[i].usage));
-    return kUsageStatus;
+    return usage();
 }
