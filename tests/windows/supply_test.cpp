@@ -82,13 +82,21 @@ TEST(SupplyRules, CountsAreCutSoTheStockEndsAt99AfterEveryDrop)
     EXPECT_EQ(g.Diary_val[3], 10);
 }
 
-// A drop of files from the file manager, as Qt delivers it.
+// A drag that enters the window and is let go at `at`, as Qt delivers it.
+void dragAndDrop(QWidget& target, const QMimeData& data, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+}
+
+// Files dropped from the file manager.
 void drop(QWidget& target, const QList<QUrl>& urls, QPoint at = {150, 60})
 {
     QMimeData data;
     data.setUrls(urls);
-    QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&target, &event);
+    dragAndDrop(target, data, at);
 }
 
 TEST(SupplyWindow, DroppedFilesReachTheStockWhenClosed)
@@ -122,8 +130,7 @@ TEST(SupplyWindow, DropsWithoutFilesAndDropsOnCloseAreIgnored)
     drop(form, {QUrl::fromLocalFile(QStringLiteral("/tmp/a"))}, form.btn_Close->geometry().center());
     QMimeData text;
     text.setText(QStringLiteral("just text"));
-    QDropEvent event(QPointF(150, 60), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form, &event);
+    dragAndDrop(form, text, {150, 60});
     EXPECT_EQ(form.gathering().count, Gather{});
 
     const GameState before = g;
