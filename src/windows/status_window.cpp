@@ -105,11 +105,13 @@ void Form5::buildCounts()
     book->setPixmap(KindPicture(kBookPicture));
     book->setToolTip(QStringLiteral("本"));
     label(this, QStringLiteral("x"), {136, 48, 8, 16}, SideFont(12, true));
-    lbl_Cnt[kUnread] = label(this, QString(), {152, 48, 41, 24}, SideFont(18, true));
+    // The book counts reach to the next "/" and to the window's edge, so all
+    // their digits show in the desktop's font.
+    lbl_Cnt[kUnread] = label(this, QString(), {152, 48, 47, 24}, SideFont(18, true));
     label(this, QStringLiteral("/"), {200, 51, 8, 16}, SideFont(12, true));
-    lbl_Cnt[kOnShelf] = label(this, QString(), {216, 48, 41, 24}, SideFont(18, true));
+    lbl_Cnt[kOnShelf] = label(this, QString(), {216, 48, 47, 24}, SideFont(18, true));
     label(this, QStringLiteral("/"), {264, 51, 8, 16}, SideFont(12, true));
-    lbl_Cnt[kRead] = label(this, QString(), {280, 48, 52, 24}, SideFont(18, true));
+    lbl_Cnt[kRead] = label(this, QString(), {280, 48, 64, 24}, SideFont(18, true));
     label(this, QStringLiteral("未読"), {160, 35, 30, 12}, SideFont(9, true));
     label(this, QStringLiteral("本棚"), {224, 35, 30, 12}, SideFont(9, true));
     label(this, QStringLiteral("既読"), {293, 35, 30, 12}, SideFont(9, true));

@@ -41,7 +41,8 @@ Form3::Form3(GameState& g, QWidget* parent)
         times->setGeometry(32, kRowHeight * k, 8, 16);
         times->setFont(SideFont(12, true));
         lbl_Cnt[size_t(k)] = new QLabel(this);
-        lbl_Cnt[size_t(k)]->setGeometry(48, kRowHeight * k, 26, 24);
+        // Wide enough for two digits of the desktop's font, up to the text box.
+        lbl_Cnt[size_t(k)]->setGeometry(48, kRowHeight * k, 32, 24);
         lbl_Cnt[size_t(k)]->setFont(SideFont(18, true));
     }
     auto* txt_msg = new QLabel(QStringLiteral("ここにファイルをドロップしてください"), this);
