@@ -1,6 +1,7 @@
 #include "treasure_search.h"
 
 #include "game_state.h"
+#include "items.h"
 #include "platform/file_icon.h"
 #include "platform/picture.h"
 #include "platform/random_source.h"
@@ -45,8 +46,8 @@ public:
 
     TreasureFind run()
     {
-        TreasureDone_ = g_.Item_cnt[4] == 0;
-        PictureDone_ = g_.Item_cnt[8] == 0;
+        TreasureDone_ = g_.Item_cnt[item::TreasureBox] == 0;
+        PictureDone_ = g_.Item_cnt[item::PictureFrame] == 0;
         g_.TreasureList = textfile::readLines(places_.treasureFile);
         g_.PictureList = textfile::readLines(places_.pictureFile);
         knownTreasures_ = upperSet(g_.TreasureList);

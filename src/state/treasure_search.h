@@ -40,8 +40,8 @@ struct TreasureFind {
 inline constexpr std::int64_t kTreasureSearchMs = 2000;
 
 // Walks the folder tree under the root for at most one new treasure (when the
-// treasure box is made, item 4) and one new picture (when the picture frame is
-// made, item 8), with luck. Refills TreasureList and PictureList from the two
+// treasure box is made) and one new picture (when the picture frame is made),
+// with luck. Refills TreasureList and PictureList from the two
 // files; a picture found sets PicturePending. Symbolic links are never
 // followed, hidden entries are skipped, and paths are compared without regard
 // to letter case.

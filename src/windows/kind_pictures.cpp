@@ -11,10 +11,19 @@ constexpr int kSize = 24;
 // The raw materials' colours: nature, light metal, heavy metal, earths.
 constexpr std::array<QRgb, 5> kRawColours{0, 0xFF4CAF50, 0xFFC8D2DC, 0xFF5A5F6E, 0xFFA0703C};
 
-// Which raw materials (bits 1 to 4) each compound of slots 5 to 15 is made of.
-constexpr std::array<int, 16> kCompoundParts{0,    0,    0,    0,    0,    0b0011 << 1, 0b0101 << 1, 0b1001 << 1,
-                                             0b0110 << 1, 0b1010 << 1, 0b1100 << 1, 0b0111 << 1, 0b1011 << 1,
-                                             0b1101 << 1, 0b1110 << 1, 0b1111 << 1};
+// The raw materials each compound of slots 5 to 15 is made of, as bits 1 to 4.
+constexpr int parts(std::initializer_list<int> raws)
+{
+    int bits = 0;
+    for (int raw : raws)
+        bits |= 1 << raw;
+    return bits;
+}
+constexpr std::array<int, 16> kCompoundParts{
+    0, 0, 0, 0, 0,
+    parts({1, 2}), parts({1, 3}), parts({1, 4}), parts({2, 3}), parts({2, 4}), parts({3, 4}),
+    parts({2, 3, 4}), parts({1, 3, 4}), parts({1, 2, 3}), parts({1, 2, 4}), parts({1, 2, 3, 4}),
+};
 
 QColor blendOf(int parts)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/random_source.h"
 #include "state/game_state.h"
+#include "state/items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace {
 
 // Title thresholds.
-constexpr int kAllItems = 9;
 constexpr int kCookingClassSkill = 8;    // cooking skill from which the atelier is a cooking class
 constexpr double kComicRoomShare = 70.0; // per cent of comics above which it is a comic room
 constexpr int kComicGenre = 1;
@@ -43,7 +43,7 @@ bool parseNumber(const QString& text, double* value)
 int ItemsMade(const GameState& g)
 {
     int made = 0;
-    for (int i = 1; i <= kAllItems; ++i)
+    for (int i = item::kFirst; i <= item::kLast; ++i)
         if (g.Item_cnt[size_t(i)] == 1)
             ++made;
     return made;
@@ -51,7 +51,7 @@ int ItemsMade(const GameState& g)
 
 QString AtelierTitle(const GameState& g, const QString& current)
 {
-    if (ItemsMade(g) == kAllItems)
+    if (ItemsMade(g) == item::kLast)
         return QStringLiteral("ポルンのアトリエ");
     if (g.Porun_cook >= kCookingClassSkill)
         return QStringLiteral("料理教室");

@@ -8,6 +8,7 @@
 #include "render/bookshelf.h"
 #include "shelf_cleanup.h"
 #include "state/game_state.h"
+#include "state/items.h"
 #include "state/persistence.h"
 #include "status_rules.h"
 
@@ -183,7 +184,7 @@ void Form5::ShowStatus(bool refreshOnly)
 {
     lbl_Atelier->setText(AtelierTitle(g_, lbl_Atelier->text()));
     lbl_Cnt[0]->setText(ZeroPadded(g_.Food_cnt, 2));
-    for (int i = 1; i <= 15; ++i)
+    for (int i = material::kFirstRaw; i <= material::kLast; ++i)
         lbl_Cnt[size_t(i)]->setText(ZeroPadded(g_.Sozai_cnt[size_t(i)], 2));
     showBookCounts();
     if (refreshOnly)

@@ -2,12 +2,14 @@
 
 #include "platform/text_file.h"
 #include "state/game_state.h"
+#include "state/items.h"
 
 #include <algorithm>
 
 namespace {
 
-enum Kind { Food, Nature, LightMetal, HeavyMetal, Earths };
+// Index 0 of a gathering is food; the others are the raw materials' slots.
+constexpr size_t kFood = 0;
 
 // What each test adds, by kind: food, nature, light metal, heavy metal, earths.
 constexpr Gather kEveryFile{1, 0, 0, 0, 0};
@@ -55,7 +57,7 @@ QString extensionOf(const QString& name)
     return dot < 0 ? name.left(3) : name.mid(dot + 1, 3);
 }
 
-int stockOf(const GameState& g, size_t kind) { return kind == Food ? g.Food_cnt : g.Sozai_cnt[kind]; }
+int stockOf(const GameState& g, size_t kind) { return kind == kFood ? g.Food_cnt : g.Sozai_cnt[kind]; }
 
 } // namespace
 
@@ -99,8 +101,8 @@ void AddDrop(SupplyGathering& gathering, const GameState& g, const QStringList& 
 
 void StoreGathering(GameState& g, const SupplyGathering& gathering)
 {
-    g.Food_cnt += gathering.count[Food];
-    for (size_t k = Nature; k <= Earths; ++k)
+    g.Food_cnt += gathering.count[kFood];
+    for (size_t k = material::kFirstRaw; k <= material::kLastRaw; ++k)
         g.Sozai_cnt[k] += gathering.count[k];
     for (int count : gathering.count)
         g.Diary_val[3] += count;

@@ -3,6 +3,7 @@
 #include "platform/qt_scheduler.h"
 #include "platform/random_source.h"
 #include "state/game_state.h"
+#include "state/items.h"
 #include "state/treasure_search.h"
 
 #include <QDateTime>
@@ -81,8 +82,8 @@ int TreasureCommand(const QStringList& args)
     if (!o.seeded)
         random.seedFromClock(clock.preciseNow().milliseconds());
     GameState g;
-    g.Item_cnt[4] = o.box;
-    g.Item_cnt[8] = o.frame;
+    g.Item_cnt[item::TreasureBox] = o.box;
+    g.Item_cnt[item::PictureFrame] = o.frame;
     const TreasurePlaces places{o.root, listFile(o.treasureFile, "treasure"), listFile(o.pictureFile, "picture")};
     const TreasureFind find = TreasureSearch(g, places, clock, random, DesktopSenses());
     const QJsonObject result{{QStringLiteral("treasure"), pathOrNull(find.treasure)},
