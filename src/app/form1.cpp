@@ -6,6 +6,7 @@
 #include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
+#include "side_window_buttons.h"
 #include "surface_view.h"
 #include "talk/name_entry.h"
 
@@ -82,6 +83,8 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
+    connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_); });
+    connect(cmd_Status, &QPushButton::clicked, this, [this] { cmd_Status_Click(a_); });
 
     atelier.room.repaint = [this](const QRegion& region) { main->update(region); };
 }

@@ -4,6 +4,7 @@
 #include "app/atelier.h"
 #include "app/timing.h"
 #include "lantern.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "render/compositor.h"
 #include "render/item_animation.h"
@@ -85,11 +86,12 @@ void switchLantern(Atelier& a)
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
-// user's picture viewer.
+// user's picture viewer, as long as the file there is still a picture.
 void openFramedPicture(Atelier& a)
 {
     const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
-    if (lines.isEmpty() || lines.last().isEmpty() || !QFileInfo(lines.last()).isFile())
+    if (lines.isEmpty() || lines.last().isEmpty() || !QFileInfo(lines.last()).isFile() ||
+        picture::load(lines.last()).isNull())
         return;
     a.os.desktop.openDocument(lines.last());
 }

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -62,3 +63,5 @@ bool QtDesktop::exploreFolder(const QString& path)
 {
     return QFileInfo(path).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+QString QtDesktop::homeFolder() const { return QDir::homePath(); }

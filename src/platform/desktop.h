@@ -24,6 +24,9 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Shows a folder in the file manager.
     virtual bool exploreFolder(const QString& path) = 0;
+    // The user's home folder, where Porun looks for treasures; empty when
+    // there is none to look in.
+    virtual QString homeFolder() const = 0;
 
     static bool isWebAddress(const QString& address);
 };
@@ -36,4 +39,5 @@ public:
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
+    QString homeFolder() const override;
 };

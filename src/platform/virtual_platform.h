@@ -31,6 +31,7 @@ public:
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
+    QString homeFolder() const override { return home; }
 
     bool busy() const { return busy_; }
 
@@ -38,6 +39,7 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> messages;
     QStringList opened;
+    QString home; // none: a search for treasures finds nothing
 
 private:
     bool busy_ = false;

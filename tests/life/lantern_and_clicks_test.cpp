@@ -169,6 +169,9 @@ TEST_F(RoomClicks, ThePictureFrameOpensTheLastPictureFound)
     textfile::writeLines(a.dataPath(QStringLiteral("picture")), {h.appDir() + QStringLiteral("/gone.bmp"), found});
     click(kPictureFrame);
     EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is gone";
+    textfile::writeLines(found, {QStringLiteral("#!/bin/sh"), QStringLiteral("echo not a picture")});
+    click(kPictureFrame);
+    EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is no picture any more";
     ASSERT_TRUE(picture::saveBitmap(patterned(70, 70, 3), found));
     click(kPictureFrame);
     EXPECT_EQ(h.vp().desktop.opened, QStringList{found});

@@ -12,3 +12,5 @@ struct ToolCommand {
 
 int FeedCommand(const QStringList& args);
 int BooksCommand(const QStringList& args);
+int NamesCommand(const QStringList& args);
+int TreasureCommand(const QStringList& args);

@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "tool_io.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 namespace {
@@ -9,6 +9,12 @@ namespace {
 const ToolCommand kCommands[] = {
     {"feed", "feed FILE [--charset NAME] [--prev FILE]   the detour a fetch of FILE gives", &FeedCommand},
     {"books", "books FILE [--charset NAME] [--shelf DIGITS]   the books a page of FILE gives", &BooksCommand},
+    {"names", "names [NAME ...]   what files of these names bring (names from stdin when none given)",
+     &NamesCommand},
+    {"treasure",
+     "treasure ROOT [--seed S] [--box 0|1] [--frame 0|1] [--treasure FILE] [--picture FILE]\n"
+     "                   one search for treasures over ROOT",
+     &TreasureCommand},
 };
 
 int usage()
@@ -24,7 +30,11 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The desktop's file icons need a GUI application, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
