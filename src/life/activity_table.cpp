@@ -1,9 +1,13 @@
 #include "activity.h"
 
+#include "alchemy.h"
 #include "bath_and_dressing.h"
 #include "bed_pastimes.h"
 #include "lantern.h"
+#include "meal.h"
 #include "outing.h"
+#include "place_item.h"
+#include "storeroom_and_kitchen.h"
 #include "unbuilt_activity.h"
 
 ActivityEntry ActivityFor(int act)
@@ -24,9 +28,15 @@ ActivityEntry ActivityFor(int act)
     case LightLantern: return {activities::TendLantern, 0};
     case PutOutLantern: return {activities::TendLantern, 1};
     case BedsideRoutine: return {activities::BedsideRoutine};
-    case ReadBookA: case ReadBookB: case AtWindow: case Alchemy: case Meal:
+    case Alchemy: return {activities::Alchemy};
+    case Meal: return {activities::Meal};
+    case FetchMaterials: return {activities::FetchOrStoreMaterials, 0};
+    case StoreMaterials: return {activities::FetchOrStoreMaterials, 1};
+    case PlaceItem: return {activities::PlaceItem};
+    case Cook: return {activities::CookOrWashUp, 0};
+    case WashUp: return {activities::CookOrWashUp, 1};
+    case ReadBookA: case ReadBookB: case AtWindow:
     case TakeBook: case ReturnBook: case TakeMagicHand: case ReturnMagicHand:
-    case FetchMaterials: case StoreMaterials: case PlaceItem: case Cook: case WashUp:
     case HangPicture: case PlaceSeasonalItem: case RemoveSeasonalItem:
         return {activities::UnbuiltActivity};
     default:
