@@ -12,9 +12,12 @@ namespace {
 std::map<int, double> dishShares(int skill, int food, int meals = 20000)
 {
     RandomSource random(7);
-    std::map<int, double> shares;
+    std::map<int, int> counts;
     for (int i = 0; i < meals; ++i)
-        shares[ChooseDish(skill, food, [&random] { return random.next(); })] += 1.0 / meals;
+        ++counts[ChooseDish(skill, food, [&random] { return random.next(); })];
+    std::map<int, double> shares;
+    for (const auto& [dish, count] : counts)
+        shares[dish] = double(count) / meals;
     return shares;
 }
 

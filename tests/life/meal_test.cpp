@@ -29,6 +29,7 @@ protected:
     {
         a.g.RoomPosition = kTable;
         a.g.Act_no = Meal;
+        a.life.MealDish = 0;
         for (int i = 0; i < 500 && a.life.MealDish != dish; ++i) {
             a.g.Food_cnt = 99;
             a.g.ActStep = 0;
@@ -68,7 +69,7 @@ protected:
         ASSERT_TRUE(image.save(path, "PNG"));
     }
 
-    int soundsNamed(const char* name) const
+    int soundsNamed(const char* name)
     {
         int n = 0;
         for (const QString& path : h.vp().sound.started)

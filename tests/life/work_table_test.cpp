@@ -57,7 +57,7 @@ protected:
         return done();
     }
 
-    int soundsNamed(const char* name) const
+    int soundsNamed(const char* name)
     {
         int n = 0;
         for (const QString& path : h.vp().sound.started)
