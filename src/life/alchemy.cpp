@@ -10,7 +10,6 @@
 #include "render/compositor.h"
 #include "render/room_items.h"
 #include "table_place.h"
-#include "walk.h"
 
 // A visit to the work table: Porun sits down, thinks, lays the ingredients on
 // the table, casts over them and shows what came out; one cycle after another
@@ -151,23 +150,6 @@ bool chooseCraft(Atelier& a)
     return true;
 }
 
-void leave(Atelier& a)
-{
-    GameState& g = a.g;
-    BeginTableFrame(a);
-    TableBackground(a);
-    ShowTableFrame(a);
-    if (g.Porun_level < kMaxLevel)
-        ++g.Porun_level;
-    g.Act_end[Alchemy] = a.Now();
-    a.timers.act_timer->stop();
-    LoadWalkSprites(a);
-    a.life.Destination = {480, 890};
-    g.Act_no = StoreMaterials;
-    g.ActStep = 0;
-    StartWalk(a);
-}
-
 } // namespace
 
 void activities::Alchemy(Atelier& a, int)
@@ -258,7 +240,9 @@ void activities::Alchemy(Atelier& a, int)
         next(a, kLeave, 1000);
         break;
     case kLeave:
-        leave(a);
+        if (g.Porun_level < kMaxLevel)
+            ++g.Porun_level;
+        LeaveTable(a, StoreMaterials);
         break;
     default:
         break;

@@ -8,7 +8,6 @@
 #include "pastime_rules.h"
 #include "render/compositor.h"
 #include "table_place.h"
-#include "walk.h"
 
 // A meal: he sits down before the plate, raises his hands, and eats bite by
 // bite, chewing until the bite is done. Most dishes have a break for a drink
@@ -234,20 +233,6 @@ void breakRest(Atelier& a)
     next(a, kBite, 500);
 }
 
-void leave(Atelier& a)
-{
-    GameState& g = a.g;
-    g.Act_end[Meal] = a.Now();
-    LoadWalkSprites(a);
-    BeginTableFrame(a);
-    TableBackground(a);
-    ShowTableFrame(a);
-    a.life.Destination = {480, 890};
-    g.Act_no = WashUp;
-    g.ActStep = 0;
-    StartWalk(a);
-}
-
 } // namespace
 
 void activities::Meal(Atelier& a, int)
@@ -347,7 +332,7 @@ void activities::Meal(Atelier& a, int)
         next(a, kLeave, 1000);
         break;
     case kLeave:
-        leave(a);
+        LeaveTable(a, WashUp);
         break;
     case kBreakDrink:
         breakDrink(a);

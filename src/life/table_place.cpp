@@ -5,6 +5,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/transparent_draw.h"
+#include "walk.h"
 
 namespace {
 
@@ -42,4 +43,19 @@ void ShowTableFrame(Atelier& a, int rows)
     DarkenRect(a, shown.x(), shown.y(), shown.width(), shown.height());
     Present(a, shown);
     RefreshMain(a);
+}
+
+void LeaveTable(Atelier& a, int nextAct)
+{
+    GameState& g = a.g;
+    BeginTableFrame(a);
+    TableBackground(a);
+    ShowTableFrame(a);
+    g.Act_end[size_t(g.Act_no)] = a.Now();
+    a.timers.act_timer->stop();
+    LoadWalkSprites(a);
+    a.life.Destination = {480, 890};
+    g.Act_no = nextAct;
+    g.ActStep = 0;
+    StartWalk(a);
 }

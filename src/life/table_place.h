@@ -25,3 +25,8 @@ void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target);
 void TableBackground(Atelier& a);
 // Darkens the rows when the room is dark and shows them on screen.
 void ShowTableFrame(Atelier& a, int rows = kTablePlace.height());
+
+// He gets up and goes below the room to the storeroom or the kitchen for
+// activity `nextAct`: the place is left empty, the end of the activity is
+// recorded and the walk begins.
+void LeaveTable(Atelier& a, int nextAct);

@@ -62,20 +62,7 @@ protected:
         return n;
     }
 
-    void replacePicture(const char* name, const QImage& image)
-    {
-        const QString path = h.dataFile(QString::fromLatin1(name));
-        QFile::remove(path);
-        ASSERT_TRUE(image.save(path, "PNG"));
-    }
 
-    int soundsNamed(const char* name)
-    {
-        int n = 0;
-        for (const QString& path : h.vp().sound.started)
-            n += path.endsWith(u'/' + QString::fromLatin1(name));
-        return n;
-    }
 };
 
 TEST_F(Meals, EachDishHasItsBitesAndOneBreakAfterTheSecondBiteUnlessItComesWithTea)
@@ -163,6 +150,29 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 490));
     EXPECT_LE(soundsNamed("bath2"), 4);
     EXPECT_EQ(int(h.vp().sound.started.size()), 4 + soundsNamed("bath2"));
+}
+
+TEST_F(Meals, CookingLeadsToTheMealAndTheMealToTheWashingUpBeforeTheNextChoice)
+{
+    a.g.Porun_cook = 1;
+    a.g.Food_cnt = 50;
+    a.g.RoomPosition = {480, 490};
+    a.life.Destination = kKitchen;
+    a.g.Act_no = Cook;
+    a.g.ActStep = 0;
+    LoadWalkSprites(a);
+    StartWalk(a);
+    for (int i = 0; i < 3600 && seen.walks.size() < 4; ++i)
+        h.clock().runFor(1000);
+    ASSERT_GE(seen.walks.size(), 4u);
+    const std::vector<int> chain(seen.started.begin(), seen.started.begin() + 3);
+    EXPECT_EQ(chain, (std::vector<int>{Cook, Meal, WashUp}));
+    EXPECT_EQ(seen.walks[1].to, kTable);
+    EXPECT_EQ(seen.walks[2].from, kTable);
+    EXPECT_EQ(seen.walks[2].to, kKitchen);
+    EXPECT_EQ(seen.walks[3].from, QPoint(480, 490));
+    EXPECT_EQ(a.g.Food_cnt, 45) << "a sandwich";
+    EXPECT_EQ(a.g.Diary_line[1], QStringLiteral("サンドイッチ、"));
 }
 
 } // namespace

@@ -57,20 +57,7 @@ protected:
         return done();
     }
 
-    int soundsNamed(const char* name)
-    {
-        int n = 0;
-        for (const QString& path : h.vp().sound.started)
-            n += path.endsWith(u'/' + QString::fromLatin1(name));
-        return n;
-    }
 
-    void replacePicture(const char* name, const QImage& image)
-    {
-        const QString path = h.dataFile(QString::fromLatin1(name));
-        QFile::remove(path);
-        ASSERT_TRUE(image.save(path, "PNG"));
-    }
 
     bool started(int act) const { return std::count(seen.started.begin(), seen.started.end(), act) > 0; }
 };
