@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
 #include "table_place.h"
 
 // A visit to the work table: Porun sits down, thinks, lays the ingredients on
@@ -109,9 +110,9 @@ void settleNewThings(Atelier& a)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
-    if (life.PendingItems[7] != 0) {
-        life.PendingItems[7] = 0;
-        DrawRoomItem(a, 7, g.Light, 1);
+    if (life.PendingItems[item::Lantern] != 0) {
+        life.PendingItems[item::Lantern] = 0;
+        DrawRoomItem(a, item::Lantern, g.Light, 1);
     }
     const int month = life.PendingSeasonal;
     if (month == 0)

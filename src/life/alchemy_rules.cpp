@@ -3,38 +3,20 @@
 #include "life_state.h"
 #include "platform/random_source.h"
 #include "state/game_state.h"
+#include "state/items.h"
+#include "state/mood.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-// What an item needs, which is also what it uses: the level, then units taken
-// from the pair compounds (UseSozai group 1), the triples (group 2) and slot
-// 15 (group 3).
-struct ItemRule {
-    int level;
-    int pairs;
-    int triples;
-    int fours;
-};
-
-// By item number 1 to 9.
-constexpr ItemRule kItemRules[10] = {
-    {},
-    {0, 2, 0, 0},       // magic hand
-    {60, 10, 5, 0},     // fake-Porun doll
-    {90, 20, 20, 0},    // Mim doll
-    {30, 20, 0, 0},     // treasure box
-    {120, 10, 30, 2},   // toy tank
-    {180, 50, 50, 10},  // toy vacuum
-    {150, 30, 30, 5},   // lantern
-    {0, 10, 0, 0},      // picture frame
-    {0, 0, 0, 30},      // cat cushion
-};
+using namespace material;
 
 // The order in which the item rules are tried.
-constexpr std::array<int, 9> kItemOrder{6, 7, 5, 4, 3, 2, 8, 9, 1};
+constexpr std::array<int, 9> kItemOrder{item::ToyVacuum, item::Lantern,  item::ToyTank,
+                                        item::TreasureBox, item::MimDoll, item::PorunDoll,
+                                        item::PictureFrame, item::CatCushion, item::MagicHand};
 
 constexpr int kSeasonalEachPair = 5;  // units in each of slots 5 to 10
 constexpr int kSeasonalUses = 30;     // UseSozai(1, 30)
@@ -75,7 +57,7 @@ bool anyPossible(const GameState& g, int first, int last)
 
 bool allRawThere(const GameState& g)
 {
-    for (int m = 1; m <= 4; ++m)
+    for (int m = kFirstRaw; m <= kLastRaw; ++m)
         if (g.Sozai_cnt[size_t(m)] < 1)
             return false;
     return true;
@@ -101,16 +83,16 @@ int pickTarget(const GameState& g, int group, int first, int spread, const std::
 
 Craft pairChoice(const GameState& g, const std::function<double()>& rand)
 {
-    if (!anyPossible(g, 5, 10))
+    if (!anyPossible(g, kFirstPair, kLastPair))
         return {};
-    return {0, pickTarget(g, 1, 5, 5, rand) - 5};
+    return {0, pickTarget(g, 1, kFirstPair, kLastPair - kFirstPair, rand) - kFirstPair};
 }
 
 Craft tripleAttempt(const GameState& g, const std::function<double()>& rand)
 {
     const bool wanted = SozaiSum(g, 1) >= 6 * kMaxStock || favoured(SozaiSum(g, 2) <= 50, rand);
-    if (wanted && anyPossible(g, 11, 14))
-        return {1, pickTarget(g, 2, 11, 3, rand) - 5};
+    if (wanted && anyPossible(g, kFirstTriple, kLastTriple))
+        return {1, pickTarget(g, 2, kFirstTriple, kLastTriple - kFirstTriple, rand) - kFirstPair};
     return pairChoice(g, rand);
 }
 
@@ -118,7 +100,7 @@ Craft compoundChoice(const GameState& g, const std::function<double()>& rand)
 {
     const int p = SozaiSum(g, 0);
     if (g.Porun_level >= 60 && p >= 4) {
-        if (allRawThere(g) && CompoundPossible(g, 15)
+        if (allRawThere(g) && CompoundPossible(g, Quad)
             && (SozaiSum(g, 2) >= 4 * kMaxStock || favoured(SozaiSum(g, 3) <= 10, rand)))
             return {2, 10};
         return tripleAttempt(g, rand);
@@ -130,12 +112,6 @@ Craft compoundChoice(const GameState& g, const std::function<double()>& rand)
     return {};
 }
 
-void raiseMood(GameState& g)
-{
-    if (g.Porun_temp < 20)
-        ++g.Porun_temp;
-}
-
 } // namespace
 
 int SozaiSum(const GameState& g, int group)
@@ -144,7 +120,7 @@ int SozaiSum(const GameState& g, int group)
     case 0: {
         int empty = 0;
         int smallest = 0;
-        for (int s = 1; s <= 4; ++s) {
+        for (int s = kFirstRaw; s <= kLastRaw; ++s) {
             const int n = g.Sozai_cnt[size_t(s)];
             if (n == 0)
                 ++empty;
@@ -153,9 +129,9 @@ int SozaiSum(const GameState& g, int group)
         }
         return empty >= 3 ? 0 : 2 * smallest;
     }
-    case 1: return slotSum(g, 5, 10);
-    case 2: return slotSum(g, 11, 14);
-    case 3: return g.Sozai_cnt[15];
+    case 1: return slotSum(g, kFirstPair, kLastPair);
+    case 2: return slotSum(g, kFirstTriple, kLastTriple);
+    case 3: return g.Sozai_cnt[Quad];
     default: return 0;
     }
 }
@@ -164,8 +140,8 @@ int ScarcestProduct(const GameState& g, int group)
 {
     if (group != 1 && group != 2)
         return 0;
-    const int first = group == 1 ? 5 : 11;
-    const int last = group == 1 ? 10 : 14;
+    const int first = group == 1 ? kFirstPair : kFirstTriple;
+    const int last = group == 1 ? kLastPair : kLastTriple;
     int best = first;
     for (int s = first + 1; s <= last; ++s)
         if (g.Sozai_cnt[size_t(s)] < g.Sozai_cnt[size_t(best)])
@@ -176,14 +152,14 @@ int ScarcestProduct(const GameState& g, int group)
 void UseSozai(GameState& g, int group, int n)
 {
     if (group == 3) {
-        int& four = g.Sozai_cnt[15];
+        int& four = g.Sozai_cnt[Quad];
         four = four <= n ? 0 : four - n;
         return;
     }
     if (group != 1 && group != 2)
         return;
-    const int first = group == 1 ? 5 : 11;
-    const int count = group == 1 ? 6 : 4;
+    const int first = group == 1 ? kFirstPair : kFirstTriple;
+    const int count = group == 1 ? kLastPair - kFirstPair + 1 : kLastTriple - kFirstTriple + 1;
     for (int visit = 0; visit < n; ++visit) {
         int& slot = g.Sozai_cnt[size_t(first + visit % count)];
         if (slot > 0)
@@ -193,14 +169,14 @@ void UseSozai(GameState& g, int group, int n)
 
 void AddSozai(GameState& g, int slot, int amount) { g.Sozai_cnt[size_t(slot)] += amount; }
 
-int CompoundInputs(int slot) { return slot >= 5 && slot <= 15 ? kInputs[slot] : 0; }
+int CompoundInputs(int slot) { return slot >= kFirstPair && slot <= kLast ? kInputs[slot] : 0; }
 
 bool CompoundPossible(const GameState& g, int slot)
 {
     const int inputs = CompoundInputs(slot);
     if (inputs == 0 || g.Sozai_cnt[size_t(slot)] >= kMaxStock)
         return false;
-    for (int m = 1; m <= 4; ++m)
+    for (int m = kFirstRaw; m <= kLastRaw; ++m)
         if ((inputs & (1 << (m - 1))) && g.Sozai_cnt[size_t(m)] < 1)
             return false;
     return true;
@@ -208,16 +184,16 @@ bool CompoundPossible(const GameState& g, int slot)
 
 bool ItemRuleHolds(const GameState& g, int item)
 {
-    if (item < 1 || item > 9 || g.Item_cnt[size_t(item)] != 0)
+    if (!IsItem(item) || g.Item_cnt[size_t(item)] != 0)
         return false;
-    const ItemRule& r = kItemRules[item];
+    const ItemRecipe& r = ItemInfo(item).recipe;
     return g.Porun_level >= r.level && SozaiSum(g, 1) >= r.pairs && SozaiSum(g, 2) >= r.triples
            && SozaiSum(g, 3) >= r.fours;
 }
 
 bool SeasonalRuleHolds(const GameState& g, int month)
 {
-    for (int s = 5; s <= 10; ++s)
+    for (int s = kFirstPair; s <= kLastPair; ++s)
         if (g.Sozai_cnt[size_t(s)] < kSeasonalEachPair)
             return false;
     return month != g.Resent_SItem;
@@ -225,19 +201,19 @@ bool SeasonalRuleHolds(const GameState& g, int month)
 
 bool CanCraft(const GameState& g, DateTime now)
 {
-    if ((SozaiSum(g, 0) > 1 && anyPossible(g, 5, 15)) || SeasonalRuleHolds(g, now.month()))
+    if ((SozaiSum(g, 0) > 1 && anyPossible(g, kFirstPair, kLast)) || SeasonalRuleHolds(g, now.month()))
         return true;
-    for (int item = 1; item <= 9; ++item)
-        if (ItemRuleHolds(g, item))
+    for (int i = item::kFirst; i <= item::kLast; ++i)
+        if (ItemRuleHolds(g, i))
             return true;
     return false;
 }
 
 Craft ChooseCraft(const GameState& g, int month, const std::function<double()>& rand)
 {
-    for (const int item : kItemOrder)
-        if (ItemRuleHolds(g, item))
-            return {item + 2, item + 10};
+    for (const int i : kItemOrder)
+        if (ItemRuleHolds(g, i))
+            return {i + 2, i + 10};
     if (SeasonalRuleHolds(g, month))
         return {kSeasonalKind, kSeasonalRecipe};
     return compoundChoice(g, rand);
@@ -246,8 +222,8 @@ Craft ChooseCraft(const GameState& g, int month, const std::function<double()>& 
 void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
 {
     if (recipe >= 0 && recipe < kFirstItemRecipe) {
-        const int product = recipe + 5;
-        for (int m = 1; m <= 4; ++m)
+        const int product = recipe + kFirstPair;
+        for (int m = kFirstRaw; m <= kLastRaw; ++m)
             if (CompoundInputs(product) & (1 << (m - 1)))
                 AddSozai(g, m, -1);
         AddSozai(g, product, 1);
@@ -255,7 +231,7 @@ void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
     }
     if (recipe >= kFirstItemRecipe && recipe < kSeasonalRecipe) {
         const int item = recipe - 10;
-        const ItemRule& r = kItemRules[item];
+        const ItemRecipe& r = ItemInfo(item).recipe;
         if (r.pairs > 0)
             UseSozai(g, 1, r.pairs);
         if (r.triples > 0)
@@ -265,21 +241,21 @@ void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
         g.Item_cnt[size_t(item)] = 1;
         life.PendingItems[size_t(item)] = 1;
         g.Resent_Item = item;
-        raiseMood(g);
+        RaiseMood(g);
         g.Diary_line[2] += ItemName(item) + u'、';
         return;
     }
     if (recipe == kSeasonalRecipe) {
         UseSozai(g, 1, kSeasonalUses);
         life.PendingSeasonal = month;
-        raiseMood(g);
+        RaiseMood(g);
         g.Diary_line[2] += SeasonalItemName(month) + u'、';
     }
 }
 
 QString ItemName(int item)
 {
-    return item >= 1 && item <= 9 ? QString::fromUtf16(kItemNames[item]) : QString();
+    return IsItem(item) ? QString::fromUtf16(kItemNames[item]) : QString();
 }
 
 QString SeasonalItemName(int month)

@@ -7,12 +7,13 @@
 #include "item_places.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
 #include "walk.h"
 
 namespace {
 
-constexpr int kPictureFrame = 8;
-constexpr int kCatCushion = 9;
+constexpr int kPictureFrame = item::PictureFrame;
+constexpr int kCatCushion = item::CatCushion;
 
 // The indoor walking frames used here.
 enum Frame : int { kFront = 0, kDown = 2, kBack = 3, kUp = 4, kReachOut = 9, kHoldUp = 10, kHighReach = 12, kSide = 6 };

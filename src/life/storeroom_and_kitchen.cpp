@@ -6,6 +6,7 @@
 #include "choose_next_act.h"
 #include "item_places.h"
 #include "pastime_rules.h"
+#include "state/activities.h"
 #include "walk.h"
 
 #include <functional>
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int kMaterialSteps = 6; // seconds of handling materials
 constexpr int kKitchenSteps = 4;  // seconds of kitchen work
-constexpr int kStepsUpIntoRoom = 10; // from (480, 890) up to (480, 490)
+// From the back rooms up the way into the room.
+constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::place::StairsTop) / roomplan::place::GridStep;
 
 // One second of the errand: its sound, if any, and the next tick. True once
 // the errand's seconds are over (then nothing is played).
@@ -39,6 +41,8 @@ void walkTo(Atelier& a, QPoint place, int act)
     StartWalk(a);
 }
 
+void walkTo(Atelier& a, int act) { walkTo(a, FactsOf(act).place, act); }
+
 // Back up into the room, where the next activity is chosen.
 void climbIntoRoom(Atelier& a)
 {
@@ -52,7 +56,7 @@ void afterStoring(Atelier& a)
 {
     const LifeState& life = a.life;
     if (life.PendingSeasonal != 0) {
-        walkTo(a, {480, 410}, PlaceSeasonalItem);
+        walkTo(a, PlaceSeasonalItem);
         return;
     }
     for (const int item : {9, 1, 2, 3, 4, 5, 6, 8}) {
@@ -80,7 +84,7 @@ void activities::FetchOrStoreMaterials(Atelier& a, int storing)
     if (storing)
         afterStoring(a);
     else
-        walkTo(a, {320, 490}, ActNumber::Alchemy);
+        walkTo(a, ActNumber::Alchemy);
 }
 
 void activities::CookOrWashUp(Atelier& a, int washing)
@@ -99,5 +103,5 @@ void activities::CookOrWashUp(Atelier& a, int washing)
     if (washing)
         climbIntoRoom(a);
     else
-        walkTo(a, {320, 490}, ActNumber::Meal);
+        walkTo(a, ActNumber::Meal);
 }

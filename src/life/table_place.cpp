@@ -5,6 +5,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/transparent_draw.h"
+#include "state/activities.h"
 #include "walk.h"
 
 namespace {
@@ -54,7 +55,7 @@ void LeaveTable(Atelier& a, int nextAct)
     g.Act_end[size_t(g.Act_no)] = a.Now();
     a.timers.act_timer->stop();
     LoadWalkSprites(a);
-    a.life.Destination = {480, 890};
+    a.life.Destination = FactsOf(nextAct).place;
     g.Act_no = nextAct;
     g.ActStep = 0;
     StartWalk(a);

@@ -36,7 +36,7 @@ void activities::UnbuiltActivity(Atelier& a, int)
     GameState& g = a.g;
     a.timers.act_timer->stop();
     const ChainEnd chain = chainOf(a, g.Act_no);
-    if (chain.chosen >= 1 && chain.chosen <= 18)
+    if (chain.chosen > NoActivity && size_t(chain.chosen) < g.Act_end.size())
         g.Act_end[size_t(chain.chosen)] = a.Now();
     if (g.Book_idx != 0 && chain.endsAs == ReturnBook) {
         // A book taken out before a restart goes back unread.
