@@ -17,4 +17,9 @@ public:
     virtual void wentOut(int minutes) = 0;
     virtual void cameHome() = 0;
     virtual void saved(int keepActivity) = 0;
+    // A cycle at the work table made recipe `recipe` (0 to 10 a compound,
+    // 11 to 19 an item, 20 the seasonal item); the stock is already changed.
+    virtual void crafted(int /*recipe*/) {}
+    // A meal of dish `dish` began; its food is already taken.
+    virtual void mealServed(int /*dish*/) {}
 };

@@ -1,9 +1,13 @@
 #include "activity.h"
 
+#include "alchemy.h"
 #include "bath_and_dressing.h"
 #include "bed_pastimes.h"
 #include "lantern.h"
+#include "meal.h"
 #include "outing.h"
+#include "place_item.h"
+#include "storeroom_and_kitchen.h"
 #include "unbuilt_activity.h"
 
 #include <array>
@@ -26,8 +30,8 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* BedsidePastime */      {activities::BedsidePastime},
     /* AtWindow */            unbuilt,
     /* SleepInBed */          {activities::SleepInBed},
-    /* Alchemy */             unbuilt,
-    /* Meal */                unbuilt,
+    /* Alchemy */             {activities::Alchemy},
+    /* Meal */                {activities::Meal},
     /* TakeBook */            unbuilt,
     /* ReturnBook */          unbuilt,
     /* ChangeIndoors */       {ChangeAtCoatRack, 0},
@@ -40,11 +44,11 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* 20 */                  none,
     /* TakeMagicHand */       unbuilt,
     /* ReturnMagicHand */     unbuilt,
-    /* FetchMaterials */      unbuilt,
-    /* StoreMaterials */      unbuilt,
-    /* PlaceItem */           unbuilt,
-    /* Cook */                unbuilt,
-    /* WashUp */              unbuilt,
+    /* FetchMaterials */      {FetchOrStoreMaterials, 0},
+    /* StoreMaterials */      {FetchOrStoreMaterials, 1},
+    /* PlaceItem */           {activities::PlaceItem},
+    /* Cook */                {CookOrWashUp, 0},
+    /* WashUp */              {CookOrWashUp, 1},
     /* EnterRoom */           {activities::EnterRoom},
     /* 29 */                  none,
     /* LightLantern */        {TendLantern, 0},

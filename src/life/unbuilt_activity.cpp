@@ -22,10 +22,6 @@ ChainEnd chainOf(const Atelier& a, int act)
         return {act, ReturnBook};
     case TakeBook: case ReturnBook: case TakeMagicHand: case ReturnMagicHand:
         return {a.life.ResumeReadAct, ReturnBook};
-    case Alchemy: case FetchMaterials: case StoreMaterials: case PlaceItem:
-        return {Alchemy, StoreMaterials};
-    case Meal: case Cook: case WashUp:
-        return {Meal, WashUp};
     case AtWindow:
         return {AtWindow, AtWindow};
     default:
@@ -52,10 +48,5 @@ void activities::UnbuiltActivity(Atelier& a, int)
         g.PicturePending = 0;
     g.Act_no = chain.endsAs;
     LoadWalkSprites(a);
-    // From the storeroom and the kitchen he comes up into the room first, as
-    // those errands end.
-    const QPoint at = g.RoomPosition;
-    if (at.x() == roomplan::place::BackRooms.x() && at.y() > roomplan::place::StairsTop)
-        StepUpTimes(a, (at.y() - roomplan::place::StairsTop) / roomplan::place::GridStep);
     ChooseNextAct(a);
 }

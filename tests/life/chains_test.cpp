@@ -157,8 +157,6 @@ TEST_F(Chains, AnActivityNotInTheProgramYetEndsAtOnceWithItsChain)
         QPoint choiceFrom;
     };
     const Case cases[] = {
-        {"cooking, below the room", Cook, {480, 890}, Meal, {480, 490}},
-        {"gathering materials", FetchMaterials, {480, 890}, Alchemy, {480, 490}},
         {"at the window", AtWindow, {480, 410}, AtWindow, {480, 410}},
         {"fetching a book", TakeBook, {200, 370}, ReadBookA, {200, 370}},
     };

@@ -14,19 +14,23 @@ LifeLog::~LifeLog()
         std::fclose(file_);
 }
 
-std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<Field> fields)
+std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<Field> fields,
+                          std::initializer_list<TextField> texts)
 {
     std::string text = "{\"t\":\"" + t.isoText().toStdString() + "\",\"ev\":\"" + event + '"';
+    for (const auto& [name, value] : texts)
+        text += std::string(",\"") + name + "\":\"" + value + '"';
     for (const auto& [name, value] : fields)
         text += std::string(",\"") + name + "\":" + std::to_string(value);
     return text + "}\n";
 }
 
-void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields)
+void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields,
+                    std::initializer_list<TextField> texts)
 {
     if (!file_)
         return;
-    const std::string text = line(t, event, fields);
+    const std::string text = line(t, event, fields, texts);
     if (holding_)
         held_.push_back(text);
     else

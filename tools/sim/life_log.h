@@ -13,6 +13,7 @@
 class LifeLog {
 public:
     using Field = std::pair<const char*, long long>;
+    using TextField = std::pair<const char*, const char*>; // a name and a plain ASCII word
 
     // No file: events are counted nowhere and written nowhere.
     explicit LifeLog(const QString& path);
@@ -21,14 +22,16 @@ public:
     LifeLog& operator=(const LifeLog&) = delete;
 
     bool isOpen() const { return file_ != nullptr; }
-    void write(DateTime t, const char* event, std::initializer_list<Field> fields = {});
+    void write(DateTime t, const char* event, std::initializer_list<Field> fields = {},
+               std::initializer_list<TextField> texts = {});
     // While held, lines wait, and are written after the next line that is
     // written with `release`.
     void hold() { holding_ = true; }
     void release(DateTime t, const char* event, std::initializer_list<Field> fields);
 
 private:
-    static std::string line(DateTime t, const char* event, std::initializer_list<Field> fields);
+    static std::string line(DateTime t, const char* event, std::initializer_list<Field> fields,
+                            std::initializer_list<TextField> texts);
 
     std::FILE* file_ = nullptr;
     bool holding_ = false;

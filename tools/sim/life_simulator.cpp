@@ -5,12 +5,14 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "life/activity.h"
+#include "life/alchemy_rules.h"
 #include "life/unbuilt_activity.h"
 #include "life/walk.h"
 #include "life_checks.h"
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
+#include "stock_checks.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -79,6 +81,34 @@ public:
     void wentOut(int minutes) override { log_.write(now(), "out", {{"minutes", minutes}}); }
     void cameHome() override { log_.write(now(), "home"); }
     void saved(int keepActivity) override { log_.write(now(), "save", {{"keep", keepActivity}}); }
+    void crafted(int recipe) override
+    {
+        const char* kind = recipe < kFirstItemRecipe ? "compound" : recipe < kSeasonalRecipe ? "item" : "seasonal";
+        log_.write(now(), "craft", {{"recipe", recipe}}, {{"kind", kind}});
+        breachIf(CraftNotPaidFor(stock_, a_->g.Sozai_cnt, recipe));
+        stock_ = a_->g.Sozai_cnt;
+    }
+    void mealServed(int dish) override
+    {
+        log_.write(now(), "meal", {{"dish", dish}});
+        breachIf(MealNotPaidFor(food_, a_->g.Food_cnt, dish));
+        food_ = a_->g.Food_cnt;
+    }
+
+    // The stock and food the run goes on from: those of a new atelier, and
+    // after a restart those saved at the close, which must have come back.
+    void startLedger()
+    {
+        const GameState& g = a_->g;
+        if (ledgerOpen_) {
+            breachIf(StockChangedOutsideCrafting(stock_, g.Sozai_cnt));
+            if (g.Food_cnt != food_)
+                breachIf(QStringLiteral("Food_cnt came back as %1 after the restart, not %2").arg(g.Food_cnt).arg(food_));
+        }
+        stock_ = g.Sozai_cnt;
+        food_ = g.Food_cnt;
+        ledgerOpen_ = true;
+    }
 
     void observe()
     {
@@ -89,6 +119,12 @@ public:
             throw SimulationBreach(wrong.toStdString());
         if (const QString wrong = SchedulerStatesOverlap(a); !wrong.isEmpty())
             throw SimulationBreach(wrong.toStdString());
+        if (ledgerOpen_) {
+            breachIf(StockChangedOutsideCrafting(stock_, a.g.Sozai_cnt));
+            stock_ = a.g.Sozai_cnt;
+            if (a.g.Food_cnt != food_)
+                breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.g.Food_cnt));
+        }
         if (a.timers.move_timer->isEnabled()
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
@@ -108,6 +144,11 @@ public:
     void detach() { a_ = nullptr; }
 
 private:
+    static void breachIf(const QString& wrong)
+    {
+        if (!wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+    }
     DateTime now() const { return clock_.preciseNow(); }
     void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
 
@@ -119,7 +160,22 @@ private:
     int lastLight_ = 0;
     QPoint walkFrom_, walkTo_;
     DateTime walkStart_;
+    bool ledgerOpen_ = false;
+    MaterialStock stock_{};
+    int food_ = 0;
 };
+
+// A new atelier stocked as asked, before Porun first arrives.
+void stockNewAtelier(const SimulationSettings& s, GameState& g)
+{
+    if (g.First_flag != 0)
+        return;
+    if (s.food > 0)
+        g.Food_cnt = s.food;
+    if (s.materials > 0)
+        for (int m = 1; m <= 4; ++m)
+            g.Sozai_cnt[size_t(m)] = s.materials;
+}
 
 // The user at the first meeting: reads the prompt for a while, types the
 // name and presses OK (again, while Porun is still talking).
@@ -207,6 +263,8 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));
         }
         log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
+        stockNewAtelier(s, a.g);
+        watch.startLedger();
         {
             NameGiver user(a, clock, s.name);
             clock.runUntil(run < closings.size() ? closings[run].closeAt : end);

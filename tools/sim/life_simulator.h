@@ -17,6 +17,8 @@ struct SimulationSettings {
     QString folder;               // the program folder; empty for a temporary one
     QString logPath;              // the JSON-lines event log; empty for none
     QString pictures;             // the generated pictures and sounds, linked into dat/
+    int food = 0;                 // Food_cnt of a new atelier; 0 keeps the default
+    int materials = 0;            // each raw material of a new atelier; 0 keeps the default
 };
 
 struct SimulationResult {

@@ -3,6 +3,7 @@
 //
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
 //             [--name NAME] [--restarts K] [--dir FOLDER]
+//             [--food N] [--materials N]
 
 #include "life_simulator.h"
 
@@ -17,8 +18,10 @@ namespace {
 
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
+    "                 [--food N] [--materials N]\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
-    "  temporary program folder is used.\n";
+    "  temporary program folder is used. --food and --materials (1 to 99) stock a new atelier\n"
+    "  with food and with each raw material.\n";
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -65,6 +68,10 @@ SimulationSettings parse(const QStringList& args)
             ok = ok && s.restarts >= 0;
         } else if (option == u"--dir") {
             s.folder = value;
+        } else if (option == u"--food" || option == u"--materials") {
+            const int n = value.toInt(&ok);
+            ok = ok && n >= 1 && n <= 99;
+            (option == u"--food" ? s.food : s.materials) = n;
         } else {
             refuse(QStringLiteral("unknown option ") + option);
         }
