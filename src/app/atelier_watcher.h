@@ -17,4 +17,6 @@ public:
     virtual void wentOut(int minutes) = 0;
     virtual void cameHome() = 0;
     virtual void saved(int keepActivity) = 0;
+    // Book `slot` of genre `genre` has just been read to its end.
+    virtual void bookFinished(int /*slot*/, int /*genre*/) {}
 };

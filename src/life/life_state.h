@@ -25,6 +25,7 @@ struct LifeState {
     // swing the other leg.
     int StepUpFlag = 0, StepDownFlag = 0, StepLeftFlag = 0, StepRightFlag = 0;
     std::array<int, 10> PendingItems{}; // crafted items not yet placed, by item number
+    int PendingSeasonal = 0;     // the month of a crafted seasonal item not yet set up, 0 for none
     int HandCarried = 0;         // the magic hand is away from the shelf
     int LanternTicks = 0;        // minutes the lantern has burnt on this fuel
 };

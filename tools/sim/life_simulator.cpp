@@ -11,10 +11,12 @@
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
+#include "shelf_stock.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -79,6 +81,12 @@ public:
     void wentOut(int minutes) override { log_.write(now(), "out", {{"minutes", minutes}}); }
     void cameHome() override { log_.write(now(), "home"); }
     void saved(int keepActivity) override { log_.write(now(), "save", {{"keep", keepActivity}}); }
+    void bookFinished(int slot, int genre) override
+    {
+        log_.write(now(), "read", {{"slot", slot}, {"genre", genre}});
+        ++result_.booksRead;
+        goingBack_ = slot;
+    }
 
     void observe()
     {
@@ -89,6 +97,7 @@ public:
             throw SimulationBreach(wrong.toStdString());
         if (const QString wrong = SchedulerStatesOverlap(a); !wrong.isEmpty())
             throw SimulationBreach(wrong.toStdString());
+        checkBooks(a.g);
         if (a.timers.move_timer->isEnabled()
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
@@ -111,6 +120,25 @@ private:
     DateTime now() const { return clock_.preciseNow(); }
     void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
 
+    // The shelf in reading order, every finished book counted once and
+    // back on the shelf marked read as soon as it is out of his hands.
+    void checkBooks(const GameState& g)
+    {
+        if (const QString wrong = ShelfOutOfOrder(g); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        if (!booksBefore_)
+            booksBefore_ = g.Book_total - result_.booksRead;
+        if (g.Book_total != *booksBefore_ + result_.booksRead)
+            throw SimulationBreach(QStringLiteral("Book_total = %1 after %2 books finished from %3")
+                                       .arg(g.Book_total).arg(result_.booksRead).arg(*booksBefore_).toStdString());
+        if (goingBack_ == 0 || g.Book_idx == goingBack_)
+            return;
+        if (g.Shelf[size_t(goingBack_)].read != 1)
+            throw SimulationBreach(QStringLiteral("book %1 was finished, but is back on the shelf unread")
+                                       .arg(goingBack_).toStdString());
+        goingBack_ = 0;
+    }
+
     LifeLog& log_;
     SimulationResult& result_;
     VirtualScheduler& clock_;
@@ -119,6 +147,8 @@ private:
     int lastLight_ = 0;
     QPoint walkFrom_, walkTo_;
     DateTime walkStart_;
+    std::optional<int> booksBefore_; // Book_total before the run
+    int goingBack_ = 0;              // the book finished last, until it is back on the shelf
 };
 
 // The user at the first meeting: reads the prompt for a while, types the
@@ -242,11 +272,13 @@ QString SimulationResult::summary() const
     QStringList acts;
     for (const auto& [act, count] : activities)
         acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
-    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"breach\":%6}")
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"read\":%5,\"restarts\":%6,"
+                          "\"breach\":%7}")
         .arg(virtualDays, 0, 'f', 3)
         .arg(wallSeconds, 0, 'f', 2)
         .arg(acts.join(u','))
         .arg(unbuiltRuns)
+        .arg(booksRead)
         .arg(restarts)
         .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
 }
@@ -260,6 +292,10 @@ SimulationResult RunLife(const SimulationSettings& s)
     const ProgramFolder folder(s.folder, s.pictures);
     if (!folder.problem().isEmpty()) {
         result.breach = folder.problem();
+        return result;
+    }
+    if (const QString wrong = StockShelf(folder.path() + QStringLiteral("/dat"), s.books); !wrong.isEmpty()) {
+        result.breach = wrong;
         return result;
     }
     LifeLog log(s.logPath);

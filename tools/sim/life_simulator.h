@@ -17,6 +17,7 @@ struct SimulationSettings {
     QString folder;               // the program folder; empty for a temporary one
     QString logPath;              // the JSON-lines event log; empty for none
     QString pictures;             // the generated pictures and sounds, linked into dat/
+    int books = 0;                // unread books of mixed genres on the shelf of a new atelier
 };
 
 struct SimulationResult {
@@ -24,6 +25,7 @@ struct SimulationResult {
     double wallSeconds = 0;
     std::map<int, int> activities; // first steps run, by activity number
     int unbuiltRuns = 0;           // activities that ended at once for want of a handler
+    int booksRead = 0;             // books read to their end
     int restarts = 0;
     QString breach;                // what went wrong; empty when the run was sound
 

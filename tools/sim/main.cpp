@@ -2,7 +2,7 @@
 // user, and checks that his life stays sound. A developer tool.
 //
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
-//             [--name NAME] [--restarts K] [--dir FOLDER]
+//             [--name NAME] [--restarts K] [--dir FOLDER] [--books N]
 
 #include "life_simulator.h"
 
@@ -17,8 +17,10 @@ namespace {
 
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
+    "                 [--books N]\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
-    "  temporary program folder is used.\n";
+    "  temporary program folder is used. --books N (1 to 330) puts N unread books of mixed genres\n"
+    "  on the shelf of a new atelier.\n";
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -65,6 +67,9 @@ SimulationSettings parse(const QStringList& args)
             ok = ok && s.restarts >= 0;
         } else if (option == u"--dir") {
             s.folder = value;
+        } else if (option == u"--books") {
+            s.books = value.toInt(&ok);
+            ok = ok && s.books >= 1 && s.books <= 330;
         } else {
             refuse(QStringLiteral("unknown option ") + option);
         }
