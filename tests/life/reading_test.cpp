@@ -71,8 +71,10 @@ protected:
     void shelve(std::initializer_list<int> genres)
     {
         a.g.ShelfCount = 0;
-        for (int genre : genres)
-            a.g.Shelf[size_t(++a.g.ShelfCount)] = {genre, 0, QStringLiteral("本%1").arg(a.g.ShelfCount)};
+        for (int genre : genres) {
+            const int slot = ++a.g.ShelfCount;
+            a.g.Shelf[size_t(slot)] = {genre, 0, QStringLiteral("本%1").arg(slot)};
+        }
     }
 
     void tick() { act_timer_Tick(a); }
