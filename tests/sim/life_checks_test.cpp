@@ -145,18 +145,18 @@ TEST(LifeSimulator, AStockedShelfIsReadInOrderAndEveryBookIsLogged)
 
     QFile log(s.logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    std::vector<int> slots;
+    std::vector<int> finished;
     while (!log.atEnd()) {
         const QJsonObject line = QJsonDocument::fromJson(log.readLine()).object();
         if (line.value(QStringLiteral("ev")).toString() != QStringLiteral("read"))
             continue;
-        slots.push_back(line.value(QStringLiteral("slot")).toInt());
+        finished.push_back(line.value(QStringLiteral("slot")).toInt());
         const int genre = line.value(QStringLiteral("genre")).toInt();
-        EXPECT_EQ(genre, (slots.back() - 1) % 6 + 1) << "the genres of the stocked shelf take turns";
+        EXPECT_EQ(genre, (finished.back() - 1) % 6 + 1) << "the genres of the stocked shelf take turns";
     }
-    ASSERT_EQ(int(slots.size()), result.booksRead);
-    for (size_t i = 0; i < slots.size(); ++i)
-        EXPECT_EQ(slots[i], int(i) + 1) << "in shelf order";
+    ASSERT_EQ(int(finished.size()), result.booksRead);
+    for (size_t i = 0; i < finished.size(); ++i)
+        EXPECT_EQ(finished[i], int(i) + 1) << "in shelf order";
     const QStringList shelf = textfile::readLines(s.folder + QStringLiteral("/dat/book"));
     ASSERT_EQ(shelf.size(), 30);
     EXPECT_TRUE(shelf[0].startsWith(QStringLiteral("11"))) << "the first book is marked read in the saved shelf";
