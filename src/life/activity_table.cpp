@@ -10,38 +10,57 @@
 #include "unbuilt_activity.h"
 #include "window_pastimes.h"
 
-ActivityEntry ActivityFor(int act)
-{
-    switch (act) {
-    case LieOnBed: return {activities::LieOnBed};
-    case NapOnBed: return {activities::NapOnBed};
-    case ReadBookA: return {activities::ReadBook, 0};
-    case ReadBookB: return {activities::ReadBook, 1};
-    case LazeOnBed: return {activities::LazeOnBed};
-    case BedsidePastime: return {activities::BedsidePastime};
-    case AtWindow: return {activities::AtWindow};
-    case SleepInBed: return {activities::SleepInBed};
-    case TakeBook: return {activities::TakeOrReturnBook, 0};
-    case ReturnBook: return {activities::TakeOrReturnBook, 1};
-    case ChangeIndoors: return {activities::ChangeAtCoatRack, 0};
-    case ChangeOutdoors: return {activities::ChangeAtCoatRack, 1};
-    case LeaveRoom: return {activities::LeaveRoom};
-    case Undress: return {activities::UndressOrDress, 0};
-    case Dress: return {activities::UndressOrDress, 1};
-    case Bath: return {activities::Bath};
-    case TakeMagicHand: return {activities::TakeOrReturnMagicHand, 0};
-    case ReturnMagicHand: return {activities::TakeOrReturnMagicHand, 1};
-    case EnterRoom: return {activities::EnterRoom};
-    case LightLantern: return {activities::TendLantern, 0};
-    case PutOutLantern: return {activities::TendLantern, 1};
-    case BedsideRoutine: return {activities::BedsideRoutine};
-    case HangPicture: return {activities::HangPicture};
-    case PlaceSeasonalItem: return {activities::SeasonalItemAtWindow, 0};
-    case RemoveSeasonalItem: return {activities::SeasonalItemAtWindow, 1};
-    case Alchemy: case Meal:
-    case FetchMaterials: case StoreMaterials: case PlaceItem: case Cook: case WashUp:
-        return {activities::UnbuiltActivity};
-    default:
-        return {};
-    }
-}
+#include <array>
+
+namespace {
+
+using namespace activities;
+
+constexpr ActivityEntry none{};
+constexpr ActivityEntry unbuilt{UnbuiltActivity};
+
+// By ActNumber; the facts of each activity are in FactsOf.
+constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
+    /* NoActivity */          none,
+    /* LieOnBed */            {activities::LieOnBed},
+    /* NapOnBed */            {activities::NapOnBed},
+    /* ReadBookA */           {ReadBook, 0},
+    /* ReadBookB */           {ReadBook, 1},
+    /* LazeOnBed */           {activities::LazeOnBed},
+    /* BedsidePastime */      {activities::BedsidePastime},
+    /* AtWindow */            {activities::AtWindow},
+    /* SleepInBed */          {activities::SleepInBed},
+    /* Alchemy */             unbuilt,
+    /* Meal */                unbuilt,
+    /* TakeBook */            {TakeOrReturnBook, 0},
+    /* ReturnBook */          {TakeOrReturnBook, 1},
+    /* ChangeIndoors */       {ChangeAtCoatRack, 0},
+    /* ChangeOutdoors */      {ChangeAtCoatRack, 1},
+    /* LeaveRoom */           {activities::LeaveRoom},
+    /* Undress */             {UndressOrDress, 0},
+    /* Dress */               {UndressOrDress, 1},
+    /* Bath */                {activities::Bath},
+    /* 19 */                  none,
+    /* 20 */                  none,
+    /* TakeMagicHand */       {TakeOrReturnMagicHand, 0},
+    /* ReturnMagicHand */     {TakeOrReturnMagicHand, 1},
+    /* FetchMaterials */      unbuilt,
+    /* StoreMaterials */      unbuilt,
+    /* PlaceItem */           unbuilt,
+    /* Cook */                unbuilt,
+    /* WashUp */              unbuilt,
+    /* EnterRoom */           {activities::EnterRoom},
+    /* 29 */                  none,
+    /* LightLantern */        {TendLantern, 0},
+    /* PutOutLantern */       {TendLantern, 1},
+    /* ChooseLightLantern */  none,
+    /* ChoosePutOutLantern */ none,
+    /* BedsideRoutine */      {activities::BedsideRoutine},
+    /* HangPicture */         {activities::HangPicture},
+    /* PlaceSeasonalItem */   {SeasonalItemAtWindow, 0},
+    /* RemoveSeasonalItem */  {SeasonalItemAtWindow, 1},
+}};
+
+} // namespace
+
+ActivityEntry ActivityFor(int act) { return act >= 0 && act < kActNumbers ? kHandlers[size_t(act)] : none; }

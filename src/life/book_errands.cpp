@@ -7,6 +7,7 @@
 #include "render/bookshelf.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
 #include "walk.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ constexpr int kFacingShelf = 3;
 constexpr int kReachingOut = 9;
 constexpr int kHoldingUp = 10;
 
-const QPoint kMagicHandPlace(160, 370);
-constexpr int kShelfAisle = 370;
 
 void walkTo(Atelier& a, QPoint to, int act)
 {
@@ -29,7 +28,7 @@ void walkTo(Atelier& a, QPoint to, int act)
     StartWalk(a);
 }
 
-bool inTransit(int act) { return act != ReadBookA && act != ReadBookB; }
+bool inTransit(int act) { return !ActIs(act, Reading); }
 
 bool isBookErrand(int act)
 {
@@ -76,7 +75,7 @@ void activities::TakeOrReturnBook(Atelier& a, int returning)
     DrawSprite(a, kFacingShelf, 0, 0);
     Pause(a, 5);
     if (row == 1)
-        walkTo(a, kMagicHandPlace, ReturnMagicHand);
+        walkTo(a, roomplan::place::MagicHand, ReturnMagicHand);
     else
         ChooseNextAct(a);
 }
@@ -94,7 +93,7 @@ void activities::TakeOrReturnMagicHand(Atelier& a, int returning)
     Pause(a, 5);
     EraseSprite(a);
     a.life.HandCarried = returning ? 0 : 1;
-    DrawRoomItem(a, returning ? 1 : -1, 0, 0);
+    DrawRoomItem(a, returning ? item::MagicHand : -item::MagicHand, 0, 0);
     DrawSprite(a, kHoldingUp, 0, 0);
     Pause(a, 5);
     DrawSprite(a, kReachingOut, 0, 0);
@@ -103,7 +102,7 @@ void activities::TakeOrReturnMagicHand(Atelier& a, int returning)
         ChooseNextAct(a);
         return;
     }
-    const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), kShelfAisle);
+    const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), roomplan::place::ShelfRow);
     walkTo(a, column, a.life.HandReturning ? ReturnBook : TakeBook);
 }
 

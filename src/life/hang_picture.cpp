@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void activities::HangPicture(Atelier& a, int)
     found = QImage();
     // A picture found with only the treasure box waits in pic.bmp until the
     // frame is made.
-    if (a.g.Item_cnt[8] != 0)
-        DrawRoomItem(a, 8, 0, 0);
+    if (a.g.Item_cnt[item::PictureFrame] != 0)
+        DrawRoomItem(a, item::PictureFrame, 0, 0);
     DrawSprite(a, kReachingUp, 0, 0);
     Pause(a, 5);
     DrawSprite(a, kFacingWall, 0, 0);

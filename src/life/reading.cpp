@@ -12,6 +12,7 @@
 #include "render/darken.h"
 #include "render/room_items.h"
 #include "render/transparent_draw.h"
+#include "state/items.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ const PastimePicture kEyes{1, {684, 294, 12, 10}}; // "sact4a": open, shut
 
 constexpr int kCushionSlot = 3;
 
-bool ownsCushion(const Atelier& a) { return a.g.Item_cnt[9] != 0; }
+bool ownsCushion(const Atelier& a) { return a.g.Item_cnt[item::CatCushion] != 0; }
 
 const BookRecord& bookInHand(const Atelier& a) { return a.g.Shelf[size_t(a.g.Book_idx)]; }
 
@@ -67,7 +68,7 @@ void showReading(Atelier& a, const ReadingPose& pose, bool purr)
 {
     const bool cushion = ownsCushion(a);
     if (cushion)
-        DrawRoomItem(a, -9, 0, 1);
+        DrawRoomItem(a, -item::CatCushion, 0, 1);
     const QRect& r = pose.area;
     picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
     copyFrame(a, pose.book, HeldBookFrame(pose.variant, bookInHand(a).genre));

@@ -2,10 +2,10 @@
 
 #include "platform/random_source.h"
 #include "state/game_state.h"
+#include "state/mood.h"
 
 namespace {
 
-constexpr int kMoodTop = 20;
 constexpr int kCookTop = 9;
 constexpr int kLevelTop = 1000;
 
@@ -60,8 +60,7 @@ void ApplyBookGenre(GameState& g, int genre, const std::function<double()>& rand
 {
     switch (genre) {
     case 1:
-        if (g.Porun_temp < kMoodTop)
-            ++g.Porun_temp;
+        RaiseMood(g);
         break;
     case 2:
         if (g.Porun_cook < kCookTop)
@@ -71,8 +70,7 @@ void ApplyBookGenre(GameState& g, int genre, const std::function<double()>& rand
     case 3: {
         const int d = roundHalfEven(rand() * 2);
         raiseLevel(g, d + 2);
-        if (g.Porun_temp > 0)
-            --g.Porun_temp;
+        LowerMood(g);
         break;
     }
     case 5: case 6:

@@ -9,6 +9,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/transparent_draw.h"
+#include "state/room_plan.h"
 #include "walk.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 const QRect kFigure(530, 128, 94, 191);
 const QRect kUpper(530, 128, 94, 110);
 // The part of the window behind the upper figure; DrawWindow darkens it.
-const QRect kUpperOverWindow(530, 128, 94, 66);
+const QRect kUpperOverWindow = kUpper.intersected(roomplan::windowHole);
 
 enum WindowSlot : int { kWhole = 0, kBeforeShutters = 1, kHandsOnShutters = 2, kLookingOut = 3, kLeaningOut = 4,
                         kPointing = 5 };
@@ -190,10 +191,6 @@ void reachingPose(Atelier& a, int slot)
     RefreshMain(a);
 }
 
-// The June and August items hang in the window and are drawn with it; the
-// others stand in the room.
-bool hangsInWindow(int month) { return month == 6 || month == 8; }
-
 void roomUnderReach(Atelier& a)
 {
     RestoreRect(a, kReachingUp);
@@ -256,7 +253,7 @@ void activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
     case 2:
         hangOrTakeDown(a, takingDown);
         DrawWindow(a, g.Wopen, false);
-        if (!takingDown && !hangsInWindow(g.Resent_SItem))
+        if (!takingDown && !HangsInWindow(g.Resent_SItem))
             DrawSeasonItem(a, g.Resent_SItem, 0);
         reachingPose(a, 1);
         if (!takingDown && g.Resent_SItem == 8)

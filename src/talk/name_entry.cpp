@@ -30,8 +30,8 @@ void cmd_NameOK_Click(Atelier& a)
         return;
     GameState& g = a.g;
     g.User_nm = f.txt_Name->text();
-    SayLine(a, 1, 3, 2, QStringLiteral("＠か・・・"), 0);
-    SayLine(a, 1, 1, 3, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"), 0);
+    SayLine(a, lines::NameHeard, 0);
+    SayLine(a, lines::NameRemembered, 0);
     a.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.settings.flush();
     f.txt_Name->hide();
@@ -48,9 +48,8 @@ void cmd_NameOK_Click(Atelier& a)
 
 void NagForName(Atelier& a)
 {
+    // One time in ten each line, else he waits quietly.
     const int k = roundHalfEven(a.Rand() * 9);
-    if (k == 0)
-        SayLine(a, 2, 3, 0, QStringLiteral("なー\\まだぁ？"), 0);
-    else if (k == 1)
-        SayLine(a, 3, 3, 0, QStringLiteral("なんだよ\\名前、教えたくないのかよ？"), 0);
+    if (k < int(lines::NagForName.size()))
+        SayLine(a, lines::NagForName[size_t(k)], 0);
 }

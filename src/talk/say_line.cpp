@@ -4,16 +4,16 @@
 #include "render/balloon.h"
 #include "render/closeup.h"
 
-void SayLine(Atelier& a, int eyeFace, int mouthFace, int eyeFrame, const QString& line, int mode, bool blush)
+void SayLine(Atelier& a, const Line& line, int mode)
 {
-    a.g.EyeFace = eyeFace;
-    a.g.MouthFace = mouthFace;
-    Draw_Porun(a, eyeFrame);
-    if (blush)
+    a.g.EyeFace = line.eyes;
+    a.g.MouthFace = line.mouth;
+    Draw_Porun(a, line.frame);
+    if (line.blush)
         Draw_Porun_Cheek(a, true);
-    ShowMsg(a, line, mode);
-    if (eyeFrame != 0)
-        Draw_Porun(a, 0);
-    if (blush)
+    ShowMsg(a, line.text.toString(), mode);
+    if (line.frame != face::Open)
+        Draw_Porun(a, face::Open);
+    if (line.blush)
         Draw_Porun_Cheek(a, false);
 }
