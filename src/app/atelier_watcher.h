@@ -22,4 +22,6 @@ public:
     virtual void crafted(int /*recipe*/) {}
     // A meal of dish `dish` began; its food is already taken.
     virtual void mealServed(int /*dish*/) {}
+    // Book `slot` of genre `genre` has just been read to its end.
+    virtual void bookFinished(int /*slot*/, int /*genre*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include "atelier.h"
 #include "form1.h"
+#include "life/book_errands.h"
 #include "life/choose_next_act.h"
 #include "life/walk.h"
 #include "main_window.h"
@@ -163,6 +164,7 @@ bool StartUp(Atelier& a)
     if (now.month() == 8 && g.Resent_SItem == 8)
         a.timers.fu_timer->start();
     applyOutingWhileClosed(a);
+    ShelveBookLeftInTransit(a);
 
     const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))

@@ -3,12 +3,15 @@
 #include "alchemy.h"
 #include "bath_and_dressing.h"
 #include "bed_pastimes.h"
+#include "book_errands.h"
+#include "hang_picture.h"
 #include "lantern.h"
 #include "meal.h"
 #include "outing.h"
 #include "place_item.h"
 #include "storeroom_and_kitchen.h"
-#include "unbuilt_activity.h"
+#include "reading.h"
+#include "window_pastimes.h"
 
 #include <array>
 
@@ -17,23 +20,22 @@ namespace {
 using namespace activities;
 
 constexpr ActivityEntry none{};
-constexpr ActivityEntry unbuilt{UnbuiltActivity};
 
 // By ActNumber; the facts of each activity are in FactsOf.
 constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* NoActivity */          none,
     /* LieOnBed */            {activities::LieOnBed},
     /* NapOnBed */            {activities::NapOnBed},
-    /* ReadBookA */           unbuilt,
-    /* ReadBookB */           unbuilt,
+    /* ReadBookA */           {ReadBook, 0},
+    /* ReadBookB */           {ReadBook, 1},
     /* LazeOnBed */           {activities::LazeOnBed},
     /* BedsidePastime */      {activities::BedsidePastime},
-    /* AtWindow */            unbuilt,
+    /* AtWindow */            {activities::AtWindow},
     /* SleepInBed */          {activities::SleepInBed},
     /* Alchemy */             {activities::Alchemy},
     /* Meal */                {activities::Meal},
-    /* TakeBook */            unbuilt,
-    /* ReturnBook */          unbuilt,
+    /* TakeBook */            {TakeOrReturnBook, 0},
+    /* ReturnBook */          {TakeOrReturnBook, 1},
     /* ChangeIndoors */       {ChangeAtCoatRack, 0},
     /* ChangeOutdoors */      {ChangeAtCoatRack, 1},
     /* LeaveRoom */           {activities::LeaveRoom},
@@ -42,8 +44,8 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* Bath */                {activities::Bath},
     /* 19 */                  none,
     /* 20 */                  none,
-    /* TakeMagicHand */       unbuilt,
-    /* ReturnMagicHand */     unbuilt,
+    /* TakeMagicHand */       {TakeOrReturnMagicHand, 0},
+    /* ReturnMagicHand */     {TakeOrReturnMagicHand, 1},
     /* FetchMaterials */      {FetchOrStoreMaterials, 0},
     /* StoreMaterials */      {FetchOrStoreMaterials, 1},
     /* PlaceItem */           {activities::PlaceItem},
@@ -56,9 +58,9 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* ChooseLightLantern */  none,
     /* ChoosePutOutLantern */ none,
     /* BedsideRoutine */      {activities::BedsideRoutine},
-    /* HangPicture */         unbuilt,
-    /* PlaceSeasonalItem */   unbuilt,
-    /* RemoveSeasonalItem */  unbuilt,
+    /* HangPicture */         {activities::HangPicture},
+    /* PlaceSeasonalItem */   {SeasonalItemAtWindow, 0},
+    /* RemoveSeasonalItem */  {SeasonalItemAtWindow, 1},
 }};
 
 } // namespace

@@ -31,8 +31,6 @@ void copyInto(QImage& target, const QPoint& at, const QImage& source, const QRec
     picture::copyRect(target, at.x(), at.y(), source, from.x(), from.y(), from.width(), from.height());
 }
 
-bool isWindowKind(int kind) { return kind == 6 || kind == 8; }
-
 } // namespace
 
 void Present(Atelier& a, const QRect& r)
@@ -160,7 +158,7 @@ void DrawWindow(Atelier& a, int open, bool refresh)
     copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);
-    if (isWindowKind(a.g.Resent_SItem))
+    if (HangsInWindow(a.g.Resent_SItem))
         DrawSeasonItem(a, a.g.Resent_SItem, 0);
     darken(a, kWindow);
     Present(a, kWindow);
@@ -168,11 +166,13 @@ void DrawWindow(Atelier& a, int open, bool refresh)
         RefreshMain(a);
 }
 
+bool HangsInWindow(int kind) { return kind == 6 || kind == 8; }
+
 QRect SeasonItemRect(int kind)
 {
     if (kind < 1 || kind > 12)
         return {};
-    if (isWindowKind(kind))
+    if (HangsInWindow(kind))
         return kWindowItem;
     if (kind == 7)
         return roomplan::bambooPlace;
@@ -185,7 +185,7 @@ void DrawSeasonItem(Atelier& a, int month, int refresh)
     const QRect r = SeasonItemRect(kind);
     if (r.isEmpty())
         return;
-    if (isWindowKind(kind)) {
+    if (HangsInWindow(kind)) {
         if (month > 0)
             TransparentDraw(a.room.work, r.x(), r.y(), r.width(), r.height(), a.room.sitem);
     } else {

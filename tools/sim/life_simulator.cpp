@@ -6,17 +6,18 @@
 #include "app/startup.h"
 #include "life/activity.h"
 #include "life/alchemy_rules.h"
-#include "life/unbuilt_activity.h"
 #include "life/walk.h"
 #include "life_checks.h"
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
 #include "stock_checks.h"
+#include "shelf_stock.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -60,8 +61,6 @@ public:
     {
         log_.write(now(), "act", {{"act", act}});
         ++result_.activities[act];
-        if (ActivityFor(act).handler == activities::UnbuiltActivity)
-            ++result_.unbuiltRuns;
     }
     void activityEnded(int act) override { log_.write(now(), "end", {{"act", act}}); }
     void walkStarted(QPoint from, QPoint to) override
@@ -108,6 +107,11 @@ public:
         stock_ = g.Sozai_cnt;
         food_ = g.Food_cnt;
         ledgerOpen_ = true;
+    void bookFinished(int slot, int genre) override
+    {
+        log_.write(now(), "read", {{"slot", slot}, {"genre", genre}});
+        ++result_.booksRead;
+        goingBack_ = slot;
     }
 
     void observe()
@@ -125,6 +129,7 @@ public:
             if (a.g.Food_cnt != food_)
                 breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.g.Food_cnt));
         }
+        checkBooks(a.g);
         if (a.timers.move_timer->isEnabled()
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
@@ -152,6 +157,25 @@ private:
     DateTime now() const { return clock_.preciseNow(); }
     void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
 
+    // The shelf in reading order, every finished book counted once and
+    // back on the shelf marked read as soon as it is out of his hands.
+    void checkBooks(const GameState& g)
+    {
+        if (const QString wrong = ShelfOutOfOrder(g); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        if (!booksBefore_)
+            booksBefore_ = g.Book_total - result_.booksRead;
+        if (g.Book_total != *booksBefore_ + result_.booksRead)
+            throw SimulationBreach(QStringLiteral("Book_total = %1 after %2 books finished from %3")
+                                       .arg(g.Book_total).arg(result_.booksRead).arg(*booksBefore_).toStdString());
+        if (goingBack_ == 0 || g.Book_idx == goingBack_)
+            return;
+        if (g.Shelf[size_t(goingBack_)].read != 1)
+            throw SimulationBreach(QStringLiteral("book %1 was finished, but is back on the shelf unread")
+                                       .arg(goingBack_).toStdString());
+        goingBack_ = 0;
+    }
+
     LifeLog& log_;
     SimulationResult& result_;
     VirtualScheduler& clock_;
@@ -163,6 +187,8 @@ private:
     bool ledgerOpen_ = false;
     MaterialStock stock_{};
     int food_ = 0;
+    std::optional<int> booksBefore_; // Book_total before the run
+    int goingBack_ = 0;              // the book finished last, until it is back on the shelf
 };
 
 // A new atelier stocked as asked, before Porun first arrives.
@@ -300,11 +326,11 @@ QString SimulationResult::summary() const
     QStringList acts;
     for (const auto& [act, count] : activities)
         acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
-    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"breach\":%6}")
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"read\":%4,\"restarts\":%5,\"breach\":%6}")
         .arg(virtualDays, 0, 'f', 3)
         .arg(wallSeconds, 0, 'f', 2)
         .arg(acts.join(u','))
-        .arg(unbuiltRuns)
+        .arg(booksRead)
         .arg(restarts)
         .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
 }
@@ -318,6 +344,10 @@ SimulationResult RunLife(const SimulationSettings& s)
     const ProgramFolder folder(s.folder, s.pictures);
     if (!folder.problem().isEmpty()) {
         result.breach = folder.problem();
+        return result;
+    }
+    if (const QString wrong = StockShelf(folder.path() + QStringLiteral("/dat"), s.books); !wrong.isEmpty()) {
+        result.breach = wrong;
         return result;
     }
     LifeLog log(s.logPath);

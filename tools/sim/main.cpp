@@ -3,7 +3,7 @@
 //
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
 //             [--name NAME] [--restarts K] [--dir FOLDER]
-//             [--food N] [--materials N]
+//             [--food N] [--materials N] [--books N]
 
 #include "life_simulator.h"
 
@@ -18,10 +18,11 @@ namespace {
 
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
-    "                 [--food N] [--materials N]\n"
+    "                 [--food N] [--materials N] [--books N]\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
     "  temporary program folder is used. --food and --materials (1 to 99) stock a new atelier\n"
-    "  with food and with each raw material.\n";
+    "  with food and with each raw material; --books N (1 to 330) puts N unread books of mixed\n"
+    "  genres on its shelf.\n";
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -72,6 +73,9 @@ SimulationSettings parse(const QStringList& args)
             const int n = value.toInt(&ok);
             ok = ok && n >= 1 && n <= 99;
             (option == u"--food" ? s.food : s.materials) = n;
+        } else if (option == u"--books") {
+            s.books = value.toInt(&ok);
+            ok = ok && s.books >= 1 && s.books <= 330;
         } else {
             refuse(QStringLiteral("unknown option ") + option);
         }
