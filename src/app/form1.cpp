@@ -6,7 +6,9 @@
 #include "main_window.h"
 #include "platform/picture.h"
 #include "surface_view.h"
+#include "talk/conversation.h"
 #include "talk/name_entry.h"
+#include "talk/touch.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -70,6 +72,8 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
             cmd_NameOK_Click(a_);
     });
     connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
+    main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
+    conversation = CreateTalkControls(atelier, this, main);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);
@@ -78,6 +82,7 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     cmd_Small = makeButton(this, QStringLiteral("縮小化"), false);
     placeButtons(false);
 
+    connect(cmd_call, &QPushButton::clicked, this, [this] { cmd_call_Click(a_); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
 

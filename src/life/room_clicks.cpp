@@ -8,6 +8,7 @@
 #include "render/compositor.h"
 #include "render/item_animation.h"
 #include "render/room_items.h"
+#include "talk/talk_gate.h"
 #include "windows/diary_viewer.h"
 #include "windows/treasure_box.h"
 
@@ -138,7 +139,7 @@ void openDiary(Atelier& a)
 
 void main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.timers.item_timer->isEnabled())
+    if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         return;
     switch (thingAt(x, y)) {
     case Thing::PorunDoll: playToy(a, 2, 9); break;

@@ -4,9 +4,19 @@
 #include "app/form1.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
-#include "say_line.h"
+#include "line.h"
+#include "talk_gate.h"
 
 #include <QLineEdit>
+
+namespace {
+
+const Line kNameRepeated{Eye::Plain, Mouth::Plain, Shut, Blush::Off, u"＠か・・・"};
+const Line kNameLearnt{Eye::Keep, Mouth::Smile, Cheerful, Blush::Off, u"しっかり覚えたぜ！\\ヨロシクな ＠！"};
+const Line kStillWaiting{Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"なー\\まだぁ？"};
+const Line kWontYouSay{Eye::Cross, Mouth::Plain, Open, Blush::Off, u"なんだよ\\名前、教えたくないのかよ？"};
+
+} // namespace
 
 void ShowNamePrompt(Atelier& a)
 {
@@ -26,12 +36,13 @@ void cmd_NameOK_Click(Atelier& a)
 {
     Form1& f = *a.form;
     // A line still being typed (a nag) is not talked over.
-    if (a.balloon.MessageBusy || f.txt_Name->text().isEmpty())
+    if (!TalkInputAccepted(a) || f.txt_Name->isHidden() || f.txt_Name->text().isEmpty())
         return;
+    const TalkTurn turn(a);
     GameState& g = a.g;
     g.User_nm = f.txt_Name->text();
-    SayLine(a, 1, 3, 2, QStringLiteral("＠か・・・"), 0);
-    SayLine(a, 1, 1, 3, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"), 0);
+    Say(a, kNameRepeated, 0);
+    Say(a, kNameLearnt, 0);
     a.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.settings.flush();
     f.txt_Name->hide();
@@ -50,7 +61,7 @@ void NagForName(Atelier& a)
 {
     const int k = roundHalfEven(a.Rand() * 9);
     if (k == 0)
-        SayLine(a, 2, 3, 0, QStringLiteral("なー\\まだぁ？"), 0);
+        Say(a, kStillWaiting, 0);
     else if (k == 1)
-        SayLine(a, 3, 3, 0, QStringLiteral("なんだよ\\名前、教えたくないのかよ？"), 0);
+        Say(a, kWontYouSay, 0);
 }

@@ -11,6 +11,7 @@
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
+#include "scripted_user.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -79,6 +80,15 @@ public:
     void wentOut(int minutes) override { log_.write(now(), "out", {{"minutes", minutes}}); }
     void cameHome() override { log_.write(now(), "home"); }
     void saved(int keepActivity) override { log_.write(now(), "save", {{"keep", keepActivity}}); }
+    void said(const QString& text, int eyeFace, int mouthFace) override
+    {
+        log_.write(now(), "say", {{"text", text}}, {{"eye", eyeFace}, {"mouth", mouthFace}});
+    }
+    void diaryWritten(const QString& entry) override
+    {
+        ++result_.diaryEntries;
+        log_.write(now(), "diary", {{"text", entry}}, {});
+    }
 
     void observe()
     {
@@ -189,8 +199,18 @@ void closeNormally(Atelier& a, VirtualScheduler& clock, const bool& ended)
         throw SimulationBreach("\"終了\" did not end the program");
 }
 
+// Runs the clock to `end`, and on until the script is done.
+void runScript(VirtualScheduler& clock, DateTime end, const ScriptedUser& user)
+{
+    clock.runUntil(end);
+    while (!user.done() && user.stuck().isEmpty())
+        clock.runFor(1000);
+    if (!user.stuck().isEmpty())
+        throw SimulationBreach(user.stuck().toStdString());
+}
+
 void live(const SimulationSettings& s, const QString& folder, LifeLog& log, LifeWatch& watch, VirtualPlatform& vp,
-          SimulationResult& result)
+          SimulationResult& result, const std::vector<ScriptAction>& script)
 {
     VirtualScheduler& clock = vp.scheduler;
     const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
@@ -209,7 +229,11 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
         {
             NameGiver user(a, clock, s.name);
-            clock.runUntil(run < closings.size() ? closings[run].closeAt : end);
+            const DateTime until = run < closings.size() ? closings[run].closeAt : end;
+            if (run == 0 && !script.empty())
+                runScript(clock, until, ScriptedUser(a, clock, script));
+            else
+                clock.runUntil(until);
             closeNormally(a, clock, ended);
         }
         log.write(clock.preciseNow(), "stop");
@@ -242,12 +266,13 @@ QString SimulationResult::summary() const
     QStringList acts;
     for (const auto& [act, count] : activities)
         acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
-    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"breach\":%6}")
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"diary\":%6,\"breach\":%7}")
         .arg(virtualDays, 0, 'f', 3)
         .arg(wallSeconds, 0, 'f', 2)
         .arg(acts.join(u','))
         .arg(unbuiltRuns)
         .arg(restarts)
+        .arg(diaryEntries)
         .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
 }
 
@@ -267,10 +292,16 @@ SimulationResult RunLife(const SimulationSettings& s)
         result.breach = QStringLiteral("cannot write the log %1").arg(s.logPath);
         return result;
     }
+    QString problem;
+    const std::vector<ScriptAction> script = s.scriptPath.isEmpty() ? std::vector<ScriptAction>() : ReadScript(s.scriptPath, &problem);
+    if (!problem.isEmpty()) {
+        result.breach = problem;
+        return result;
+    }
     LifeWatch watch(log, result, vp.scheduler);
     vp.scheduler.setTickObserver([&watch] { watch.observe(); });
     try {
-        live(s, folder.path(), log, watch, vp, result);
+        live(s, folder.path(), log, watch, vp, result, script);
     } catch (const SimulationBreach& breach) {
         result.breach = vp.scheduler.preciseNow().isoText() + QStringLiteral(": ") + QString::fromStdString(breach.what());
     } catch (const std::exception& e) {

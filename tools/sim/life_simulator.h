@@ -17,6 +17,7 @@ struct SimulationSettings {
     QString folder;               // the program folder; empty for a temporary one
     QString logPath;              // the JSON-lines event log; empty for none
     QString pictures;             // the generated pictures and sounds, linked into dat/
+    QString scriptPath;           // a user script (JSON lines); the run lasts at least until it is done
 };
 
 struct SimulationResult {
@@ -25,6 +26,7 @@ struct SimulationResult {
     std::map<int, int> activities; // first steps run, by activity number
     int unbuiltRuns = 0;           // activities that ended at once for want of a handler
     int restarts = 0;
+    int diaryEntries = 0;
     QString breach;                // what went wrong; empty when the run was sound
 
     // The one-line summary, as JSON.

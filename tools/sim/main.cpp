@@ -2,7 +2,7 @@
 // user, and checks that his life stays sound. A developer tool.
 //
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
-//             [--name NAME] [--restarts K] [--dir FOLDER]
+//             [--name NAME] [--restarts K] [--dir FOLDER] [--script FILE]
 
 #include "life_simulator.h"
 
@@ -17,8 +17,10 @@ namespace {
 
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
+    "                 [--script FILE]\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
-    "  temporary program folder is used.\n";
+    "  temporary program folder is used. --script runs a user's actions (JSON lines); with it\n"
+    "  --days may be left out (the run then lasts until the script is done) and --restarts is 0.\n";
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -65,14 +67,22 @@ SimulationSettings parse(const QStringList& args)
             ok = ok && s.restarts >= 0;
         } else if (option == u"--dir") {
             s.folder = value;
+        } else if (option == u"--script") {
+            s.scriptPath = value;
         } else {
             refuse(QStringLiteral("unknown option ") + option);
         }
         if (!ok)
             refuse(QStringLiteral("bad value for %1: %2").arg(option, value));
     }
+    if (!s.scriptPath.isEmpty() && !haveDays) {
+        s.days = 1.0 / (24 * 60 * 60); // the script alone decides the length
+        haveDays = true;
+    }
     if (!haveDays || !haveSeed || s.logPath.isEmpty())
         refuse(QStringLiteral("--days, --seed and --log are required"));
+    if (!s.scriptPath.isEmpty() && s.restarts != 0)
+        refuse(QStringLiteral("--script runs without --restarts"));
     return s;
 }
 
