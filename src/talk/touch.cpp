@@ -82,6 +82,21 @@ void arm(Atelier& a)
         Say(a, kArmFine, 1);
 }
 
+// The right arm and the chest in the bath: on a draw o of 0 he is tickled
+// (when ticklish, else he says nothing); otherwise he shows his muscles or
+// scolds, the chest muscles only on 1, the arm on 2 and more.
+void armOrChest(Atelier& a, int o, bool chest)
+{
+    if (o == 0) {
+        if (ticklish(a.g))
+            Say(a, kTickles, 1);
+    } else if ((o == 1) == chest) {
+        Say(a, kMuscles, 1);
+    } else {
+        scold(a, kWhatNow);
+    }
+}
+
 void react(Atelier& a, TouchRegion region)
 {
     GameState& g = a.g;
@@ -135,26 +150,8 @@ void react(Atelier& a, TouchRegion region)
         else
             Say(a, kHuh, 1);
         break;
-    case TouchRegion::RightArm: {
-        const int o = c4();
-        if (o == 0 && ticklish(g))
-            Say(a, kTickles, 1);
-        else if (o == 1)
-            scold(a, kWhatNow);
-        else if (o >= 2)
-            Say(a, kMuscles, 1);
-        break;
-    }
-    case TouchRegion::BathChest: {
-        const int o = c5();
-        if (o == 0 && ticklish(g))
-            Say(a, kTickles, 1);
-        else if (o == 1)
-            Say(a, kMuscles, 1);
-        else if (o >= 2)
-            scold(a, kWhatNow);
-        break;
-    }
+    case TouchRegion::RightArm: armOrChest(a, c4(), false); break;
+    case TouchRegion::BathChest: armOrChest(a, c5(), true); break;
     case TouchRegion::Elsewhere: Say(a, kHuh, 1); break;
     }
 }

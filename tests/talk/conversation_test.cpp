@@ -158,9 +158,10 @@ TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
 TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
 {
     a.g.Porun_temp = 0;
+    a.timers.act_timer->setInterval(24 * 3600 * 1000); // the activity's next step lies beyond the test
     call();
-    for (int minute = 0; a.talk.Open && minute < 60; ++minute)
-        h.clock().runFor(60'000);
+    for (int second = 0; a.talk.Open && second < 3600; ++second)
+        h.clock().runFor(1000);
     EXPECT_FALSE(a.talk.Open);
     EXPECT_TRUE(a.timers.act_timer->isEnabled());
     EXPECT_FALSE(a.timers.talk_timer->isEnabled());

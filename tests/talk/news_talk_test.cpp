@@ -1,3 +1,4 @@
+#include "state/keyword_defaults.h"
 #include "talk/news_talk.h"
 #include "talk_fixture.h"
 
@@ -5,6 +6,8 @@ namespace {
 
 class NewsTalk : public TalkTest {
 protected:
+    NewsTalk() { std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin()); }
+
     // Detour n with these titles, all marked new unless listed in `old`.
     void detour(int n, QStringList titles, std::initializer_list<int> old = {})
     {

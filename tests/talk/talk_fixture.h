@@ -16,7 +16,7 @@ struct TalkRecorder final : AtelierWatcher {
         int eye, mouth;
     };
     std::vector<Said> spoken;
-    std::vector<QString> entries;
+    QStringList entries;
 
     void activityStarted(int) override {}
     void activityEnded(int) override {}

@@ -47,7 +47,7 @@ TEST(TouchRegions, FirstRegionThatHoldsThePointWins)
     };
     const Case cases[] = {
         {178, 142, 0, 0, false, TouchRegion::HairTuft},
-        {179, 142, 0, 0, false, TouchRegion::Head},       // just right of the tuft
+        {179, 142, 0, 0, false, TouchRegion::Elsewhere},  // just right of the tuft, left of the head
         {150, 276, 0, 0, false, TouchRegion::Cheeks},     // in the cheek and the mouth
         {176, 256, 0, 0, false, TouchRegion::Nose},
         {200, 290, 0, 0, false, TouchRegion::Mouth},
