@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Run {
+struct SimRun {
     SimulationResult result;
     std::vector<QJsonObject> events;
     QStringList said() const
@@ -24,7 +24,7 @@ struct Run {
     }
 };
 
-Run simulate(const QString& script, double days)
+SimRun simulate(const QString& script, double days)
 {
     QTemporaryDir dir;
     SimulationSettings s;
@@ -40,7 +40,7 @@ Run simulate(const QString& script, double days)
         file.open(QIODevice::WriteOnly);
         file.write(script.toUtf8());
     }
-    Run run;
+    SimRun run;
     run.result = RunLife(s);
     QFile log(s.logPath);
     log.open(QIODevice::ReadOnly);
@@ -91,10 +91,11 @@ TEST(Script, AConversationOfEveryQuestionAndTouchIsLogged)
         "{\"do\":\"question\",\"index\":2}\n"
         "{\"do\":\"question\",\"index\":6}\n"
         "{\"do\":\"end\"}\n");
-    const Run run = simulate(script, 0);
+    const SimRun run = simulate(script, 0);
     ASSERT_TRUE(run.result.breach.isEmpty()) << run.result.breach.toStdString();
     const QStringList said = run.said();
-    for (const char16_t* line : {u"何を教えてくれるんだ？", u"覚えたぜ！", u"寄り道先がひとつも\\登録されてねーぞ",
+    // The default detours were never fetched: no new story.
+    for (const char16_t* line : {u"何を教えてくれるんだ？", u"覚えたぜ！", u"新しい話は聞けなかったよ\\今度出かけた時に\\聞いてくるな",
                                  u"これはアンテナだよ", u"ふがっ\\なんで鼻つまむんだよー", u"ん？\\何だ？"})
         EXPECT_TRUE(said.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("ユウ"))); // the name filled in
@@ -107,7 +108,7 @@ TEST(Script, AConversationOfEveryQuestionAndTouchIsLogged)
 
 TEST(Script, AWeekWritesSevenDiaryEntries)
 {
-    const Run run = simulate(QString(), 7);
+    const SimRun run = simulate(QString(), 7);
     ASSERT_TRUE(run.result.breach.isEmpty()) << run.result.breach.toStdString();
     EXPECT_EQ(run.result.diaryEntries, 7);
     int entries = 0;
