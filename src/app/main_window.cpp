@@ -2,27 +2,10 @@
 
 #include "atelier.h"
 #include "form1.h"
+#include "state/activities.h"
 #include "state/persistence.h"
 
 #include <algorithm>
-
-namespace {
-
-// Where the small window looks while an activity runs, by Act_no.
-void fixedSmallView(int act, QPoint* place)
-{
-    switch (act) {
-    case 1: case 2: case 3: case 4: case 5: case 8: *place = {-490, -150}; break;
-    case 6: *place = {-420, -150}; break;
-    case 7: *place = {-475, -20}; break;
-    case 9: case 10: *place = {-170, -210}; break;
-    case 15: *place = {0, -300}; break;
-    case 34: *place = {-400, -170}; break;
-    default: break;
-    }
-}
-
-} // namespace
 
 void cmd_End_Click(Atelier& a)
 {
@@ -67,8 +50,10 @@ void cmd_Small_Click(Atelier& a)
 void UpdateSmallView(Atelier& a)
 {
     QPoint place = a.form->main->pos();
-    if (a.timers.act_timer->isEnabled() || a.g.Act_no == 10) {
-        fixedSmallView(a.g.Act_no, &place); // other activities leave the view where it is
+    if (a.timers.act_timer->isEnabled() || a.g.Act_no == Meal) {
+        const ActivityFacts& act = FactsOf(a.g.Act_no);
+        if (act.fixedSmallView) // other activities leave the view where it is
+            place = act.smallView;
     } else {
         const QPoint p = a.g.RoomPosition;
         place.setX(std::clamp(120 - p.x(), -500, 0));

@@ -10,6 +10,8 @@
 #include "render/built_in_pictures.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/activities.h"
+#include "state/items.h"
 #include "state/persistence.h"
 #include "state/settings_fields.h"
 #include "talk/diary_writer.h"
@@ -66,7 +68,7 @@ void applyOutingWhileClosed(Atelier& a)
         return;
     g.Inroom = 0;
     g.Out_Interval = roundHalfEven(a.Rand() * 29) * 10 + 10;
-    if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0) {
+    if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
         g.Shelf[size_t(g.Book_idx)].read = 1;
         g.Book_idx = 0;
     }
@@ -81,8 +83,8 @@ void startOut(Atelier& a)
     }
     g.Wopen = 0;
     DrawWindow(a, 0, true);
-    if (g.Item_cnt[7] != 0 && g.Light == 1) {
-        DrawRoomItem(a, 7, 0, 0);
+    if (g.Item_cnt[item::Lantern] != 0 && g.Light == 1) {
+        DrawRoomItem(a, item::Lantern, 0, 0);
         g.Light = 0;
         a.timers.Light_timer->stop();
         RedrawRoom(a);
@@ -94,7 +96,8 @@ bool savedActivityIsOver(const Atelier& a, DateTime now)
 {
     const GameState& g = a.g;
     const auto minutes = minutesCrossed(g.Act_start, now);
-    return (minutes > 10 && g.Act_no != 8) || (hoursCrossed(g.Act_start, now) > 1 && g.Act_no == 8) || g.Act_no == 0;
+    const bool asleep = g.Act_no == SleepInBed;
+    return (minutes > 10 && !asleep) || (hoursCrossed(g.Act_start, now) > 1 && asleep) || g.Act_no == NoActivity;
 }
 
 void startInRoom(Atelier& a)
@@ -104,28 +107,27 @@ void startInRoom(Atelier& a)
     a.form->cmd_Small->setEnabled(true);
     if (savedActivityIsOver(a, a.Now())) {
         DrawClothes(a, false, false);
-        if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0) {
+        if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
             g.Shelf[size_t(g.Book_idx)].read = 1;
             Draw_book(a, g.Book_idx, true);
             g.Book_idx = 0;
         }
-        g.Act_no = 0;
+        g.Act_no = NoActivity;
         LoadWalkSprites(a);
-        g.RoomPosition = {320, 450};
+        g.RoomPosition = roomplan::place::MidRoom;
         DrawSprite(a, 0, 0, 0);
         Pause(a, 1);
         ChooseNextAct(a);
         return;
     }
-    if (g.Act_no >= 1 && g.Act_no <= 8) {
-        g.RoomPosition = {480, 410};
+    const ActivityFacts& act = FactsOf(g.Act_no);
+    if (act.resume != Resume::Not)
+        g.RoomPosition = act.place;
+    if (act.resume == Resume::OnBed) {
         a.form->cmd_call->setEnabled(true);
-        if ((g.Act_no == 3 || g.Act_no == 4) && g.Book_idx != 0)
+        if (act.has(Reading) && g.Book_idx != 0)
             Draw_book(a, -g.Book_idx, true);
-    } else if (g.Act_no == 9 || g.Act_no == 10) {
-        g.RoomPosition = {320, 490};
-    } else if (g.Act_no == 18) {
-        g.RoomPosition = {480, 890};
+    } else if (act.resume == Resume::InBath) {
         DrawClothes(a, true, true);
     }
     g.ActStep = 0;
@@ -145,7 +147,7 @@ bool StartUp(Atelier& a)
     a.life.AppliedScene = -1;
     g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
     a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
-    g.RoomPosition = {60, 490};
+    g.RoomPosition = roomplan::place::Entrance;
 
     g.First_flag = settingsfield::readInt16(a.settings, QStringLiteral("First_flag"), 0);
     if (g.First_flag == 0)
@@ -169,7 +171,7 @@ bool StartUp(Atelier& a)
 
     if (g.Small_mode == 1) {
         g.Small_mode = 0;
-        g.RoomPosition = g.Inroom == 1 ? QPoint(320, 450) : QPoint(60, 490);
+        g.RoomPosition = g.Inroom == 1 ? roomplan::place::MidRoom : roomplan::place::Entrance;
         cmd_Small_Click(a);
     }
     if (g.Light == 1) {

@@ -11,7 +11,7 @@ void act_timer_Tick(Atelier& a)
     if (daysCrossed(a.g.Diary_date, a.Now()) >= 1)
         WriteDiary(a);
     const int runsBefore = a.life.HandlerRuns;
-    if (a.g.Act_no < 36) {
+    if (ActIs(a.g.Act_no, WindowFollowsClock)) {
         if (!a.life.SceneBusy)
             UpdateScene(a);
         if (a.g.Wopen == 1)

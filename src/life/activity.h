@@ -1,46 +1,8 @@
 #pragma once
 
-class Atelier;
+#include "state/activities.h"
 
-// What Porun is doing: the values of Act_no. 19, 20 and 29 are unused;
-// 32 and 33 stand for lighting and putting out the lantern inside the choice.
-enum ActNumber : int {
-    NoActivity = 0,
-    LieOnBed = 1,
-    NapOnBed = 2,
-    ReadBookA = 3,
-    ReadBookB = 4,
-    LazeOnBed = 5,
-    BedsidePastime = 6,
-    AtWindow = 7,
-    SleepInBed = 8,
-    Alchemy = 9,
-    Meal = 10,
-    TakeBook = 11,
-    ReturnBook = 12,
-    ChangeIndoors = 13,
-    ChangeOutdoors = 14,
-    LeaveRoom = 15,
-    Undress = 16,
-    Dress = 17,
-    Bath = 18,
-    TakeMagicHand = 21,
-    ReturnMagicHand = 22,
-    FetchMaterials = 23,
-    StoreMaterials = 24,
-    PlaceItem = 25,
-    Cook = 26,
-    WashUp = 27,
-    EnterRoom = 28,
-    LightLantern = 30,
-    PutOutLantern = 31,
-    ChooseLightLantern = 32,
-    ChoosePutOutLantern = 33,
-    BedsideRoutine = 34,
-    HangPicture = 35,
-    PlaceSeasonalItem = 36,
-    RemoveSeasonalItem = 37,
-};
+class Atelier;
 
 // One step of the current activity; `variant` tells the two activities that
 // share a handler apart (0 for the first, 1 for the second).

@@ -6,30 +6,57 @@
 #include "outing.h"
 #include "unbuilt_activity.h"
 
-ActivityEntry ActivityFor(int act)
-{
-    switch (act) {
-    case LieOnBed: return {activities::LieOnBed};
-    case NapOnBed: return {activities::NapOnBed};
-    case LazeOnBed: return {activities::LazeOnBed};
-    case BedsidePastime: return {activities::BedsidePastime};
-    case SleepInBed: return {activities::SleepInBed};
-    case ChangeIndoors: return {activities::ChangeAtCoatRack, 0};
-    case ChangeOutdoors: return {activities::ChangeAtCoatRack, 1};
-    case LeaveRoom: return {activities::LeaveRoom};
-    case Undress: return {activities::UndressOrDress, 0};
-    case Dress: return {activities::UndressOrDress, 1};
-    case Bath: return {activities::Bath};
-    case EnterRoom: return {activities::EnterRoom};
-    case LightLantern: return {activities::TendLantern, 0};
-    case PutOutLantern: return {activities::TendLantern, 1};
-    case BedsideRoutine: return {activities::BedsideRoutine};
-    case ReadBookA: case ReadBookB: case AtWindow: case Alchemy: case Meal:
-    case TakeBook: case ReturnBook: case TakeMagicHand: case ReturnMagicHand:
-    case FetchMaterials: case StoreMaterials: case PlaceItem: case Cook: case WashUp:
-    case HangPicture: case PlaceSeasonalItem: case RemoveSeasonalItem:
-        return {activities::UnbuiltActivity};
-    default:
-        return {};
-    }
-}
+#include <array>
+
+namespace {
+
+using namespace activities;
+
+constexpr ActivityEntry none{};
+constexpr ActivityEntry unbuilt{UnbuiltActivity};
+
+// By ActNumber; the facts of each activity are in FactsOf.
+constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
+    /* NoActivity */          none,
+    /* LieOnBed */            {activities::LieOnBed},
+    /* NapOnBed */            {activities::NapOnBed},
+    /* ReadBookA */           unbuilt,
+    /* ReadBookB */           unbuilt,
+    /* LazeOnBed */           {activities::LazeOnBed},
+    /* BedsidePastime */      {activities::BedsidePastime},
+    /* AtWindow */            unbuilt,
+    /* SleepInBed */          {activities::SleepInBed},
+    /* Alchemy */             unbuilt,
+    /* Meal */                unbuilt,
+    /* TakeBook */            unbuilt,
+    /* ReturnBook */          unbuilt,
+    /* ChangeIndoors */       {ChangeAtCoatRack, 0},
+    /* ChangeOutdoors */      {ChangeAtCoatRack, 1},
+    /* LeaveRoom */           {activities::LeaveRoom},
+    /* Undress */             {UndressOrDress, 0},
+    /* Dress */               {UndressOrDress, 1},
+    /* Bath */                {activities::Bath},
+    /* 19 */                  none,
+    /* 20 */                  none,
+    /* TakeMagicHand */       unbuilt,
+    /* ReturnMagicHand */     unbuilt,
+    /* FetchMaterials */      unbuilt,
+    /* StoreMaterials */      unbuilt,
+    /* PlaceItem */           unbuilt,
+    /* Cook */                unbuilt,
+    /* WashUp */              unbuilt,
+    /* EnterRoom */           {activities::EnterRoom},
+    /* 29 */                  none,
+    /* LightLantern */        {TendLantern, 0},
+    /* PutOutLantern */       {TendLantern, 1},
+    /* ChooseLightLantern */  none,
+    /* ChoosePutOutLantern */ none,
+    /* BedsideRoutine */      {activities::BedsideRoutine},
+    /* HangPicture */         unbuilt,
+    /* PlaceSeasonalItem */   unbuilt,
+    /* RemoveSeasonalItem */  unbuilt,
+}};
+
+} // namespace
+
+ActivityEntry ActivityFor(int act) { return act >= 0 && act < kActNumbers ? kHandlers[size_t(act)] : none; }

@@ -35,7 +35,7 @@ void activities::UndressOrDress(Atelier& a, int dressing)
     Pause(a, 5);
     if (!dressing) {
         const bool bath = a.life.UndressForBath == 1;
-        a.life.Destination = bath ? QPoint(480, 890) : QPoint(480, 410);
+        a.life.Destination = bath ? roomplan::place::BackRooms : roomplan::place::Bed;
         g.Act_no = bath ? ActNumber::Bath : ActNumber::SleepInBed;
         LoadWalkSprites(a);
     } else {
@@ -46,7 +46,7 @@ void activities::UndressOrDress(Atelier& a, int dressing)
             ChooseNextAct(a);
             return;
         }
-        a.life.Destination = {480, 410};
+        a.life.Destination = roomplan::place::Bed;
         g.Act_no = ActNumber::BedsideRoutine;
         g.ActStep = 0;
     }
@@ -80,7 +80,7 @@ void activities::Bath(Atelier& a, int)
         return;
     g.Act_end[ActNumber::Bath] = a.Now();
     a.timers.act_timer->stop();
-    a.life.Destination = {480, 610};
+    a.life.Destination = roomplan::place::Dressing;
     g.Act_no = ActNumber::Dress;
     g.ActStep = 0;
     StartWalk(a);

@@ -4,17 +4,16 @@
 #include "app/atelier.h"
 #include "app/form1.h"
 #include "render/bookshelf.h"
+#include "state/activities.h"
+#include "state/items.h"
+#include "state/mood.h"
 #include "walk.h"
+
+using namespace roomplan;
 
 namespace {
 
 enum class Outcome { Walk, ChooseAgain };
-
-void lowerMood(GameState& g)
-{
-    if (g.Porun_temp > 0)
-        --g.Porun_temp;
-}
 
 int newStories(const GameState& g)
 {
@@ -34,13 +33,22 @@ void headForBook(Atelier& a, int book, int atShelf, int handReturning)
 {
     const QRect place = ShelfPlace(a.g, book);
     if (place.y() > 95) {
-        a.life.Destination = {ShelfColumn(place.x()), 370};
+        a.life.Destination = {ShelfColumn(place.x()), place::ShelfRow};
         a.g.Act_no = atShelf;
     } else {
-        a.life.Destination = {160, 370};
-        a.g.Act_no = 21;
+        a.life.Destination = place::MagicHand;
+        a.g.Act_no = TakeMagicHand;
         a.life.HandReturning = handReturning;
     }
+}
+
+// Porun takes up activity `act` and walks to its place.
+Outcome walkTo(Atelier& a, int act)
+{
+    a.g.Act_no = act;
+    a.life.Destination = FactsOf(act).place;
+    a.g.ActStep = 0;
+    return Outcome::Walk;
 }
 
 // The candidate activity (or choice code) of one round of the choice.
@@ -48,36 +56,36 @@ int candidate(Atelier& a)
 {
     GameState& g = a.g;
     if (g.PicturePending == 1)
-        return 35;
+        return HangPicture;
     if (!(g.Wopen != 0 || roundHalfEven(a.Rand() * 4) + 1 > 3))
-        return 7;
-    if (g.Daytime == 0 && g.Item_cnt[7] == 1 && g.Light == 0) {
-        if (g.Sozai_cnt[1] > 0)
-            return 32;
-        lowerMood(g);
+        return AtWindow;
+    if (g.Daytime == 0 && g.Item_cnt[item::Lantern] == 1 && g.Light == 0) {
+        if (g.Sozai_cnt[material::Nature] > 0)
+            return ChooseLightLantern;
+        LowerMood(g);
     }
-    if (g.Daytime == 1 && g.Item_cnt[7] == 1 && g.Light == 1)
-        return 33;
+    if (g.Daytime == 1 && g.Item_cnt[item::Lantern] == 1 && g.Light == 1)
+        return ChoosePutOutLantern;
     const DateTime now = a.Now();
     const int news = newStories(g);
     const int h = roundHalfEven(a.Rand() * 9);
     if ((g.Resent_SItem == 6 || g.Resent_SItem == 8) && now.month() != g.Resent_SItem)
-        return 37;
-    if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[10], now) > 2)
-        return 10;
+        return RemoveSeasonalItem;
+    if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[Meal], now) > 2)
+        return Meal;
     const bool out = h < 4;
-    if (out && news == 0 && daysCrossed(g.Act_end[15], now) > 2)
-        return 15;
-    if (out && g.Porun_temp <= 4) {
-        g.Porun_temp = 5;
-        return 15;
+    if (out && news == 0 && daysCrossed(g.Act_end[LeaveRoom], now) > 2)
+        return LeaveRoom;
+    if (out && g.Porun_temp <= kBadMood) {
+        g.Porun_temp = kBadMood + 1; // a walk outside cheers him up
+        return LeaveRoom;
     }
-    if (out && g.ShelfReadCount < g.ShelfCount && g.Act_no != 3 && g.Act_no != 4 && g.Act_no != 12)
-        return 3 + roundHalfEven(a.Rand());
+    if (out && g.ShelfReadCount < g.ShelfCount && !ActIs(g.Act_no, Reading) && g.Act_no != ReturnBook)
+        return ReadBookA + roundHalfEven(a.Rand());
     const int m = roundHalfEven(a.Rand() * 9);
-    if (m >= 4 || g.Act_no == 24 || !CanCraft(g, now))
-        return roundHalfEven(a.Rand() * 17) + 1;
-    return 9;
+    if (m >= 4 || g.Act_no == StoreMaterials || !CanCraft(g, now))
+        return LieOnBed + roundHalfEven(a.Rand() * (Bath - LieOnBed)); // any of the first eighteen
+    return Alchemy;
 }
 
 // Applies candidate c: either sets the walk to its place or asks for
@@ -88,86 +96,67 @@ Outcome apply(Atelier& a, int c)
     LifeState& life = a.life;
     const DateTime now = a.Now();
     for (;;) {
-        if (c == g.Act_no && c != 3 && c != 4)
+        if (c == g.Act_no && !ActIs(c, Reading))
             return Outcome::ChooseAgain;
-        const auto restful = [](int act) { return act == 1 || act == 2 || act == 5; };
-        if (restful(c) && restful(g.Act_no))
+        if (ActIs(c, Restful) && ActIs(g.Act_no, Restful))
             return Outcome::ChooseAgain;
         life.PrevAct = g.Act_no;
         g.Act_no = c;
         const auto refuse = [&](bool lack) {
             if (lack)
-                lowerMood(g);
+                LowerMood(g);
             g.Act_no = life.PrevAct;
             return Outcome::ChooseAgain;
         };
         switch (c) {
-        case 1: case 2: case 5: case 6: case 7: case 37:
-            life.Destination = {480, 410};
-            g.ActStep = 0;
+        case LieOnBed: case NapOnBed: case LazeOnBed: case BedsidePastime: case AtWindow: case RemoveSeasonalItem:
+            walkTo(a, c);
             LoadWalkSprites(a);
             return Outcome::Walk;
-        case 3: case 4: {
+        case ReadBookA: case ReadBookB: {
             if (g.ShelfReadCount >= g.ShelfCount)
                 return refuse(true);
             const int book = g.ShelfReadCount + 1;
-            if (ShelfPlace(g, book).y() < 96 && g.Item_cnt[1] == 0) {
+            if (ShelfPlace(g, book).y() < 96 && g.Item_cnt[item::MagicHand] == 0) {
                 g.Act_no = life.PrevAct;
-                c = 9;
+                c = Alchemy;
                 continue;
             }
             life.ResumeReadAct = c;
             g.Book_idx = book;
-            headForBook(a, book, 11, 0);
+            headForBook(a, book, TakeBook, 0);
             g.ActStep = 0;
             return Outcome::Walk;
         }
-        case 8:
-        case 18:
+        case SleepInBed:
+        case Bath:
             if (minutesCrossed(g.Act_end[size_t(c)], now) <= 59)
                 return refuse(false);
-            if (a.room.ClothesOff == 1) {
-                life.Destination = c == 8 ? QPoint(480, 410) : QPoint(480, 890);
-            } else {
-                life.Destination = {480, 610};
-                g.Act_no = 16;
-                life.UndressForBath = c == 18 ? 1 : 0;
-            }
-            g.ActStep = 0;
-            return Outcome::Walk;
-        case 9:
+            if (a.room.ClothesOff == 1)
+                return walkTo(a, c);
+            life.UndressForBath = c == Bath ? 1 : 0;
+            return walkTo(a, Undress);
+        case Alchemy:
             if (!CanCraft(g, now))
                 return refuse(true);
-            life.Destination = {480, 890};
-            g.Act_no = 23;
-            g.ActStep = 0;
-            return Outcome::Walk;
-        case 10:
-            if (minutesCrossed(g.Act_end[10], now) < 59)
+            return walkTo(a, FetchMaterials);
+        case Meal:
+            if (minutesCrossed(g.Act_end[Meal], now) < 59)
                 return refuse(false);
             if (g.Food_cnt <= 4) {
-                lowerMood(g);
+                LowerMood(g);
                 return Outcome::ChooseAgain;
             }
-            life.Destination = {480, 890};
-            g.Act_no = 26;
-            g.ActStep = 0;
-            return Outcome::Walk;
-        case 15:
-            life.Destination = {80, 650};
-            g.Act_no = 14;
-            g.ActStep = 0;
-            return Outcome::Walk;
-        case 32: case 33:
-            life.Destination = {480, 610};
-            g.Act_no = c - 2;
-            g.ActStep = 0;
-            return Outcome::Walk;
-        case 35:
-            life.Destination = {480, 370};
-            g.ActStep = 0;
-            return Outcome::Walk;
-        default: // 11 to 14, 16 and 17 are never chosen by themselves
+            return walkTo(a, Cook);
+        case LeaveRoom:
+            return walkTo(a, ChangeOutdoors);
+        case ChooseLightLantern:
+            return walkTo(a, LightLantern);
+        case ChoosePutOutLantern:
+            return walkTo(a, PutOutLantern);
+        case HangPicture:
+            return walkTo(a, HangPicture);
+        default: // the errands and changes of clothes are never chosen by themselves
             return refuse(false);
         }
     }
@@ -192,16 +181,16 @@ void ChooseNextAct(Atelier& a)
     a.form->cmd_call->setEnabled(false);
     life.LampTouched = 0;
     for (;;) {
-        if (g.Act_no == 3 || g.Act_no == 4) {
+        if (ActIs(g.Act_no, Reading)) {
             // A book has just been finished: it goes back.
-            headForBook(a, g.Book_idx, 12, 1);
+            headForBook(a, g.Book_idx, ReturnBook, 1);
             g.ActStep = 0;
             LoadWalkSprites(a);
             break;
         }
-        if (g.Act_no == 11 || (g.Act_no == 22 && life.HandReturning == 0)) {
+        if (g.Act_no == TakeBook || (g.Act_no == ReturnMagicHand && life.HandReturning == 0)) {
             // The book is in hand.
-            life.Destination = {480, 410};
+            life.Destination = place::Bed;
             g.Act_no = life.ResumeReadAct;
             g.ActStep = 0;
             LoadWalkSprites(a);

@@ -28,8 +28,8 @@ void FirstMeeting(Atelier& a)
     a.form->setCommandButtonsVisible(false);
     g.Outfit = 0;
     g.Hairstyle = 0;
-    g.EyeFace = 1;
-    g.MouthFace = 1;
+    g.EyeFace = face::PlainEyes;
+    g.MouthFace = face::Smile;
     OpenCloseup(a);
     ShowBalloon(a, true);
     a.os.scheduler.runPendingEvents();

@@ -6,24 +6,21 @@
 #include "choose_next_act.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
+#include "state/mood.h"
 #include "walk.h"
 
 namespace {
 
 constexpr int kMinutesPerUnit = 11;
 
-bool readingWorkingOrEating(int act)
-{
-    return act == ReadBookA || act == ReadBookB || act == Alchemy || act == Meal;
-}
-
 } // namespace
 
 void LightTheLantern(Atelier& a)
 {
     PlaySoundAsync(a, QStringLiteral("fire"));
-    DrawRoomItem(a, 7, 1, 1);
-    --a.g.Sozai_cnt[1];
+    DrawRoomItem(a, item::Lantern, 1, 1);
+    --a.g.Sozai_cnt[material::Nature];
     a.g.Light = 1;
     a.life.LanternTicks = 0;
     a.timers.Light_timer->start();
@@ -32,7 +29,7 @@ void LightTheLantern(Atelier& a)
 
 void PutOutTheLantern(Atelier& a)
 {
-    DrawRoomItem(a, 7, 0, 1);
+    DrawRoomItem(a, item::Lantern, 0, 1);
     a.g.Light = 0;
     a.timers.Light_timer->stop();
     RedrawRoom(a);
@@ -44,15 +41,14 @@ void Light_timer_Tick(Atelier& a)
     if (++a.life.LanternTicks < kMinutesPerUnit)
         return;
     a.life.LanternTicks = 0;
-    if (g.Sozai_cnt[1] >= 2) {
+    if (g.Sozai_cnt[material::Nature] >= 2) {
         PlaySoundAsync(a, QStringLiteral("fire"));
-        --g.Sozai_cnt[1];
+        --g.Sozai_cnt[material::Nature];
         return;
     }
     PutOutTheLantern(a);
-    if (g.Daytime == 0 && readingWorkingOrEating(g.Act_no)) {
-        if (g.Porun_temp > 0)
-            --g.Porun_temp;
+    if (g.Daytime == 0 && ActIs(g.Act_no, NeedsLight)) {
+        LowerMood(g);
         ++g.LightOff_cnt;
     }
     if (a.timers.act_timer->isEnabled())
@@ -68,7 +64,7 @@ void activities::TendLantern(Atelier& a, int puttingOut)
     Pause(a, 5);
     if (puttingOut && g.Light == 1)
         PutOutTheLantern(a);
-    else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[1] > 0)
+    else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)
         LightTheLantern(a);
     DrawSprite(a, 6, 0, 0);
     Pause(a, 5);

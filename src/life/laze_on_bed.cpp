@@ -8,6 +8,7 @@
 #include "render/darken.h"
 #include "render/room_items.h"
 #include "render/transparent_draw.h"
+#include "state/items.h"
 
 // Resting on the bed (5), with the cat cushion in his arms when he has one.
 
@@ -23,9 +24,9 @@ constexpr int kLimitMinutes = 5;
 // "act5" with the cushion taken off its place on the bed and held.
 void showResting(Atelier& a)
 {
-    const bool cushion = a.g.Item_cnt[9] != 0;
+    const bool cushion = a.g.Item_cnt[item::CatCushion] != 0;
     if (cushion)
-        DrawRoomItem(a, -9, 0, 1);
+        DrawRoomItem(a, -item::CatCushion, 0, 1);
     const QRect& r = kArea;
     picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
     if (cushion)
@@ -84,12 +85,12 @@ void activities::LazeOnBed(Atelier& a, int)
     }
     if (g.ActStep == 0) {
         BeginPastime(a);
-        if (g.Item_cnt[9] != 0)
+        if (g.Item_cnt[item::CatCushion] != 0)
             LoadPastimePictures(a, {"act5", "sact5", "sact5b"});
         else
             LoadPastimePictures(a, {"act5", "sact5"});
         showResting(a);
-        if (g.Item_cnt[9] != 0) {
+        if (g.Item_cnt[item::CatCushion] != 0) {
             if (a.life.LampTouched)
                 a.life.LampTouched = 0;
             else

@@ -6,6 +6,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/room_items.h"
+#include "state/items.h"
 #include "walk.h"
 
 void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
@@ -27,8 +28,8 @@ void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const
 
 void PastimeCushion(Atelier& a)
 {
-    if (a.g.Item_cnt[9] != 0)
-        DrawRoomItem(a, 9, 0, 1);
+    if (a.g.Item_cnt[item::CatCushion] != 0)
+        DrawRoomItem(a, item::CatCushion, 0, 1);
 }
 
 void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)

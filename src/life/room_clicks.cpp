@@ -8,6 +8,8 @@
 #include "render/compositor.h"
 #include "render/item_animation.h"
 #include "render/room_items.h"
+#include "state/items.h"
+#include "state/mood.h"
 #include "talk/talk_gate.h"
 #include "windows/diary_viewer.h"
 #include "windows/treasure_box.h"
@@ -16,34 +18,24 @@
 
 namespace {
 
-enum class Thing { None, PorunDoll, MimDoll, TreasureBox, Tank, Vacuum, Lantern, PictureFrame, Cushion, Window, Diary };
+// What a click hits: an item (1 to 9), or one of these.
+enum Thing { None = 0, Window = item::kLast + 1, Diary };
 
-struct Region {
-    int left, right, top, bottom; // inclusive
-    Thing thing;
-};
+// Clicks that hit no item; the corners are inside.
+constexpr QRect kWindowClick(QPoint(530, 118), QPoint(624, 194));
+constexpr QRect kDiaryClick(QPoint(717, 572), QPoint(741, 583));
 
-// The first region that holds the point wins.
-constexpr Region kRegions[] = {
-    {148, 184, 294, 344, Thing::PorunDoll},   {198, 234, 280, 346, Thing::MimDoll},
-    {252, 309, 294, 344, Thing::TreasureBox}, {308, 374, 308, 341, Thing::Tank},
-    {382, 418, 284, 340, Thing::Vacuum},      {340, 370, 506, 551, Thing::Lantern},
-    {445, 525, 118, 198, Thing::PictureFrame}, {658, 723, 353, 437, Thing::Cushion},
-    {530, 624, 118, 194, Thing::Window},      {717, 741, 572, 583, Thing::Diary},
-};
-
-Thing thingAt(int x, int y)
+int thingAt(int x, int y)
 {
-    for (const Region& r : kRegions)
-        if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
-            return r.thing;
-    return Thing::None;
-}
-
-void lowerMood(GameState& g)
-{
-    if (g.Porun_temp > 0)
-        --g.Porun_temp;
+    const QPoint at(x, y);
+    for (int i = item::kFirst; i <= item::kLast; ++i)
+        if (ItemInfo(i).click.contains(at))
+            return i;
+    if (kWindowClick.contains(at))
+        return Window;
+    if (kDiaryClick.contains(at))
+        return Diary;
+    return None;
 }
 
 // A toy on the shelf plays its animation; each click counts for the diary.
@@ -57,36 +49,35 @@ void playToy(Atelier& a, int item, int diarySlot)
 
 void openTreasureBox(Atelier& a)
 {
-    if (a.g.Item_cnt[4] == 0)
+    if (a.g.Item_cnt[item::TreasureBox] == 0)
         return;
     PlaySoundAsync(a, QStringLiteral("open"));
-    DrawRoomItem(a, 4, 1, 1);
+    DrawRoomItem(a, item::TreasureBox, 1, 1);
     ShowTreasureBox(a);
-    DrawRoomItem(a, 4, 0, 1);
+    DrawRoomItem(a, item::TreasureBox, 0, 1);
 }
 
 void switchLantern(Atelier& a)
 {
     GameState& g = a.g;
-    if (g.Item_cnt[7] == 0)
+    if (g.Item_cnt[item::Lantern] == 0)
         return;
     if (g.ActStep > 0)
         a.life.LampTouched = 1;
     if (g.Light == 1) {
         PutOutTheLantern(a);
         if (g.Daytime == 0) {
-            if (g.Act_no == ReadBookA || g.Act_no == ReadBookB || g.Act_no == Alchemy || g.Act_no == Meal) {
-                lowerMood(g);
+            if (ActIs(g.Act_no, NeedsLight)) {
+                LowerMood(g);
                 ++g.LightOff_cnt;
             } else if (g.Act_no == SleepInBed) {
                 ++g.KindnessCount[0];
-                if (g.Porun_temp < 20)
-                    ++g.Porun_temp;
+                RaiseMood(g);
                 ++g.Porun_love;
             }
         }
     } else {
-        if (g.Sozai_cnt[1] < 1)
+        if (g.Sozai_cnt[material::Nature] < 1)
             return;
         LightTheLantern(a);
     }
@@ -107,8 +98,8 @@ void openFramedPicture(Atelier& a)
 void strokeCushion(Atelier& a)
 {
     const GameState& g = a.g;
-    const bool held = g.Inroom == 1 && (g.Act_no == ReadBookA || g.Act_no == ReadBookB || g.Act_no == LazeOnBed);
-    if (g.Item_cnt[9] == 0 || held)
+    const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
+    if (g.Item_cnt[item::CatCushion] == 0 || held)
         return;
     ++a.g.Diary_val[13];
     PlaySoundWait(a, QStringLiteral("cat"));
@@ -128,7 +119,7 @@ void toggleWindow(Atelier& a)
 void openDiary(Atelier& a)
 {
     if (a.g.Inroom == 1) {
-        lowerMood(a.g);
+        LowerMood(a.g);
         a.g.Diary_view = 1;
     }
     PlaySoundWait(a, QStringLiteral("page"));
@@ -142,16 +133,16 @@ void main_MouseDown(Atelier& a, int x, int y)
     if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         return;
     switch (thingAt(x, y)) {
-    case Thing::PorunDoll: playToy(a, 2, 9); break;
-    case Thing::MimDoll: playToy(a, 3, 10); break;
-    case Thing::TreasureBox: openTreasureBox(a); break;
-    case Thing::Tank: playToy(a, 5, 11); break;
-    case Thing::Vacuum: playToy(a, 6, 12); break;
-    case Thing::Lantern: switchLantern(a); break;
-    case Thing::PictureFrame: openFramedPicture(a); break;
-    case Thing::Cushion: strokeCushion(a); break;
-    case Thing::Window: toggleWindow(a); break;
-    case Thing::Diary: openDiary(a); break;
-    case Thing::None: break;
+    case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;
+    case item::MimDoll: playToy(a, item::MimDoll, 10); break;
+    case item::TreasureBox: openTreasureBox(a); break;
+    case item::ToyTank: playToy(a, item::ToyTank, 11); break;
+    case item::ToyVacuum: playToy(a, item::ToyVacuum, 12); break;
+    case item::Lantern: switchLantern(a); break;
+    case item::PictureFrame: openFramedPicture(a); break;
+    case item::CatCushion: strokeCushion(a); break;
+    case Window: toggleWindow(a); break;
+    case Diary: openDiary(a); break;
+    default: break;
     }
 }

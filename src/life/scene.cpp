@@ -35,9 +35,7 @@ int changeWeather(Atelier& a, int s, bool wet)
 
 bool switchesDayAndNight(const Atelier& a)
 {
-    const int act = a.g.Act_no;
-    const bool resting = (act >= 0 && act <= 10) || (act >= 18 && act <= 20);
-    return resting && a.life.FinishingRead == 0 && !a.timers.move_timer->isEnabled();
+    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && !a.timers.move_timer->isEnabled();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void getUp(Atelier& a)
     ClearPastimeArea(a, kArea, true);
     DrawShoes(a, false, false);
     DrawSprite(a, 9, 0, 0);
-    a.life.Destination = {480, 610};
+    a.life.Destination = roomplan::place::Dressing;
     g.Act_no = Dress;
     a.life.UndressForBath = 0;
     g.ActStep = 0;

@@ -40,7 +40,7 @@ void activities::UnbuiltActivity(Atelier& a, int)
     GameState& g = a.g;
     a.timers.act_timer->stop();
     const ChainEnd chain = chainOf(a, g.Act_no);
-    if (chain.chosen >= 1 && chain.chosen <= 18)
+    if (chain.chosen > NoActivity && size_t(chain.chosen) < g.Act_end.size())
         g.Act_end[size_t(chain.chosen)] = a.Now();
     if (g.Book_idx != 0 && chain.endsAs == ReturnBook) {
         // A book taken out before a restart goes back unread.
@@ -55,7 +55,7 @@ void activities::UnbuiltActivity(Atelier& a, int)
     // From the storeroom and the kitchen he comes up into the room first, as
     // those errands end.
     const QPoint at = g.RoomPosition;
-    if (at.x() == 480 && at.y() > 490)
-        StepUpTimes(a, (at.y() - 490) / 40);
+    if (at.x() == roomplan::place::BackRooms.x() && at.y() > roomplan::place::StairsTop)
+        StepUpTimes(a, (at.y() - roomplan::place::StairsTop) / roomplan::place::GridStep);
     ChooseNextAct(a);
 }

@@ -6,6 +6,7 @@
 #include "app/timing.h"
 #include "render/compositor.h"
 #include "scene.h"
+#include "state/activities.h"
 
 #include <bit>
 
@@ -86,7 +87,7 @@ int chooseDirection(QPoint at, QPoint to, int lastDir, int exits)
 
 // In the night clothes on the way to dressing or the bath the sideways
 // frames are drawn as they are: 6 to 8 face right, 9 to 11 face left.
-bool nightSideways(const Atelier& a) { return a.g.Act_no >= 17 && a.g.Act_no <= 20; }
+bool nightSideways(const Atelier& a) { return ActIs(a.g.Act_no, NightSideways); }
 
 void halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
 {
@@ -174,8 +175,7 @@ void move_timer_Tick(Atelier& a)
         DrawClothes(a, true, true);
     a.timers.move_timer->stop();
     if (WalkStep(a)) {
-        const bool callable = (g.Act_no >= 1 && g.Act_no <= 8) || g.Act_no == 18;
-        a.form->cmd_call->setEnabled(callable);
+        a.form->cmd_call->setEnabled(ActIs(g.Act_no, Callable));
         a.timers.act_timer->setInterval(10);
         a.timers.act_timer->start();
     } else {

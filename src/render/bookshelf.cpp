@@ -4,12 +4,13 @@
 #include "compositor.h"
 #include "darken.h"
 #include "platform/picture.h"
+#include "state/room_plan.h"
 
 #include <algorithm>
 
 namespace {
 
-const QRect kShelf(107, 38, 326, 224);
+constexpr QRect kShelf = roomplan::shelf;
 constexpr QSize kSpine[6] = {{4, 30}, {4, 44}, {8, 26}, {6, 34}, {8, 38}, {10, 40}};
 
 int genreSlot(int genre) { return std::clamp(genre, 1, 6) - 1; }

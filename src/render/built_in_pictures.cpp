@@ -2,6 +2,7 @@
 
 #include "app/atelier.h"
 #include "platform/picture.h"
+#include "state/items.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ QString LoadBuiltInPictures(Atelier& a)
     splitPair(load(QStringLiteral("coat")), room.coat);
     room.shirt = load(QStringLiteral("clothes"));
     room.shoes = load(QStringLiteral("shoes"));
-    for (int i = 1; i <= 9; ++i)
-        room.item[size_t(i - 1)] = load(QStringLiteral("item%1").arg(i));
+    for (int i = item::kFirst; i <= item::kLast; ++i)
+        room.item[size_t(i - 1)] = load(QString::fromLatin1(ItemInfo(i).picture));
     for (int genre = 1; genre <= 6; ++genre)
         room.book[size_t(genre - 1)] = load(QStringLiteral("book%1").arg(genre));
     if (!missing.isEmpty())

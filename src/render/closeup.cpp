@@ -5,6 +5,8 @@
 #include "app/surface_view.h"
 #include "compositor.h"
 #include "platform/random_source.h"
+#include "state/activities.h"
+#include "state/faces.h"
 #include "transparent_draw.h"
 
 #include <QStringList>
@@ -39,9 +41,9 @@ void LoadCloseupPictures(Atelier& a)
         LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
 }
 
-int BodySlot(const Atelier& a) { return a.g.Act_no == 18 ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
+int BodySlot(const Atelier& a) { return a.g.Act_no == Bath ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
 
-int RestingEyeFrame(const Atelier& a) { return a.g.EyeFace > 3 ? 1 : 0; }
+int RestingEyeFrame(const Atelier& a) { return face::IsSleepy(a.g.EyeFace) ? face::HalfShut : face::Open; }
 
 void DrawCloseupBody(Atelier& a)
 {

@@ -6,18 +6,21 @@
 #include "life/scene.h"
 #include "platform/picture.h"
 #include "room_items.h"
+#include "state/activities.h"
+#include "state/items.h"
+#include "state/room_plan.h"
 #include "transparent_draw.h"
 
 namespace {
 
-const QRect kRoom(0, 0, 780, 600);
-const QRect kShelf(107, 38, 326, 224);
-const QRect kCoatRack(0, 518, 63, 82);
-const QRect kDoor(20, 186, 45, 370);
-const QRect kWindow(530, 118, 94, 76);
-const QRect kWindowItem(558, 118, 16, 32);
-const QRect kShoes(460, 394, 46, 50);
-const QRect kClothes(347, 552, 80, 49);
+constexpr QRect kRoom = roomplan::room;
+constexpr QRect kShelf = roomplan::shelf;
+constexpr QRect kCoatRack = roomplan::coatRack;
+constexpr QRect kDoor = roomplan::door;
+constexpr QRect kWindow = roomplan::windowHole;
+constexpr QRect kWindowItem = roomplan::windowItem;
+constexpr QRect kShoes = roomplan::shoes;
+constexpr QRect kClothes = roomplan::clothes;
 
 void darken(Atelier& a, const QRect& r) { DarkenRect(a, r.x(), r.y(), r.width(), r.height()); }
 void lighten(Atelier& a, const QRect& r) { LightenRect(a, r.x(), r.y(), r.width(), r.height()); }
@@ -56,16 +59,15 @@ void RedrawRoom(Atelier& a)
     Draw_book(a, 0, false);
     if (g.Book_idx != 0)
         Draw_book(a, -g.Book_idx, true);
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = item::kFirst; i <= item::kLast; ++i) {
         if (g.Item_cnt[size_t(i)] == 0) {
             DrawRoomItem(a, -i, 0, 0);
             continue;
         }
-        const bool cushionHeld = i == 9 && (g.Act_no == 3 || g.Act_no == 4 || g.Act_no == 5) && g.ActStep > 0;
+        const bool cushionHeld = i == item::CatCushion && ActIs(g.Act_no, HoldsCushion) && g.ActStep > 0;
         if (!cushionHeld)
-            DrawRoomItem(a, i, i == 7 ? g.Light : 0, 0);
-        const bool pastimeOnBed = g.Act_no == 1 || g.Act_no == 3 || g.Act_no == 4 || g.Act_no == 5 || g.Act_no == 8;
-        if (i == 9 && pastimeOnBed && a.life.LampTouched) {
+            DrawRoomItem(a, i, i == item::Lantern ? g.Light : 0, 0);
+        if (i == item::CatCushion && ActIs(g.Act_no, RestartsOnLamp) && a.life.LampTouched) {
             a.room.SavedActStep = g.ActStep;
             g.ActStep = 0;
         }
@@ -75,7 +77,7 @@ void RedrawRoom(Atelier& a)
     DrawWindow(a, g.Wopen, false);
     DrawDoor(a, 0, false);
     DrawCoatRack(a, g.Inroom, false);
-    if (g.Act_no == 8)
+    if (g.Act_no == SleepInBed)
         DrawClothes(a, true, false);
     Present(a, kRoom);
     RefreshMain(a);
@@ -91,9 +93,10 @@ void EraseSprite(Atelier& a)
     copyInto(room.work, kShelf.topLeft(), room.shelf_save, room.shelf_save.rect());
     darken(a, kShelf);
     const GameState& g = a.g;
-    if (g.Item_cnt[1] == 1 && a.life.PendingItems[1] == 0 && !a.life.HandCarried)
-        DrawRoomItem(a, 1, 0, 0);
-    for (int i : {2, 3, 4, 5, 6, 8})
+    if (g.Item_cnt[item::MagicHand] == 1 && a.life.PendingItems[item::MagicHand] == 0 && !a.life.HandCarried)
+        DrawRoomItem(a, item::MagicHand, 0, 0);
+    // The items on the shelf, which the figure can overlap, and the frame.
+    for (int i : {item::PorunDoll, item::MimDoll, item::TreasureBox, item::ToyTank, item::ToyVacuum, item::PictureFrame})
         if (g.Item_cnt[size_t(i)] == 1 && a.life.PendingItems[size_t(i)] == 0)
             DrawRoomItem(a, i, 0, 0);
     Present(a, room.SpriteRect);
@@ -104,7 +107,7 @@ void DrawSprite(Atelier& a, int slot, int dx, int dy)
 {
     GameState& g = a.g;
     EraseSprite(a);
-    if (g.Act_no == 13 || g.Act_no == 14 || g.Act_no == 15) {
+    if (ActIs(g.Act_no, AtCoatRack)) {
         RestoreRect(a, kCoatRack);
         darken(a, kCoatRack);
     }
@@ -169,8 +172,8 @@ QRect SeasonItemRect(int kind)
     if (isWindowKind(kind))
         return kWindowItem;
     if (kind == 7)
-        return {154, 516, 45, 74};
-    return {187, 529, 51, 48};
+        return roomplan::bambooPlace;
+    return roomplan::floorItemPlace;
 }
 
 void DrawSeasonItem(Atelier& a, int month, int refresh)
@@ -197,12 +200,12 @@ void DrawShoes(Atelier& a, bool shown, bool refresh)
 {
     RestoreRect(a, kShoes);
     if (shown) {
-        if (a.g.Act_no == 8) {
+        if (a.g.Act_no == SleepInBed) {
             // The sleeping picture overlaps the shoes; it goes back first.
             const bool secondFrame = a.g.ActStep == 2;
             const QImage& sleeping = a.room.src[secondFrame ? 2 : 0];
             const QSize size = secondFrame ? QSize(230, 220) : QSize(292, 344);
-            copyInto(a.room.work, {480, 228}, sleeping, QRect(QPoint(0, 0), size));
+            copyInto(a.room.work, roomplan::sleepingPicture, sleeping, QRect(QPoint(0, 0), size));
         }
         TransparentDraw(a.room.work, kShoes.x(), kShoes.y(), kShoes.width(), kShoes.height(), a.room.shoes);
     }

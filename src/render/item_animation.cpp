@@ -3,6 +3,7 @@
 #include "app/atelier.h"
 #include "app/timing.h"
 #include "room_items.h"
+#include "state/items.h"
 
 #include <QString>
 #include <vector>
@@ -17,10 +18,10 @@ struct Animation {
 };
 
 const Animation kAnimations[] = {
-    {2, "fporun", 100, {2, 0, 1, 0, 2}}, // doll of Porun
-    {3, "mim", 100, {2, 1, 2, 1}},       // doll of Mim
-    {5, "bang", 500, {}},                // toy tank
-    {6, "wind", 100, {2, 1, 2}},         // toy vacuum
+    {item::PorunDoll, "fporun", 100, {2, 0, 1, 0, 2}},
+    {item::MimDoll, "mim", 100, {2, 1, 2, 1}},
+    {item::ToyTank, "bang", 500, {}},
+    {item::ToyVacuum, "wind", 100, {2, 1, 2}},
 };
 
 const Animation* animationOf(int item)

@@ -4,7 +4,8 @@
 
 class Atelier;
 
-// The place of item 1 to 9 in the room (empty for any other number).
+// The place of item 1 to 9 in the room (empty for any other number); the
+// items are named in state/items.h.
 QRect ItemRect(int item);
 
 // Draws item `index` (1 to 9) in frame `frame`, or erases the place of item

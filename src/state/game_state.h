@@ -1,5 +1,6 @@
 #pragma once
 
+#include "faces.h"
 #include "platform/date_time.h"
 
 #include <QColor>
@@ -94,8 +95,8 @@ struct GameState {
     std::array<int, 2> KindnessCount{};
     int Outfit = 0;
     int Hairstyle = 0;
-    int EyeFace = 1;
-    int MouthFace = 1;
+    int EyeFace = face::PlainEyes;
+    int MouthFace = face::Smile;
     std::vector<TaughtWord> WordList;
     QStringList TreasureList;
     QStringList PictureList;

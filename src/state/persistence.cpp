@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/text_file.h"
 #include "render/bookshelf.h"
+#include "activities.h"
 #include "settings_fields.h"
 
 #include <QFile>
@@ -197,8 +198,8 @@ bool SaveGameState(Atelier& a, int keepActivity)
     writeInt(s, "WinT", g.WinT);
     // Every activity but the pastimes, alchemy, the meal and the bath is on
     // the way somewhere and is not resumed.
-    if (keepActivity == 0 && g.Act_no > 10 && g.Act_no != 18)
-        g.Act_no = 0;
+    if (keepActivity == 0 && !ActIs(g.Act_no, KeptAtShutdown))
+        g.Act_no = NoActivity;
 
     for (const NumberField& f : kNumbers)
         writeInt(s, QString::fromLatin1(f.key), g.*f.field);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "life/activity.h"
+#include "state/activities.h"
 #include "state/game_state.h"
 
 // What Porun was doing, as the conversation tells it apart.
@@ -12,4 +12,4 @@ inline bool IsDozing(const GameState& g)
         || ((g.Act_no == LieOnBed || g.Act_no == LazeOnBed) && g.ActStep == 3);
 }
 inline bool IsBathing(const GameState& g) { return g.Act_no == Bath; }
-inline bool IsReading(const GameState& g) { return g.Act_no == ReadBookA || g.Act_no == ReadBookB; }
+inline bool IsReading(const GameState& g) { return ActIs(g.Act_no, Reading); }

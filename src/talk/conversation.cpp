@@ -5,10 +5,10 @@
 #include "app/form1.h"
 #include "app/surface_view.h"
 #include "dress_requests.h"
-#include "life/activity.h"
 #include "news_talk.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "state/mood.h"
 #include "small_talk.h"
 #include "status_report.h"
 #include "talk_gate.h"
@@ -35,15 +35,15 @@ void setFacesFromActivity(Atelier& a)
     g.Hairstyle = g.Act_no == Bath ? 1 : 0;
     if (IsDozing(g)) {
         const int n = floorInt(a.Rand() * 10) + 1;
-        if (n < (g.Porun_love > 9 ? 4 : 8) && g.Porun_temp > 0)
-            --g.Porun_temp;
+        if (n < (g.Porun_love > 9 ? 4 : 8))
+            LowerMood(g);
         g.EyeFace = g.Porun_temp > 4 ? 4 : roundHalfEven(4 + floorInt(a.Rand() * 2) + 1);
         g.Outfit = g.Act_no == SleepInBed ? 1 : 0;
         g.MouthFace = 3;
     } else if (g.Act_no == Bath) {
         const int limit = g.Porun_love > 30 ? 4 : g.Porun_love <= 20 ? 8 : 6;
         if (limit > floorInt(a.Rand() * 10) + 1)
-            g.Porun_temp = std::max(0, g.Porun_temp - 2);
+            LowerMood(g, 2);
         g.MouthFace = 3;
     } else {
         g.MouthFace = g.Porun_temp > 9 ? 1 : 3;

@@ -50,9 +50,9 @@ void refuse(Atelier& a, const Request& r)
 {
     const int c = floorInt(a.Rand() * 2) + 1;
     switch (RefusalKind(r.question, a.g.Porun_love, c)) {
-    case 1: Say(a, kDressNo, 1); break;
-    case 2: Say(a, kDressSuspicious, 1); break;
-    default: Say(a, r.lines.bother, 1); break;
+    case 1: SayLine(a, kDressNo, 1); break;
+    case 2: SayLine(a, kDressSuspicious, 1); break;
+    default: SayLine(a, r.lines.bother, 1); break;
     }
 }
 
@@ -62,9 +62,9 @@ void accept(Atelier& a, const Request& r)
     ++g.Diary_val[size_t(r.grantSlot)];
     if (g.Porun_love >= kFond) {
         const int c = floorInt(a.Rand() * r.yesDraws) + 1;
-        Say(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
+        SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
     } else {
-        Say(a, r.lines.shrug, 1);
+        SayLine(a, r.lines.shrug, 1);
     }
     change(g, r.question);
     DrawCloseupBody(a);
@@ -73,9 +73,9 @@ void accept(Atelier& a, const Request& r)
     Draw_Porun(a, 0);
     const int after = floorInt(a.Rand() * 4) + 1;
     if (after == 4) {
-        Say(a, kDressAskIfAllRight, 0);
+        SayLine(a, kDressAskIfAllRight, 0);
     } else {
-        Say(a, r.lines.after[size_t(after - 1)], 1);
+        SayLine(a, r.lines.after[size_t(after - 1)], 1);
         g.EyeFace = 1;
         Draw_Porun(a, 0);
     }

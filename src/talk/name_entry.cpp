@@ -4,19 +4,10 @@
 #include "app/form1.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
-#include "line.h"
+#include "lines.h"
 #include "talk_gate.h"
 
 #include <QLineEdit>
-
-namespace {
-
-const Line kNameRepeated{Eye::Plain, Mouth::Plain, Shut, Blush::Off, u"＠か・・・"};
-const Line kNameLearnt{Eye::Keep, Mouth::Smile, Cheerful, Blush::Off, u"しっかり覚えたぜ！\\ヨロシクな ＠！"};
-const Line kStillWaiting{Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"なー\\まだぁ？"};
-const Line kWontYouSay{Eye::Cross, Mouth::Plain, Open, Blush::Off, u"なんだよ\\名前、教えたくないのかよ？"};
-
-} // namespace
 
 void ShowNamePrompt(Atelier& a)
 {
@@ -41,8 +32,8 @@ void cmd_NameOK_Click(Atelier& a)
     const TalkTurn turn(a);
     GameState& g = a.g;
     g.User_nm = f.txt_Name->text();
-    Say(a, kNameRepeated, 0);
-    Say(a, kNameLearnt, 0);
+    SayLine(a, lines::NameHeard, 0);
+    SayLine(a, lines::NameRemembered, 0);
     a.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.settings.flush();
     f.txt_Name->hide();
@@ -59,9 +50,8 @@ void cmd_NameOK_Click(Atelier& a)
 
 void NagForName(Atelier& a)
 {
+    // One time in ten each line, else he waits quietly.
     const int k = roundHalfEven(a.Rand() * 9);
-    if (k == 0)
-        Say(a, kStillWaiting, 0);
-    else if (k == 1)
-        Say(a, kWontYouSay, 0);
+    if (k < int(lines::NagForName.size()))
+        SayLine(a, lines::NagForName[size_t(k)], 0);
 }

@@ -3,7 +3,7 @@
 #include "app/atelier.h"
 #include "app/form1.h"
 #include "conversation.h"
-#include "line.h"
+#include "lines.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
 
@@ -71,7 +71,7 @@ void Talk_news(Atelier& a, const QString& title)
     const int list = KeywordListOf(title, a.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
     const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
-    Say(a, face, title + text, 0);
+    SayLine(a, face, title + text, 0);
 }
 
 void StartNewsTalk(Atelier& a)
@@ -81,9 +81,9 @@ void StartNewsTalk(Atelier& a)
     for (int n = 1; n <= 3; ++n)
         count += newItems(feeds[size_t(n)]);
     if (feeds[1].RDF_url.isEmpty() && feeds[2].RDF_url.isEmpty() && feeds[3].RDF_url.isEmpty())
-        return Say(a, kNoDetours, 0);
+        return SayLine(a, kNoDetours, 0);
     if (count == 0)
-        return Say(a, kNoNews, 0);
+        return SayLine(a, kNoNews, 0);
     int chosen = 0;
     do
         chosen = roundHalfEven(a.Rand() * 2) + 1;
@@ -93,7 +93,7 @@ void StartNewsTalk(Atelier& a)
     controls(a).cmd_Question[AskOuting]->hide();
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
-    Say(a, kStoryFace,
+    SayLine(a, kStoryFace,
         feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
             + QStringLiteral("個の新しい話が聞けたよ"),
         1);
@@ -129,7 +129,7 @@ void cmd_RDF_Click(Atelier& a, int index)
     }
     c.cmd_RDF[0]->hide();
     c.cmd_RDF[1]->hide();
-    Say(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
     Menu_enable(a, true);
     c.cmd_Question[AskOuting]->show();
     a.timers.talk_timer->start();

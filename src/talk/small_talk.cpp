@@ -24,7 +24,7 @@ int weather(const Atelier& a) { return a.life.SceneIndex / 4; }
 void part(Atelier& a, const Line& line)
 {
     Menu_enable(a, false);
-    Say(a, line, 0);
+    SayLine(a, line, 0);
     Talk_end(a);
 }
 
@@ -165,9 +165,9 @@ void wokenUp(Atelier& a)
     ++a.g.Diary_val[6];
     const int h = roundDraw(a, 2);
     if (a.g.Porun_temp >= kGoodMood)
-        Say(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
+        SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
     else
-        Say(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
+        SayLine(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
 }
 
 void calledInBath(Atelier& a)
@@ -176,12 +176,12 @@ void calledInBath(Atelier& a)
     if (a.g.Porun_temp >= kGoodMood) {
         a.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        Say(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
+        SayLine(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
     } else {
         a.g.EyeFace = 3;
         a.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        Say(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
+        SayLine(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
     }
 }
 
@@ -192,10 +192,10 @@ void calledWhileReading(Atelier& a)
         if (roundDraw(a, 3) + 1 > 2)
             Talk_topic(a);
         else
-            Say(a, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
+            SayLine(a, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
         return;
     }
-    Say(a, kBusyReading[size_t(roundDraw(a, 2))], 0);
+    SayLine(a, kBusyReading[size_t(roundDraw(a, 2))], 0);
 }
 
 // The idle menu of any activity: a topic, or he goes back.
@@ -266,7 +266,7 @@ void Talk_idle(Atelier& a)
         if (!good && d <= 3)
             return part(a, kBackToSleep);
         if (d >= 8)
-            return Say(a, kYawn, 0);
+            return SayLine(a, kYawn, 0);
     } else if (IsReading(g)) {
         g.EyeFace = 1;
         Draw_Porun(a, Open);
@@ -282,7 +282,7 @@ void Talk_idle(Atelier& a)
         if (!good && d <= 3)
             return part(a, kLaterInBath);
         if (d >= (good ? 3 : 7))
-            return Say(a, kSneeze, 0);
+            return SayLine(a, kSneeze, 0);
     }
     idleGeneral(a);
 }

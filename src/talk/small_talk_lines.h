@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line.h"
+#include "lines.h"
 
 #include <array>
 

@@ -34,7 +34,7 @@ bool allCrafted(const GameState& g)
     return true;
 }
 
-void say(Atelier& a, const Line& line) { Say(a, line, 0); }
+void say(Atelier& a, const Line& line) { SayLine(a, line, 0); }
 
 void tellBooks(Atelier& a)
 {
@@ -46,10 +46,10 @@ void tellBooks(Atelier& a)
     else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
         say(a, kShelfFull);
     else
-        Say(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+        SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
     if (g.Last_book.isEmpty())
         return;
-    Say(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
+    SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
     if (g.Last_book == g.Favorite_book)
         say(a, kFavouriteToo);
     g.Last_book.clear();
@@ -75,7 +75,7 @@ void tellLastItem(Atelier& a, bool all)
     GameState& g = a.g;
     if (g.Resent_Item >= 1 && g.Resent_Item <= 9) {
         const ItemTalk& talk = kItemTalk[size_t(g.Resent_Item)];
-        Say(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(talk.name) + QStringLiteral("だよ"), 0);
+        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(talk.name) + QStringLiteral("だよ"), 0);
         SayAll(a, talk.lines, 0);
         if (all)
             g.Resent_Item = 0;
@@ -92,7 +92,7 @@ void tellSeasonalItem(Atelier& a)
     if (g.Resent_SItem <= 12) {
         const SeasonalTalk& talk = kSeasonalTalk[size_t(g.Resent_SItem)];
         const QString name = QString::fromUtf16(talk.name);
-        Say(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (talk.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (talk.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
         SayAll(a, talk.lines, 0);
     }
     g.Talk_SItem = g.Resent_SItem;

@@ -4,6 +4,7 @@
 #include "app/atelier.h"
 #include "conversation.h"
 #include "render/closeup.h"
+#include "state/mood.h"
 #include "talk_gate.h"
 #include "touch_lines.h"
 
@@ -59,17 +60,11 @@ bool applies(const Region& r, int outfit, int hairstyle, bool bathing)
 constexpr int kTickleMood = 15; // above it (and above kTickleLove) he is ticklish
 constexpr int kTickleLove = 10;
 
-void lowerMood(GameState& g)
-{
-    if (g.Porun_temp > 0)
-        --g.Porun_temp;
-}
-
 // Scolding: the line, then his mood drops.
 void scold(Atelier& a, const Line& line)
 {
-    Say(a, line, 1);
-    lowerMood(a.g);
+    SayLine(a, line, 1);
+    LowerMood(a.g);
 }
 
 bool ticklish(const GameState& g) { return g.Porun_temp > kTickleMood && g.Porun_love > kTickleLove; }
@@ -79,7 +74,7 @@ void arm(Atelier& a)
     if (roundHalfEven(a.Rand()) == 0)
         scold(a, kArmCareful);
     else
-        Say(a, kArmFine, 1);
+        SayLine(a, kArmFine, 1);
 }
 
 // The right arm and the chest in the bath: on a draw o of 0 he is tickled
@@ -89,9 +84,9 @@ void armOrChest(Atelier& a, int o, bool chest)
 {
     if (o == 0) {
         if (ticklish(a.g))
-            Say(a, kTickles, 1);
+            SayLine(a, kTickles, 1);
     } else if ((o == 1) == chest) {
-        Say(a, kMuscles, 1);
+        SayLine(a, kMuscles, 1);
     } else {
         scold(a, kWhatNow);
     }
@@ -105,7 +100,7 @@ void react(Atelier& a, TouchRegion region)
     auto c5 = [&a] { return roundHalfEven(a.Rand() * 5); };
     auto c1 = [&a] { return roundHalfEven(a.Rand()); };
     switch (region) {
-    case TouchRegion::HairTuft: Say(a, kAntenna, 1); break;
+    case TouchRegion::HairTuft: SayLine(a, kAntenna, 1); break;
     case TouchRegion::Eyes: scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
     case TouchRegion::Head:
     case TouchRegion::SideLocks: {
@@ -114,45 +109,45 @@ void react(Atelier& a, TouchRegion region)
             scold(a, head ? kNotAChild : kDontPull);
         } else if (bathing) {
             if (!head)
-                Say(a, kHairWet, 1);
+                SayLine(a, kHairWet, 1);
             else
-                Say(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
+                SayLine(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
         } else {
             const int c = c5();
             const Line* lines[] = {head ? &kTouchYourHairToo : &kTouchYourHairTooShy, &kBedHair, &kWhatIsIt,
                                    head ? &kSomethingOnMe : &kSilkyHair};
-            Say(a, *lines[std::min(c, 3)], 1);
+            SayLine(a, *lines[std::min(c, 3)], 1);
         }
         break;
     }
-    case TouchRegion::Cheeks: Say(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
+    case TouchRegion::Cheeks: SayLine(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
     case TouchRegion::Nose: scold(a, kNose); break;
     case TouchRegion::Mouth:
         if (c4() == 0 && ticklish(g)) {
-            Say(a, kTickles, 1);
+            SayLine(a, kTickles, 1);
         } else {
-            Say(a, kMouthHeld, 1);
-            Say(a, kCannotTalk, 1);
+            SayLine(a, kMouthHeld, 1);
+            SayLine(a, kCannotTalk, 1);
         }
         break;
     case TouchRegion::Neck: scold(a, kNeck); break;
-    case TouchRegion::Braid: Say(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
+    case TouchRegion::Braid: SayLine(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
     case TouchRegion::CoatClasp:
         if (c1() == 0)
             scold(a, kHey);
         else
-            Say(a, kClasp, 1);
+            SayLine(a, kClasp, 1);
         break;
     case TouchRegion::LeftArm: arm(a); break;
     case TouchRegion::BathArm:
         if (bathing)
             arm(a);
         else
-            Say(a, kHuh, 1);
+            SayLine(a, kHuh, 1);
         break;
     case TouchRegion::RightArm: armOrChest(a, c4(), false); break;
     case TouchRegion::BathChest: armOrChest(a, c5(), true); break;
-    case TouchRegion::Elsewhere: Say(a, kHuh, 1); break;
+    case TouchRegion::Elsewhere: SayLine(a, kHuh, 1); break;
     }
 }
 

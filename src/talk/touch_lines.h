@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line.h"
+#include "lines.h"
 
 // What Porun says when the user clicks on his close-up.
 namespace touchlines {

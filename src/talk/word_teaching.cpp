@@ -3,7 +3,8 @@
 #include "app/atelier.h"
 #include "app/form1.h"
 #include "conversation.h"
-#include "line.h"
+#include "lines.h"
+#include "state/mood.h"
 #include "talk_gate.h"
 
 #include <QPlainTextEdit>
@@ -41,7 +42,7 @@ void StartTeaching(Atelier& a)
 {
     a.timers.talk_timer->stop();
     showMenuAfterTeaching(a, false);
-    Say(a, kWhatWillYouTeach, 0);
+    SayLine(a, kWhatWillYouTeach, 0);
     TalkControls& c = controls(a);
     c.txt_Talk->clear();
     c.txt_Talk->show();
@@ -64,7 +65,7 @@ void cmd_TalkOK_Click(Atelier& a)
     const TalkTurn turn(a);
     c.txt_Talk->hide();
     c.cmd_TalkOK->hide();
-    Say(a, kHowIsItSaid, 0);
+    SayLine(a, kHowIsItSaid, 0);
     for (QPushButton* b : c.cmd_Word)
         b->show();
 }
@@ -81,9 +82,8 @@ void cmd_Word_Click(Atelier& a, int index)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\")).replace(u'\n', u'\\');
     GameState& g = a.g;
     g.WordList.push_back({index, text});
-    Say(a, kLearnt, 0);
-    if (g.Porun_temp < 20)
-        ++g.Porun_temp;
+    SayLine(a, kLearnt, 0);
+    RaiseMood(g);
     ++g.Porun_love;
     showMenuAfterTeaching(a, true);
     Menu_enable(a, true);

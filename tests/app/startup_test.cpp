@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "platform/text_file.h"
+#include "state/activities.h"
 #include "state/persistence.h"
 #include "support/atelier_fixture.h"
 
@@ -106,11 +107,11 @@ TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
 {
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
     h.saveClosedAtelier(closed, [](GameState& g) {
-        g.Act_no = 3;
+        g.Act_no = ReadBookA;
         g.Book_idx = 2;
     });
     Atelier& a = startAt(closed.addMinutes(5));
-    EXPECT_EQ(a.g.Act_no, 3);
+    EXPECT_EQ(a.g.Act_no, ReadBookA);
     EXPECT_EQ(a.g.Book_idx, 2);
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
     EXPECT_TRUE(a.timers.act_timer->isEnabled());
@@ -133,7 +134,7 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
             LoadGameState(a);
             a.g.First_flag = 1;
             a.g.Inroom = 1;
-            a.g.Act_no = 4;
+            a.g.Act_no = ReadBookB;
             a.g.Book_idx = 2;
             a.g.Act_start = closed;
             SaveGameState(a, 1);
@@ -147,7 +148,7 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         if (g.Inroom == 1) {
             ++in;
             EXPECT_TRUE(x.a().timers.move_timer->isEnabled()) << "a new activity was chosen";
-            EXPECT_NE(g.Act_no, 4);
+            EXPECT_NE(g.Act_no, ReadBookB);
         } else {
             ++out;
             EXPECT_TRUE(x.a().timers.out_timer->isEnabled());
@@ -170,13 +171,13 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
     for (const Case& c : {Case{AtelierHarness::at(2026, 6, 16, 0, 40), true},
                           Case{AtelierHarness::at(2026, 6, 16, 1, 5), false}}) {
         h.saveClosedAtelier(fellAsleep, [&](GameState& g) {
-            g.Act_no = 8;
+            g.Act_no = SleepInBed;
             g.Act_start = fellAsleep;
         });
         Atelier& a = startAt(c.restart);
         if (a.g.Inroom == 0)
             continue; // went out meanwhile, one time in eight
-        EXPECT_EQ(a.g.Act_no == 8 && a.timers.act_timer->isEnabled(), c.stillAsleep)
+        EXPECT_EQ(a.g.Act_no == SleepInBed && a.timers.act_timer->isEnabled(), c.stillAsleep)
             << c.restart.isoText().toStdString();
     }
 }
@@ -249,15 +250,15 @@ TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
     h.saveClosedAtelier(closed, [&](GameState& g) {
         g.Inroom = 0;
-        g.Act_no = 15;
+        g.Act_no = LeaveRoom;
         g.Out_Interval = 300;
-        g.Act_end[15] = closed;
+        g.Act_end[LeaveRoom] = closed;
     }, 1);
     Atelier& a = startAt(closed.addMinutes(1));
-    a.g.Act_no = 12;
+    a.g.Act_no = ReturnBook;
     a.g.Food_cnt = 33;
     h.clock().runFor(10 * 60 * 1000);
-    EXPECT_EQ(a.g.Act_no, 12);
+    EXPECT_EQ(a.g.Act_no, ReturnBook);
     EXPECT_EQ(a.settings.get(QStringLiteral("Act_no"), {}), QStringLiteral("0"));
     EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("33"));
     EXPECT_FALSE(h.ended());

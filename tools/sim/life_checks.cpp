@@ -2,7 +2,10 @@
 
 #include "app/atelier.h"
 #include "life/walk.h"
+#include "state/activities.h"
 #include "state/game_state.h"
+#include "state/items.h"
+#include "state/mood.h"
 
 #include <QStringList>
 
@@ -29,7 +32,7 @@ QString FieldOutOfRange(const GameState& g)
 {
     constexpr int kNoLimit = 32767;
     QString found = firstOf({
-        outside("Porun_temp", g.Porun_temp, 0, 20),
+        outside("Porun_temp", g.Porun_temp, kMoodLowest, kMoodHighest),
         outside("Porun_love", g.Porun_love, 0, kNoLimit),
         outside("Porun_level", g.Porun_level, 0, 1005),
         outside("Porun_cook", g.Porun_cook, 1, 9),
@@ -44,7 +47,7 @@ QString FieldOutOfRange(const GameState& g)
         outside("Diary_view", g.Diary_view, 0, 1),
         outside("Wopen", g.Wopen, 0, 1),
         outside("Inroom", g.Inroom, 0, 1),
-        outside("Act_no", g.Act_no, 0, 37),
+        outside("Act_no", g.Act_no, NoActivity, kActNumbers - 1),
         outside("Out_Interval", g.Out_Interval, 0, 300),
         outside("Book_idx", g.Book_idx, 0, g.ShelfCount),
         outside("LightOff_cnt", g.LightOff_cnt, 0, kNoLimit),
@@ -60,10 +63,10 @@ QString FieldOutOfRange(const GameState& g)
         return found;
     if (g.Out_Interval % 10 != 0)
         return QStringLiteral("Out_Interval = %1, not a multiple of 10").arg(g.Out_Interval);
-    for (int n = 1; n <= 15; ++n)
+    for (int n = material::Nature; n <= material::kLast; ++n)
         if (const QString f = outside("Sozai_cnt", g.Sozai_cnt[size_t(n)], 0, 99); !f.isEmpty())
             return f + QStringLiteral(" (material %1)").arg(n);
-    for (int n = 1; n <= 9; ++n)
+    for (int n = item::kFirst; n <= item::kLast; ++n)
         if (const QString f = outside("Item_cnt", g.Item_cnt[size_t(n)], 0, 1); !f.isEmpty())
             return f + QStringLiteral(" (item %1)").arg(n);
     for (int n = 0; n <= 16; ++n)

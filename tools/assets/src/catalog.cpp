@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include "state/items.h"
+
 #include <algorithm>
 
 namespace porun::assets {
@@ -32,11 +34,10 @@ void addRoom(Builder& b)
     b.pic("coat", 63, 82, 2, K);
     b.pic("clothes", 80, 49);
     b.pic("shoes", 46, 50, 1, K);
-    struct Sheet { int w, h, frames; };
-    const Sheet items[9] = {{18, 72, 1}, {36, 50, 3}, {36, 66, 3}, {57, 50, 2}, {66, 33, 2},
-                            {36, 56, 3}, {30, 45, 2}, {80, 80, 1}, {65, 84, 1}};
-    for (int i = 0; i < 9; ++i)
-        b.pic("item" + std::to_string(i + 1), items[i].w, items[i].h, items[i].frames, i == 8 ? K : O);
+    for (int i = item::kFirst; i <= item::kLast; ++i) {
+        const ItemFacts& it = ItemInfo(i);
+        b.pic(it.picture, it.place.width(), it.place.height(), it.frames, it.keyed ? K : O);
+    }
     const int spines[6][2] = {{4, 30}, {4, 44}, {8, 26}, {6, 34}, {8, 38}, {10, 40}};
     for (int g = 0; g < 6; ++g)
         b.pic("book" + std::to_string(g + 1), spines[g][0], spines[g][1]);

@@ -12,16 +12,14 @@
 namespace porun::assets {
 namespace {
 
-constexpr QRect kItemPlaces[9] = {{118, 272, 18, 72}, {148, 294, 36, 50}, {198, 280, 36, 66},
-                                  {252, 294, 57, 50}, {308, 308, 66, 33}, {382, 284, 36, 56},
-                                  {340, 506, 30, 45}, {445, 118, 80, 80}, {658, 353, 65, 84}};
+QRect placeOf(int item) { return ItemInfo(item).place; }
 
 using FramePainter = std::function<void(QPainter&, int frame, QSizeF size)>;
 
 // Each frame is the room behind the item's place with the item drawn over it.
 QImage sheetOverRoom(Studio& s, int item, int frames, const FramePainter& paint)
 {
-    const QRect place = kItemPlaces[item - 1];
+    const QRect place = placeOf(item);
     std::vector<QImage> out;
     for (int f = 0; f < frames; ++f) {
         QImage img = s.roomPatch(place);
@@ -247,7 +245,7 @@ constexpr FramePainter::result_type (*kPainters[8])(QPainter&, int, QSizeF) = {
 
 QSize itemFrameSize(int item)
 {
-    return kItemPlaces[item - 1].size();
+    return placeOf(item).size();
 }
 
 void drawItemFrame(QPainter& p, int item, int frame)
@@ -256,7 +254,7 @@ void drawItemFrame(QPainter& p, int item, int frame)
         p.drawImage(0, 0, withoutKey(paintCatOnBed()));
         return;
     }
-    kPainters[item - 1](p, frame, QSizeF(kItemPlaces[item - 1].size()));
+    kPainters[item - 1](p, frame, QSizeF(placeOf(item).size()));
 }
 
 void addItemPainters(PainterTable& t)

@@ -1,34 +1,38 @@
 #pragma once
 
+#include "state/items.h"
+#include "state/room_plan.h"
+
 #include <QPointF>
 #include <QRect>
 
-// Where things are in the 780 × 600 room. The game draws its layers at these
-// places, so the empty room and every opaque picture laid over it agree on them.
+// Where things are in the 780 × 600 room. The places the game draws its layers
+// at come from the game's own plan, so the empty room and every opaque picture
+// laid over it agree on them; the rest shapes the painting only.
 namespace porun::assets::plan {
 
-constexpr QRect room{0, 0, 780, 600};
+constexpr QRect room = roomplan::room;
 constexpr int floorLine = 350;          // the back wall meets the floor
 constexpr int wallCornerX = 96;         // the left wall meets the back wall
 constexpr QPointF vanishing{390, -330}; // floor boards and the left wall run towards it
 
-constexpr QRect shelf{107, 38, 326, 224};  // books stand inside it
+constexpr QRect shelf = roomplan::shelf;  // books stand inside it
 constexpr int boards[4] = {262, 204, 146, 88};
 constexpr QRect shelfBody{98, 24, 344, 336}; // the whole bookcase
 constexpr int compartmentFloor = 346;        // items 1 to 6 stand on it
 
 constexpr QRect table{232, 498, 160, 54};  // the top surface
 constexpr QRect place{250, 398, 70, 150};  // work and meal place
-constexpr QRect lantern{340, 506, 30, 45};
-constexpr QRect frame{445, 118, 80, 80};
-constexpr QRect windowHole{530, 118, 94, 76};
-constexpr QRect door{20, 186, 45, 370};
-constexpr QRect coatRack{0, 518, 63, 82};
-constexpr QRect diary{717, 572, 25, 12};
+constexpr QRect lantern = ItemInfo(item::Lantern).place;
+constexpr QRect frame = ItemInfo(item::PictureFrame).place;
+constexpr QRect windowHole = roomplan::windowHole;
+constexpr QRect door = roomplan::door;
+constexpr QRect coatRack = roomplan::coatRack;
+constexpr QRect diary = roomplan::diary;
 constexpr QRect bed{516, 210, 254, 380};   // frame, posts and legs
 constexpr QRect mattress{524, 290, 238, 250};
-constexpr QRect shoes{460, 394, 46, 50};
-constexpr QRect clothes{347, 552, 80, 49};
+constexpr QRect shoes = roomplan::shoes;
+constexpr QRect clothes = roomplan::clothes;
 constexpr QRect cabinet{446, 268, 66, 84};
 
 // The left wall's floor line passes through these two points.

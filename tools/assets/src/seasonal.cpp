@@ -3,12 +3,13 @@
 #include "seasonal.h"
 #include "painters.h"
 #include "paint_kit.h"
+#include "state/room_plan.h"
 
 namespace porun::assets {
 namespace {
 
-constexpr QRect kFloorPlace{187, 529, 51, 48};
-constexpr QRect kBambooPlace{154, 516, 45, 74};
+constexpr QRect kFloorPlace = roomplan::floorItemPlace;
+constexpr QRect kBambooPlace = roomplan::bambooPlace;
 
 void shadow(QPainter& p, QPointF c, double rx)
 {

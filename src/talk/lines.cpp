@@ -1,4 +1,4 @@
-#include "line.h"
+#include "lines.h"
 
 #include "app/atelier.h"
 #include "render/balloon.h"
@@ -29,13 +29,13 @@ void typeLine(Atelier& a, const Line& face, const QString& text, int mode)
 
 } // namespace
 
-void Say(Atelier& a, const Line& face, const QString& text, int mode)
+void SayLine(Atelier& a, const Line& face, const QString& text, int mode)
 {
     setFaces(a, face);
     typeLine(a, face, text, mode);
 }
 
-void Say(Atelier& a, const Line& line, int mode) { Say(a, line, QString::fromUtf16(line.text), mode); }
+void SayLine(Atelier& a, const Line& line, int mode) { SayLine(a, line, QString::fromUtf16(line.text), mode); }
 
 void PutOnFace(Atelier& a, const Line& face)
 {
@@ -49,7 +49,7 @@ void PutOnFace(Atelier& a, const Line& face)
 void SayAll(Atelier& a, std::span<const Line> lines, int mode)
 {
     for (const Line& line : lines)
-        Say(a, line, mode);
+        SayLine(a, line, mode);
 }
 
 bool SayAfresh(Atelier& a, const Line& face, const QString& text)

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "state/faces.h"
+
 #include <QString>
+#include <array>
 #include <span>
 
 class Atelier;
 
 // One thing Porun says, with the face he says it with. The faces are those
-// of the close-up: the eye expressions of EyeFace (the sleepy forms 4 to 6
-// are set only when he is woken) and the mouth of MouthFace.
-enum class Eye : int { Keep = 0, Plain = 1, Troubled = 2, Cross = 3 };
-enum class Mouth : int { Keep = 0, Smile = 1, Plain = 3 };
+// of the close-up (state/faces.h): the eye expressions of EyeFace (the
+// sleepy forms are set only when he is woken) and the mouth of MouthFace;
+// Keep leaves the face as it is.
+enum class Eye : int { Keep = 0, Plain = face::PlainEyes, Troubled = face::TroubledEyes, Cross = face::CrossEyes };
+enum class Mouth : int { Keep = 0, Smile = face::Smile, Plain = face::FlatMouth };
 // Eye frames of the eye sheet; NoRedraw leaves the eyes as they are drawn
 // (a new EyeFace then shows at the next blink).
-enum EyeFrame : int { NoRedraw = -1, Open = 0, HalfShut = 1, Shut = 2, Cheerful = 3, Squeezed = 4 };
+inline constexpr int NoRedraw = -1;
+using face::Cheerful;
+using face::HalfShut;
+using face::Open;
+using face::Shut;
+inline constexpr int Squeezed = face::SqueezedShut;
 // During: the blush is on while the line is typed; Stays: it is turned on
 // and left on.
 enum class Blush { Off, During, Stays };
@@ -29,9 +38,9 @@ struct Line {
 // blush, types it in the balloon (mode 0 also makes it LastLine), then puts
 // the eyes back to frame 0 after any other frame and takes a During blush
 // away. EyeFace and MouthFace keep their new values.
-void Say(Atelier& a, const Line& line, int mode);
+void SayLine(Atelier& a, const Line& line, int mode);
 // The same for a line whose text is built from data.
-void Say(Atelier& a, const Line& face, const QString& text, int mode);
+void SayLine(Atelier& a, const Line& face, const QString& text, int mode);
 // Says the lines one after the other.
 void SayAll(Atelier& a, std::span<const Line> lines, int mode);
 
@@ -44,3 +53,14 @@ void PutOnFace(Atelier& a, const Line& face);
 // false is returned; otherwise the line is said with mode 0.
 bool SayAfresh(Atelier& a, const Line& face, const QString& text);
 inline bool SayAfresh(Atelier& a, const Line& line) { return SayAfresh(a, line, QString::fromUtf16(line.text)); }
+
+// The lines of the first meeting, when the user has typed a name, and now
+// and then while he waits for it.
+namespace lines {
+inline constexpr Line NameHeard{Eye::Plain, Mouth::Plain, Shut, Blush::Off, u"＠か・・・"};
+inline constexpr Line NameRemembered{Eye::Plain, Mouth::Smile, Cheerful, Blush::Off, u"しっかり覚えたぜ！\\ヨロシクな ＠！"};
+inline constexpr std::array<Line, 2> NagForName = {{
+    {Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"なー\\まだぁ？"},
+    {Eye::Cross, Mouth::Plain, Open, Blush::Off, u"なんだよ\\名前、教えたくないのかよ？"},
+}};
+} // namespace lines
