@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 // The moments of a run that a developer tool (the life simulator) follows.
 // The game itself installs no watcher; every call is optional.
@@ -24,4 +25,8 @@ public:
     virtual void mealServed(int /*dish*/) {}
     // Book `slot` of genre `genre` has just been read to its end.
     virtual void bookFinished(int /*slot*/, int /*genre*/) {}
+    // Porun says `text` (the user's name filled in) with these faces.
+    virtual void said(const QString& /*text*/, int /*eyeFace*/, int /*mouthFace*/) {}
+    // A diary entry was appended to the diary file.
+    virtual void diaryWritten(const QString& /*entry*/) {}
 };

@@ -8,7 +8,9 @@
 #include "platform/picture.h"
 #include "side_window_buttons.h"
 #include "surface_view.h"
+#include "talk/conversation.h"
 #include "talk/name_entry.h"
+#include "talk/touch.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -72,6 +74,8 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
             cmd_NameOK_Click(a_);
     });
     connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
+    main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
+    conversation = CreateTalkControls(atelier, this, main);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);
@@ -81,6 +85,7 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     placeButtons(false);
 
     connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
+    connect(cmd_call, &QPushButton::clicked, this, [this] { cmd_call_Click(a_); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
     connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_); });

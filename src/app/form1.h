@@ -1,5 +1,7 @@
 #pragma once
 
+#include "talk_controls.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -39,6 +41,9 @@ public:
     // The name prompt of the first meeting, on the room picture, hidden at start.
     QLineEdit* txt_Name;      // at most 10 characters, 169 x 25 at (80, 296)
     QPushButton* cmd_NameOK;  // "OK", 57 x 25 at (256, 296)
+
+    // The question menu, the teaching box and the news talk's buttons.
+    TalkControls conversation;
 
     // Places the buttons for normal or small mode.
     void placeButtons(bool small);

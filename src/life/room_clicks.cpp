@@ -11,6 +11,7 @@
 #include "render/room_items.h"
 #include "state/items.h"
 #include "state/mood.h"
+#include "talk/talk_gate.h"
 #include "windows/diary_viewer.h"
 #include "windows/treasure_box.h"
 
@@ -131,7 +132,7 @@ void openDiary(Atelier& a)
 
 void main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.timers.item_timer->isEnabled())
+    if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         return;
     switch (thingAt(x, y)) {
     case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;

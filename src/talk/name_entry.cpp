@@ -4,7 +4,8 @@
 #include "app/form1.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
-#include "say_line.h"
+#include "lines.h"
+#include "talk_gate.h"
 
 #include <QLineEdit>
 
@@ -26,8 +27,9 @@ void cmd_NameOK_Click(Atelier& a)
 {
     Form1& f = *a.form;
     // A line still being typed (a nag) is not talked over.
-    if (a.balloon.MessageBusy || f.txt_Name->text().isEmpty())
+    if (!TalkInputAccepted(a) || f.txt_Name->isHidden() || f.txt_Name->text().isEmpty())
         return;
+    const TalkTurn turn(a);
     GameState& g = a.g;
     g.User_nm = f.txt_Name->text();
     SayLine(a, lines::NameHeard, 0);

@@ -11,8 +11,9 @@
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
-#include "stock_checks.h"
+#include "scripted_user.h"
 #include "shelf_stock.h"
+#include "stock_checks.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -83,7 +84,7 @@ public:
     void crafted(int recipe) override
     {
         const char* kind = recipe < kFirstItemRecipe ? "compound" : recipe < kSeasonalRecipe ? "item" : "seasonal";
-        log_.write(now(), "craft", {{"recipe", recipe}}, {{"kind", kind}});
+        log_.write(now(), "craft", {{"kind", QString::fromLatin1(kind)}}, {{"recipe", recipe}});
         breachIf(CraftNotPaidFor(stock_, a_->g.Sozai_cnt, recipe));
         stock_ = a_->g.Sozai_cnt;
     }
@@ -107,11 +108,21 @@ public:
         stock_ = g.Sozai_cnt;
         food_ = g.Food_cnt;
         ledgerOpen_ = true;
+    }
     void bookFinished(int slot, int genre) override
     {
         log_.write(now(), "read", {{"slot", slot}, {"genre", genre}});
         ++result_.booksRead;
         goingBack_ = slot;
+    }
+    void said(const QString& text, int eyeFace, int mouthFace) override
+    {
+        log_.write(now(), "say", {{"text", text}}, {{"eye", eyeFace}, {"mouth", mouthFace}});
+    }
+    void diaryWritten(const QString& entry) override
+    {
+        ++result_.diaryEntries;
+        log_.write(now(), "diary", {{"text", entry}}, {});
     }
 
     void observe()
@@ -271,8 +282,18 @@ void closeNormally(Atelier& a, VirtualScheduler& clock, const bool& ended)
         throw SimulationBreach("\"終了\" did not end the program");
 }
 
+// Runs the clock to `end`, and on until the script is done.
+void runScript(VirtualScheduler& clock, DateTime end, const ScriptedUser& user)
+{
+    clock.runUntil(end);
+    while (!user.done() && user.stuck().isEmpty())
+        clock.runFor(1000);
+    if (!user.stuck().isEmpty())
+        throw SimulationBreach(user.stuck().toStdString());
+}
+
 void live(const SimulationSettings& s, const QString& folder, LifeLog& log, LifeWatch& watch, VirtualPlatform& vp,
-          SimulationResult& result)
+          SimulationResult& result, const std::vector<ScriptAction>& script)
 {
     VirtualScheduler& clock = vp.scheduler;
     const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
@@ -293,7 +314,11 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         watch.startLedger();
         {
             NameGiver user(a, clock, s.name);
-            clock.runUntil(run < closings.size() ? closings[run].closeAt : end);
+            const DateTime until = run < closings.size() ? closings[run].closeAt : end;
+            if (run == 0 && !script.empty())
+                runScript(clock, until, ScriptedUser(a, clock, script));
+            else
+                clock.runUntil(until);
             closeNormally(a, clock, ended);
         }
         log.write(clock.preciseNow(), "stop");
@@ -326,12 +351,13 @@ QString SimulationResult::summary() const
     QStringList acts;
     for (const auto& [act, count] : activities)
         acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
-    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"read\":%4,\"restarts\":%5,\"breach\":%6}")
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"read\":%4,\"restarts\":%5,\"diary\":%6,\"breach\":%7}")
         .arg(virtualDays, 0, 'f', 3)
         .arg(wallSeconds, 0, 'f', 2)
         .arg(acts.join(u','))
         .arg(booksRead)
         .arg(restarts)
+        .arg(diaryEntries)
         .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
 }
 
@@ -355,10 +381,16 @@ SimulationResult RunLife(const SimulationSettings& s)
         result.breach = QStringLiteral("cannot write the log %1").arg(s.logPath);
         return result;
     }
+    QString problem;
+    const std::vector<ScriptAction> script = s.scriptPath.isEmpty() ? std::vector<ScriptAction>() : ReadScript(s.scriptPath, &problem);
+    if (!problem.isEmpty()) {
+        result.breach = problem;
+        return result;
+    }
     LifeWatch watch(log, result, vp.scheduler);
     vp.scheduler.setTickObserver([&watch] { watch.observe(); });
     try {
-        live(s, folder.path(), log, watch, vp, result);
+        live(s, folder.path(), log, watch, vp, result, script);
     } catch (const SimulationBreach& breach) {
         result.breach = vp.scheduler.preciseNow().isoText() + QStringLiteral(": ") + QString::fromStdString(breach.what());
     } catch (const std::exception& e) {

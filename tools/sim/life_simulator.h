@@ -20,6 +20,7 @@ struct SimulationSettings {
     int food = 0;                 // Food_cnt of a new atelier; 0 keeps the default
     int materials = 0;            // each raw material of a new atelier; 0 keeps the default
     int books = 0;                // unread books of mixed genres on the shelf of a new atelier
+    QString scriptPath;           // a user script (JSON lines); the run lasts at least until it is done
 };
 
 struct SimulationResult {
@@ -28,6 +29,7 @@ struct SimulationResult {
     std::map<int, int> activities; // first steps run, by activity number
     int booksRead = 0;             // books read to their end
     int restarts = 0;
+    int diaryEntries = 0;
     QString breach;                // what went wrong; empty when the run was sound
 
     // The one-line summary, as JSON.
