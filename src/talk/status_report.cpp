@@ -2,6 +2,7 @@
 
 #include "app/atelier.h"
 #include "life/alchemy_rules.h"
+#include "state/items.h"
 #include "render/closeup.h"
 #include "status_lines.h"
 
@@ -21,14 +22,14 @@ struct ItemNeeds {
 
 // In the order he thinks of them.
 constexpr ItemNeeds kItemNeeds[] = {
-    {1, 0, 2, 0, 0},      {8, 0, 10, 0, 0},     {9, 0, 0, 0, 30},
-    {4, 30, 20, 0, 0},    {2, 60, 10, 5, 0},    {3, 90, 20, 20, 0},
-    {5, 120, 10, 30, 2},  {7, 150, 30, 30, 5},  {6, 180, 50, 50, 10},
+    {item::MagicHand, 0, 2, 0, 0},     {item::PictureFrame, 0, 10, 0, 0}, {item::CatCushion, 0, 0, 0, 30},
+    {item::TreasureBox, 30, 20, 0, 0}, {item::PorunDoll, 60, 10, 5, 0},   {item::MimDoll, 90, 20, 20, 0},
+    {item::ToyTank, 120, 10, 30, 2},   {item::Lantern, 150, 30, 30, 5},   {item::ToyVacuum, 180, 50, 50, 10},
 };
 
 bool allCrafted(const GameState& g)
 {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = item::kFirst; i <= item::kLast; ++i)
         if (g.Item_cnt[size_t(i)] != 1)
             return false;
     return true;
