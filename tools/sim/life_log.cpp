@@ -38,8 +38,7 @@ std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<F
     return text + "}\n";
 }
 
-void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields,
-                    std::initializer_list<TextField> texts)
+void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields)
 {
     put(line(t, event, fields));
 }
