@@ -2,6 +2,7 @@
 
 #include "atelier.h"
 #include "balloon_shapes.h"
+#include "book_button.h"
 #include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
@@ -78,6 +79,7 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     cmd_Small = makeButton(this, QStringLiteral("縮小化"), false);
     placeButtons(false);
 
+    connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
 

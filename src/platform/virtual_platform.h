@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "virtual_http_client.h"
 #include "virtual_scheduler.h"
 
 #include <QSize>
@@ -43,7 +44,7 @@ private:
 };
 
 // Everything a headless run needs: virtual time from `start`, chance from
-// `seed`, no sound device and no user at the desktop.
+// `seed`, no sound device, no user at the desktop and no network.
 struct VirtualPlatform {
     VirtualPlatform(DateTime start, std::uint64_t seed) : scheduler(start), random(seed) {}
 
@@ -51,5 +52,6 @@ struct VirtualPlatform {
     RandomSource random;
     RecordingSoundPlayer sound;
     ScriptedDesktop desktop;
-    Platform platform{scheduler, random, sound, desktop};
+    VirtualHttpClient http;
+    Platform platform{scheduler, random, sound, desktop, http};
 };

@@ -1,0 +1,37 @@
+#include "side_window.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+SideWindow::SideWindow(const QString& caption, QSize size, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size);
+    setModal(true);
+}
+
+int SideWindow::showModal()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    return exec();
+}
+
+void SideWindow::reject()
+{
+    if (QPushButton* button = closeButton(); button && button->isEnabled())
+        button->click();
+    else
+        QDialog::reject();
+}
+
+QFont SideFont(int points, bool bold)
+{
+    QFont font(QStringLiteral("IPAPGothic"), points);
+    font.setBold(bold);
+    return font;
+}

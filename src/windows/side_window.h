@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+class QPushButton;
+
+// A side window: a fixed-size modal dialog with a Japanese caption and no
+// minimise, maximise or close box, centred on the screen. Its CLOSE button
+// is the one way out: Escape and a close request from the desktop press it.
+class SideWindow : public QDialog {
+public:
+    SideWindow(const QString& caption, QSize size, QWidget* parent);
+
+    // Shows the window modally, centred on the screen, until it closes.
+    int showModal();
+    // Escape and the desktop's close request.
+    void reject() override;
+
+protected:
+    // The button that closes the window, doing what closing does.
+    virtual QPushButton* closeButton() const = 0;
+};
+
+// The windows' font in points, bold or not.
+QFont SideFont(int points, bool bold);
