@@ -62,8 +62,15 @@ private:
         take();
         if (finished_)
             return;
+        // Qt's own transfer time-out cancels the reply (the client itself
+        // lets go of a reply before cancelling it, so it never lands here).
+        const QNetworkReply::NetworkError error = reply_->error();
+        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            finish(HttpResponse::failure(HttpResponse::Error::TimedOut, reply_->errorString()));
+            return;
+        }
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 0 || brokenOff(reply_->error())) {
+        if (status == 0 || brokenOff(error)) {
             finish(HttpResponse::failure(HttpResponse::Error::Network, reply_->errorString()));
             return;
         }

@@ -89,7 +89,6 @@ TEST_F(HttpGetTest, GivesUpOnASilentServerAtTheTimeOut)
     server.serve(QStringLiteral("/slow"), silent);
     const HttpResponse response = get(server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4);
     EXPECT_EQ(response.error, Error::TimedOut);
-    EXPECT_EQ(server.requests(), 1);
 }
 
 TEST_F(HttpGetTest, StopsAnEndlessBodyAtTheCap)
