@@ -41,6 +41,7 @@ protected:
         a.g.Inroom = 1;
         a.g.First_flag = 1;
         a.g.User_nm = QStringLiteral("ユウ");
+        a.g.Diary_date = a.Now(); // today's page of the diary is written
         a.watcher = &seen;
     }
 
