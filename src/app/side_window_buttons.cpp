@@ -5,7 +5,7 @@
 #include "windows/status_window.h"
 #include "windows/supply_window.h"
 
-void cmd_supply2_Click(Atelier& a) { ShowSupplyWindow(a.g, a.form.get()); }
+void cmd_supply2_Click(Atelier& a) { ShowSupplyWindow(a.g, a.os.desktop, a.form.get()); }
 
 void cmd_Status_Click(Atelier& a)
 {

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -65,3 +66,10 @@ bool QtDesktop::exploreFolder(const QString& path)
 }
 
 QString QtDesktop::homeFolder() const { return QDir::homePath(); }
+
+void QtDesktop::showModal(QDialog& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    window.exec();
+}

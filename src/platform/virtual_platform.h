@@ -32,6 +32,9 @@ public:
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
     QString homeFolder() const override { return home; }
+    // Nobody is there to close a window: it is remembered by its caption and
+    // left at once.
+    void showModal(QDialog& window) override;
 
     bool busy() const { return busy_; }
 
@@ -40,6 +43,7 @@ public:
     std::vector<Message> messages;
     QStringList opened;
     QString home; // none: a search for treasures finds nothing
+    QStringList shownWindows;
 
 private:
     bool busy_ = false;

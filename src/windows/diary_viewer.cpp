@@ -95,7 +95,7 @@ void Form7::showPage()
 
 void ShowDiaryViewer(Atelier& a)
 {
-    Form7 form(a.dataPath(QStringLiteral("diary")), [&a] { PlaySoundWait(a, QStringLiteral("page")); },
-               a.form.get());
-    form.showModal();
+    const auto turnPage = [&a] { PlaySoundWait(a, QStringLiteral("page")); };
+    Form7 form(a.dataPath(QStringLiteral("diary")), turnPage, a.form.get());
+    a.os.desktop.showModal(form);
 }

@@ -1,8 +1,6 @@
 #include "side_window.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 SideWindow::SideWindow(const QString& caption, QSize size, QWidget* parent) : QDialog(parent)
 {
@@ -10,15 +8,6 @@ SideWindow::SideWindow(const QString& caption, QSize size, QWidget* parent) : QD
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size);
     setModal(true);
-}
-
-int SideWindow::showModal()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    return exec();
 }
 
 void SideWindow::reject()

@@ -6,14 +6,13 @@
 class QPushButton;
 
 // A side window: a fixed-size modal dialog with a Japanese caption and no
-// minimise, maximise or close box, centred on the screen. Its CLOSE button
-// is the one way out: Escape and a close request from the desktop press it.
+// minimise, maximise or close box, shown by the desktop (Desktop::showModal).
+// Its CLOSE button is the one way out: Escape and a close request from the
+// desktop press it.
 class SideWindow : public QDialog {
 public:
     SideWindow(const QString& caption, QSize size, QWidget* parent);
 
-    // Shows the window modally, centred on the screen, until it closes.
-    int showModal();
     // Escape and the desktop's close request.
     void reject() override;
 

@@ -243,5 +243,5 @@ StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfO
 void ShowStatusWindow(Atelier& a, const std::function<void()>& shelfOpened)
 {
     Form5 form(a.g, a.os.desktop, a.os.scheduler, StatusHooksFor(a, shelfOpened), a.form.get());
-    form.showModal();
+    a.os.desktop.showModal(form);
 }

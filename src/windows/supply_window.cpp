@@ -1,6 +1,7 @@
 #include "supply_window.h"
 
 #include "kind_pictures.h"
+#include "platform/desktop.h"
 #include "state/game_state.h"
 #include "status_rules.h"
 
@@ -101,8 +102,8 @@ void Form3::btn_Close_Click()
     accept();
 }
 
-void ShowSupplyWindow(GameState& g, QWidget* parent)
+void ShowSupplyWindow(GameState& g, Desktop& desktop, QWidget* parent)
 {
     Form3 form(g, parent);
-    form.showModal();
+    desktop.showModal(form);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class Desktop;
 class QLabel;
 struct GameState;
 
@@ -34,4 +35,4 @@ private:
 };
 
 // The main window's "食材・素材の調達".
-void ShowSupplyWindow(GameState& g, QWidget* parent);
+void ShowSupplyWindow(GameState& g, Desktop& desktop, QWidget* parent);

@@ -91,5 +91,5 @@ void Form4::pic_Ico_MouseDown(int x, int y)
 void ShowTreasureBox(Atelier& a)
 {
     Form4 form(a.dataPath(QStringLiteral("treasure")), a.os.desktop, a.form.get());
-    form.showModal();
+    a.os.desktop.showModal(form);
 }

@@ -127,6 +127,7 @@ TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
     EXPECT_EQ(a.g.Porun_temp, 9);
     EXPECT_EQ(a.g.Diary_view, 1);
     EXPECT_EQ(sounds("page"), 2);
+    EXPECT_EQ(h.vp().desktop.shownWindows, QStringList(2, QStringLiteral("ポルンの日記帳")));
 }
 
 TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
