@@ -1,3 +1,4 @@
+#include "app/app_icon.h"
 #include "app/atelier.h"
 #include "app/form1.h"
 #include "app/main_window.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const QString appDir = QCoreApplication::applicationDirPath();
+    QGuiApplication::setDesktopFileName(QStringLiteral("porun-atelier"));
+    QApplication::setWindowIcon(LoadAppIcon(appDir));
 
     // A second start of the same installation ends at once, silently.
     SingleInstance instance(appDir);

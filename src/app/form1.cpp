@@ -106,8 +106,10 @@ void Form1::setCommandButtonsVisible(bool shown)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close does nothing: "終了" ends the program.
+    // The title bar's close and the window manager's close request end the
+    // program as "終了" does: the whole save first, then the end.
     event->ignore();
+    cmd_End_Click(a_);
 }
 
 RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atelier)

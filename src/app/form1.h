@@ -11,8 +11,8 @@ class RoomView;
 class SurfaceView;
 
 // The main window "ポルンのアトリエ": the room picture and the column of
-// command buttons over its right edge. It cannot be closed from its title
-// bar; the program ends through "終了".
+// command buttons over its right edge. Closing it from its title bar ends
+// the program as "終了" does, with the whole save.
 class Form1 final : public QWidget {
 public:
     explicit Form1(Atelier& atelier);

@@ -270,4 +270,21 @@ TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
     EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("44"));
 }
 
+TEST_F(StartUpTest, CloseRequestSavesAndEndsLikeTheEndButton)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+    h.saveClosedAtelier(closed, [&](GameState& g) {
+        g.Inroom = 0;
+        g.Act_no = 15;
+        g.Out_Interval = 300;
+        g.Act_end[15] = closed;
+    }, 1);
+    Atelier& a = startAt(closed.addMinutes(1));
+    a.g.Food_cnt = 55;
+    EXPECT_FALSE(a.form->close());
+    EXPECT_TRUE(h.ended());
+    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("55"));
+}
+
 } // namespace

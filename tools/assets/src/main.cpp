@@ -1,9 +1,11 @@
 // porun-assets: paints every picture and synthesises every sound of the game
 // into a data folder, and optionally writes a contact sheet for review.
 //
-//   porun-assets DATA_FOLDER [--contact-sheet FILE.png]
+//   porun-assets DATA_FOLDER [--contact-sheet FILE.png] [--icons THEME_ROOT]
 //   porun-assets --contact-sheet FILE.png
+//   porun-assets --icons THEME_ROOT
 
+#include "app_icon.h"
 #include "contact_sheet.h"
 #include "sound_file.h"
 #include "studio.h"
@@ -20,6 +22,7 @@ namespace {
 struct Options {
     QString dataDir;
     QString contactSheet;
+    QString iconTheme;
 };
 
 bool parse(const QStringList& args, Options& o)
@@ -27,12 +30,14 @@ bool parse(const QStringList& args, Options& o)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--contact-sheet") && i + 1 < args.size())
             o.contactSheet = args[++i];
+        else if (args[i] == QLatin1String("--icons") && i + 1 < args.size())
+            o.iconTheme = args[++i];
         else if (!args[i].startsWith(QLatin1String("--")) && o.dataDir.isEmpty())
             o.dataDir = args[i];
         else
             return false;
     }
-    return !o.dataDir.isEmpty() || !o.contactSheet.isEmpty();
+    return !o.dataDir.isEmpty() || !o.contactSheet.isEmpty() || !o.iconTheme.isEmpty();
 }
 
 bool fail(const std::string& what)
@@ -81,9 +86,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Options o;
     if (!parse(app.arguments(), o)) {
-        std::fprintf(stderr, "usage: porun-assets DATA_FOLDER [--contact-sheet FILE.png]\n");
+        std::fprintf(stderr, "usage: porun-assets DATA_FOLDER [--contact-sheet FILE.png] [--icons THEME_ROOT]\n");
         return 2;
     }
+    if (!o.iconTheme.isEmpty() && !writeIconTheme(o.iconTheme)) {
+        fail("cannot write the icons into " + o.iconTheme.toStdString());
+        return 1;
+    }
+    if (o.dataDir.isEmpty() && o.contactSheet.isEmpty())
+        return 0;
     std::vector<PaintedPicture> painted;
     if (!paintAll(o, painted))
         return 1;
