@@ -220,7 +220,7 @@ void pictureFrame(QPainter& p, int, QSizeF)
     p.fillRect(QRectF(5, 5, 70, 70), QColor(246, 238, 220));
     strokePath(p, roundRectPath(QRectF(5, 5, 70, 70), 1), tone::trim.shade, 1.2);
     for (const QPointF c : {QPointF(3, 3), QPointF(76, 3), QPointF(3, 76), QPointF(76, 76)})
-        celFill(p, ellipsePath(c, 2.5, 2.5), tone::trim, 1, 1);
+        celFill(p, ellipsePath(c, 2.2, 2.2), tone::trim, 1, 1);
 }
 
 const QColor kSpineColours[6][2] = {{{232, 88, 70}, {250, 210, 90}},  {{120, 176, 96}, {250, 240, 220}},

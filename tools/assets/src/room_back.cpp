@@ -147,10 +147,10 @@ void paintWindowCasing(QPainter& p)
 {
     const QRect h = plan::windowHole;
     // Slim enough to leave a strip of wall between it and the picture frame.
-    celFill(p, roundRectPath(h.adjusted(-4, -4, 4, 4), 3), tone::wood, 3, 1.3);
+    celFill(p, roundRectPath(h.adjusted(-3, -3, 3, 3), 3), tone::wood, 3, 1.3);
     QImage sky = paintSky(1, 0, h.size());
     p.drawImage(h.topLeft(), sky);
-    celFill(p, roundRectPath(QRectF(h.left() - 4, h.bottom() + 2, h.width() + 8, 9), 2), tone::woodPale, 2, 1.2);
+    celFill(p, roundRectPath(QRectF(h.left() - 3, h.bottom() + 2, h.width() + 6, 9), 2), tone::woodPale, 2, 1.2);
 }
 
 void paintFrameNail(QPainter& p)
