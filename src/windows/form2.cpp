@@ -80,5 +80,5 @@ void Form2::btn_OK_Click()
 void ShowBookProcurement(Atelier& a)
 {
     Form2 window(a);
-    window.showModal();
+    a.os.desktop.showModal(window);
 }

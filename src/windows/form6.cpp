@@ -54,5 +54,5 @@ void Form6::cmd_Close_Click()
 void ShowDetourEditor(Atelier& a)
 {
     Form6 window(a);
-    window.showModal();
+    a.os.desktop.showModal(window);
 }

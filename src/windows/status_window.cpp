@@ -2,6 +2,7 @@
 
 #include "app/atelier.h"
 #include "app/form1.h"
+#include "form6.h"
 #include "kind_pictures.h"
 #include "platform/desktop.h"
 #include "platform/scheduler.h"
@@ -153,8 +154,7 @@ void Form5::buildSettings()
 
     Command1 = button(this, QStringLiteral("寄り道を編集する"), {0, 376, 161, 17},
                       QStringLiteral("ポルンの外出時の立ち寄り先(RSS)を登録・編集します"));
-    // The detour editor is not part of the program yet.
-    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { hooks_.editDetours(); });
     cmd_Version = button(this, QStringLiteral("バージョン情報"), {0, 416, 161, 17},
                          QStringLiteral("アトリエのバージョンを表示します"));
     connect(cmd_Version, &QPushButton::clicked, this, [this] {
@@ -237,6 +237,7 @@ StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfO
         shelfOpened();
     };
     hooks.reset = [&a] { cmd_Init_Click(a); };
+    hooks.editDetours = [&a] { ShowDetourEditor(a); };
     return hooks;
 }
 

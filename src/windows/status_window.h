@@ -20,6 +20,7 @@ struct StatusWindowHooks {
     QString bookFile;
     std::function<void()> shelfChanged; // draw the shelf again and open it for new books
     std::function<void()> reset;        // the reset with its confirmation
+    std::function<void()> editDetours;  // the detour editor
 };
 
 // "アトリエの状態": the title of the atelier, the stocks and book counts

@@ -190,7 +190,7 @@ TEST_F(StatusWindow, ShowsTheStateAndRefreshesEveryFiveSeconds)
     EXPECT_TRUE(form->opt_Sound[1]->isChecked());
     EXPECT_TRUE(form->opt_Message[1]->isChecked());
     EXPECT_EQ(form->txt_URL_timeout->text(), QStringLiteral("20"));
-    EXPECT_FALSE(form->Command1->isEnabled());
+    EXPECT_TRUE(form->Command1->isEnabled());
 
     g.Food_cnt = 42;
     g.Porun_cook = 8;
@@ -199,6 +199,12 @@ TEST_F(StatusWindow, ShowsTheStateAndRefreshesEveryFiveSeconds)
     h.clock().runFor(1500);
     EXPECT_EQ(form->lbl_Cnt[0]->text(), QStringLiteral("42"));
     EXPECT_EQ(form->lbl_Atelier->text(), QStringLiteral("料理教室"));
+}
+
+TEST_F(StatusWindow, TheDetourButtonOpensTheDetourEditor)
+{
+    form->Command1->click();
+    EXPECT_EQ(h.vp().desktop.shownWindows, QStringList{QStringLiteral("寄り道")});
 }
 
 TEST_F(StatusWindow, CloseStoresTheSettings)
