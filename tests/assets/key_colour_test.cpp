@@ -88,7 +88,7 @@ TEST(KeyColour, DoorIsOpaqueWhenShutAndShowsTheOutsideWhenOpen)
     const QImage shut = dat::frame(sheet, 370, 0), open = dat::frame(sheet, 370, 1);
     EXPECT_EQ(dat::keyCount(shut), 0);
     // The doorway from head height to the floor is left for the view outside.
-    for (const QPoint at : {QPoint(26, 120), QPoint(26, 250), QPoint(34, 340)})
+    for (const QPoint at : {QPoint(26, 120), QPoint(26, 250), QPoint(20, 300)})
         EXPECT_TRUE(dat::isKey(open.pixel(at))) << at.x() << "," << at.y();
     // The posts and the wall above stay painted.
     for (const QPoint at : {QPoint(0, 200), QPoint(44, 200), QPoint(22, 2)})
