@@ -6,16 +6,10 @@
 
 namespace {
 
-// Virtual days of Porun's life per second of wall-clock time: a whole day
-// from a new atelier, first meeting included, with one restart, run by the
-// life simulator without a log.
-void VirtualDaysOfLife(benchmark::State& state)
+// Runs whole days until the state is done; the rate is virtual days per
+// second of wall-clock time.
+void liveDays(benchmark::State& state, SimulationSettings s)
 {
-    SimulationSettings s;
-    s.days = 1;
-    s.start = AtelierHarness::defaultStart();
-    s.restarts = 1;
-    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
     double days = 0;
     for (auto _ : state) {
         s.seed = std::uint64_t(state.iterations()) + 1;
@@ -28,6 +22,31 @@ void VirtualDaysOfLife(benchmark::State& state)
     }
     state.counters["virtual_days_per_s"] = benchmark::Counter(days, benchmark::Counter::kIsRate);
 }
+
+SimulationSettings aDayWithARestart()
+{
+    SimulationSettings s;
+    s.days = 1;
+    s.start = AtelierHarness::defaultStart();
+    s.restarts = 1;
+    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
+    return s;
+}
+
+// Virtual days of Porun's life per second of wall-clock time: a whole day
+// from a new atelier, first meeting included, with one restart, run by the
+// life simulator without a log.
+void VirtualDaysOfLife(benchmark::State& state) { liveDays(state, aDayWithARestart()); }
 BENCHMARK(VirtualDaysOfLife)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The same with thirty unread books on the shelf: reading and its errands
+// take their share of the day.
+void VirtualDaysOfLifeWithBooks(benchmark::State& state)
+{
+    SimulationSettings s = aDayWithARestart();
+    s.books = 30;
+    liveDays(state, s);
+}
+BENCHMARK(VirtualDaysOfLifeWithBooks)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/quit_signals.h"
 #include "app/startup.h"
 #include "platform/desktop.h"
+#include "platform/qt_http_client.h"
 #include "platform/qt_scheduler.h"
 #include "platform/single_instance.h"
 #include "platform/sound_player.h"
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
     RandomSource random;
     const std::unique_ptr<SoundPlayer> sound = makeSystemSoundPlayer();
     QtDesktop desktop;
-    Platform platform{scheduler, random, *sound, desktop};
+    QtHttpClient http;
+    Platform platform{scheduler, random, *sound, desktop, http};
 
     AtelierProgram program(platform, appDir);
     Atelier& atelier = program.atelier;

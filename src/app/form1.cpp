@@ -2,11 +2,15 @@
 
 #include "life/atelier.h"
 #include "balloon_shapes.h"
+#include "book_button.h"
 #include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
+#include "side_window_buttons.h"
 #include "surface_view.h"
+#include "talk/conversation.h"
 #include "talk/name_entry.h"
+#include "talk/touch.h"
 #include "windows/diary_viewer.h"
 #include "windows/treasure_box.h"
 
@@ -73,6 +77,9 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
             cmd_NameOK_Click(a_);
     });
     connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
+    main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
+    conversation = CreateTalkControls(atelier, this, main);
+    talkPanel_ = std::make_unique<TalkPanelOfWidgets>(conversation);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);
@@ -81,8 +88,12 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     cmd_Small = makeButton(this, QStringLiteral("縮小化"), false);
     placeButtons(false);
 
+    connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
+    connect(cmd_call, &QPushButton::clicked, this, [this] { cmd_call_Click(a_); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
+    connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_, this); });
+    connect(cmd_Status, &QPushButton::clicked, this, [this] { cmd_Status_Click(a_, this); });
 
     atelier.setScreen(this);
 }
@@ -107,6 +118,10 @@ void Form1::setCommandButtonsVisible(bool shown)
         button->setVisible(shown);
 }
 
+TalkPanel& Form1::talkPanel() { return talkPanel_->panel; }
+
+const TalkPanel& Form1::talkPanel() const { return talkPanel_->panel; }
+
 QPushButton* Form1::button(Command command) const
 {
     switch (command) {
@@ -123,6 +138,8 @@ QPushButton* Form1::button(Command command) const
 void Form1::repaintRoom(const QRegion& region) { main->update(region); }
 
 void Form1::setCloseupShown(bool shown) { main_porun->setVisible(shown); }
+
+bool Form1::isCloseupShown() const { return !main_porun->isHidden(); }
 
 void Form1::refreshCloseup() { main_porun->update(); }
 
@@ -145,7 +162,7 @@ void Form1::showNamePrompt()
     txt_Name->setFocus();
 }
 
-QString Form1::namePromptText() const { return txt_Name->text(); }
+QString Form1::namePromptText() const { return txt_Name->isHidden() ? QString() : txt_Name->text(); }
 
 void Form1::hideNamePrompt()
 {
@@ -175,9 +192,9 @@ QPoint Form1::roomViewPosition() const { return main->pos(); }
 
 void Form1::moveRoomView(QPoint topLeft) { main->move(topLeft); }
 
-void Form1::openTreasureBox() { ShowTreasureBox(a_); }
+void Form1::openTreasureBox() { ShowTreasureBox(a_, this); }
 
-void Form1::openDiaryViewer() { ShowDiaryViewer(a_); }
+void Form1::openDiaryViewer() { ShowDiaryViewer(a_, this); }
 
 void Form1::closeEvent(QCloseEvent* event)
 {

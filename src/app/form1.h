@@ -1,10 +1,12 @@
 #pragma once
 
 #include "state/screen.h"
+#include "talk_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 class Atelier;
 class BalloonShape;
@@ -43,11 +45,15 @@ public:
     QLineEdit* txt_Name;      // at most 10 characters, 169 x 25 at (80, 296)
     QPushButton* cmd_NameOK;  // "OK", 57 x 25 at (256, 296)
 
+    // The question menu, the teaching box and the news talk's buttons.
+    TalkControls conversation;
+
     // Places the buttons for normal or small mode.
     void placeButtons(bool small);
 
     void repaintRoom(const QRegion& region) override;
     void setCloseupShown(bool shown) override;
+    bool isCloseupShown() const override;
     void refreshCloseup() override;
     void setBalloonShown(bool shown) override;
     void refreshBalloonText() override;
@@ -57,6 +63,8 @@ public:
     void setCommandEnabled(Command command, bool enabled) override;
     bool isCommandEnabled(Command command) const override;
     void setCommandButtonsVisible(bool shown) override;
+    TalkPanel& talkPanel() override;
+    const TalkPanel& talkPanel() const override;
     QPoint windowPosition() const override;
     QSize windowSize() const override;
     void moveWindow(QPoint topLeft) override;
@@ -73,6 +81,7 @@ private:
     QPushButton* button(Command command) const;
 
     Atelier& a_;
+    std::unique_ptr<TalkPanelOfWidgets> talkPanel_;
 };
 
 // The widget that shows the room picture `main` of the atelier.

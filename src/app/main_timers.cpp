@@ -9,6 +9,7 @@
 #include "render/closeup.h"
 #include "render/item_animation.h"
 #include "render/wind_chime.h"
+#include "talk/news_talk.h"
 #include "talk/talk_timer.h"
 
 namespace {
@@ -36,7 +37,7 @@ void CreateTimers(Atelier& a)
     t.Light_timer = timer(a, 60000, Light_timer_Tick);
     t.small_timer = timer(a, 500, UpdateSmallView);
     t.talk_timer = timer(a, 8000, talk_timer_Tick);
-    t.rdf_timer = timer<Atelier>(a, 1000, nullptr);
+    t.rdf_timer = timer(a, 1000, rdf_timer_Tick);
     t.wink_timer = timer(a, 1000, wink_timer_Tick);
     t.item_timer = timer(a, 10, item_timer_Tick);
     t.fu_timer = timer(a, 5000, fu_timer_Tick);

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "life/atelier.h"
+#include "life/book_errands.h"
 #include "life/choose_next_act.h"
 #include "life/scene.h"
 #include "life/walk.h"
@@ -165,6 +166,7 @@ bool StartUp(Atelier& a)
     if (now.month() == 8 && g.Resent_SItem == 8)
         a.timers.fu_timer->start();
     applyOutingWhileClosed(a);
+    ShelveBookLeftInTransit(a);
 
     const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))

@@ -16,4 +16,9 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     painter.drawImage(r.topLeft(), surface_, r);
 }
 
-void SurfaceView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SurfaceView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (onPress)
+        onPress(event->position().toPoint());
+}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // A picture control that shows an off-screen surface kept elsewhere (the
 // close-up, the balloon's text); drawing into the surface and calling
@@ -10,6 +11,9 @@
 class SurfaceView final : public QWidget {
 public:
     SurfaceView(const QImage& surface, QWidget* parent);
+
+    // Called with the point of a press of any mouse button, if set.
+    std::function<void(QPoint)> onPress;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,29 @@
 #include "detour_fetch.h"
 
-// No feed is fetched yet: every detour stays due.
-bool FetchDetour(GameState&, Platform&, const QString&, int, const QString&) { return true; }
+#include "state/detour_file.h"
+#include "feed_parse.h"
+#include "state/detour_keys.h"
+#include "text_decoding.h"
+
+bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url)
+{
+    HttpRequest request;
+    request.url = url;
+    request.timeoutMs = kFeedTimeoutMs;
+    const HttpResponse response = HttpGet(services.os.http, services.os.scheduler, request);
+    if (!response.succeeded())
+        return true;
+    const QString text = DecodeBody(response.body, response.charset);
+    const std::optional<DetourFeed> feed = ParseFeed(text, Feeds[size_t(n)], url, services.os.scheduler.now());
+    if (!feed)
+        return true;
+    Feeds[size_t(n)] = *feed;
+    if (n == 0)
+        return false;
+
+    SaveDetourKeys(services.settings, n, *feed);
+    bool written = true;
+    if (feed->RDF_cnt > 0)
+        written = WriteDetourItems(services.dataPath(QStringLiteral("rdf%1").arg(n)), *feed);
+    return !(services.settings.flush() && written);
+}

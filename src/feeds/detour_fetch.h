@@ -1,12 +1,26 @@
 #pragma once
 
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "state/game_state.h"
+
 #include <QString>
+#include <functional>
 
-struct GameState;
-struct Platform;
+// How long a feed may take to arrive.
+inline constexpr int kFeedTimeoutMs = 20'000;
 
-// Fetches the feed at `url` into detour n (0 to 3) of `g`, keeping its items
-// in the data folder `dataDir`: true when the fetch failed and the detour was
-// left as it was; on success the detour is replaced and RDF_Last_read becomes
-// the present moment of the platform's clock.
-bool FetchDetour(GameState& g, Platform& os, const QString& dataDir, int n, const QString& url);
+// What a fetch works with besides the detours themselves: the network and
+// the clock, the settings store, and the data folder's files by name.
+struct FeedServices {
+    Platform& os;
+    SettingsStore& settings;
+    std::function<QString(const QString& name)> dataPath;
+};
+
+// Fetches the feed at `url` into detour n (0 to 3) of `Feeds`. Returns true
+// when the fetch failed and the detour was left as it was; on success the
+// detour is replaced, RDF_Last_read becomes the present moment, and for the
+// user's detours (1 to 3) its keys and its data file are written. A failure
+// to write them also returns true, with the detour already replaced.
+bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url);

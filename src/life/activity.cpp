@@ -29,7 +29,9 @@ void act_timer_Tick(Atelier& a)
     if (a.watcher && a.g.ActStep == 0)
         a.watcher->activityStarted(act);
     ++a.life.HandlerRuns;
+    ++a.life.StepsRunning;
     entry.handler(a, entry.variant);
+    --a.life.StepsRunning;
     // Handed on: to a walk, out of the door, or straight to another activity.
     const bool ended = !a.timers.act_timer->isEnabled() || (a.g.Act_no != act && a.g.ActStep == 0);
     if (a.watcher && ended)

@@ -1,10 +1,17 @@
 #include "activity.h"
 
+#include "alchemy.h"
 #include "bath_and_dressing.h"
 #include "bed_pastimes.h"
+#include "book_errands.h"
+#include "hang_picture.h"
 #include "lantern.h"
+#include "meal.h"
 #include "outing.h"
-#include "unbuilt_activity.h"
+#include "place_item.h"
+#include "storeroom_and_kitchen.h"
+#include "reading.h"
+#include "window_pastimes.h"
 
 #include <array>
 
@@ -13,23 +20,22 @@ namespace {
 using namespace activities;
 
 constexpr ActivityEntry none{};
-constexpr ActivityEntry unbuilt{UnbuiltActivity};
 
 // By ActNumber; the facts of each activity are in FactsOf.
 constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* NoActivity */          none,
     /* LieOnBed */            {activities::LieOnBed},
     /* NapOnBed */            {activities::NapOnBed},
-    /* ReadBookA */           unbuilt,
-    /* ReadBookB */           unbuilt,
+    /* ReadBookA */           {ReadBook, 0},
+    /* ReadBookB */           {ReadBook, 1},
     /* LazeOnBed */           {activities::LazeOnBed},
     /* BedsidePastime */      {activities::BedsidePastime},
-    /* AtWindow */            unbuilt,
+    /* AtWindow */            {activities::AtWindow},
     /* SleepInBed */          {activities::SleepInBed},
-    /* Alchemy */             unbuilt,
-    /* Meal */                unbuilt,
-    /* TakeBook */            unbuilt,
-    /* ReturnBook */          unbuilt,
+    /* Alchemy */             {activities::Alchemy},
+    /* Meal */                {activities::Meal},
+    /* TakeBook */            {TakeOrReturnBook, 0},
+    /* ReturnBook */          {TakeOrReturnBook, 1},
     /* ChangeIndoors */       {ChangeAtCoatRack, 0},
     /* ChangeOutdoors */      {ChangeAtCoatRack, 1},
     /* LeaveRoom */           {activities::LeaveRoom},
@@ -38,13 +44,13 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* Bath */                {activities::Bath},
     /* 19 */                  none,
     /* 20 */                  none,
-    /* TakeMagicHand */       unbuilt,
-    /* ReturnMagicHand */     unbuilt,
-    /* FetchMaterials */      unbuilt,
-    /* StoreMaterials */      unbuilt,
-    /* PlaceItem */           unbuilt,
-    /* Cook */                unbuilt,
-    /* WashUp */              unbuilt,
+    /* TakeMagicHand */       {TakeOrReturnMagicHand, 0},
+    /* ReturnMagicHand */     {TakeOrReturnMagicHand, 1},
+    /* FetchMaterials */      {FetchOrStoreMaterials, 0},
+    /* StoreMaterials */      {FetchOrStoreMaterials, 1},
+    /* PlaceItem */           {activities::PlaceItem},
+    /* Cook */                {CookOrWashUp, 0},
+    /* WashUp */              {CookOrWashUp, 1},
     /* EnterRoom */           {activities::EnterRoom},
     /* 29 */                  none,
     /* LightLantern */        {TendLantern, 0},
@@ -52,9 +58,9 @@ constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
     /* ChooseLightLantern */  none,
     /* ChoosePutOutLantern */ none,
     /* BedsideRoutine */      {activities::BedsideRoutine},
-    /* HangPicture */         unbuilt,
-    /* PlaceSeasonalItem */   unbuilt,
-    /* RemoveSeasonalItem */  unbuilt,
+    /* HangPicture */         {activities::HangPicture},
+    /* PlaceSeasonalItem */   {SeasonalItemAtWindow, 0},
+    /* RemoveSeasonalItem */  {SeasonalItemAtWindow, 1},
 }};
 
 } // namespace

@@ -73,7 +73,7 @@ bool PastimeOver(Atelier& a, int limitMinutes)
 
 void RecordActivityEnd(Atelier& a) { a.g.Act_end[size_t(a.g.Act_no)] = a.Now(); }
 
-void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
+void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
     a.timers.act_timer->stop();
     LoadWalkSprites(a);
@@ -81,5 +81,10 @@ void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoes
     if (shoesOn)
         DrawShoes(a, false, true);
     DrawSprite(a, 6, 0, 0);
+}
+
+void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
+{
+    LeavePastime(a, area, cushion, shoesOn);
     ChooseNextAct(a);
 }

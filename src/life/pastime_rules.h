@@ -44,6 +44,7 @@ bool PastimeOver(Atelier& a, int limitMinutes);
 // Act_end(Act_no) = now.
 void RecordActivityEnd(Atelier& a);
 // Gives Porun back to walking once the end is recorded: the area cleared,
-// the shoes put on when asked, Porun standing beside the bed, and the next
-// activity chosen.
+// the shoes put on when asked, Porun standing beside the bed.
+void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);
+// LeavePastime, then the next activity chosen.
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);

@@ -4,12 +4,14 @@
 #include "life/atelier.h"
 #include "state/timing.h"
 #include "lantern.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "render/compositor.h"
 #include "render/item_animation.h"
 #include "render/room_items.h"
 #include "state/items.h"
 #include "state/mood.h"
+#include "talk/talk_gate.h"
 
 #include <QFileInfo>
 
@@ -83,11 +85,12 @@ void switchLantern(Atelier& a)
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
-// user's picture viewer.
+// user's picture viewer, as long as the file there is still a picture.
 void openFramedPicture(Atelier& a)
 {
     const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
-    if (lines.isEmpty() || lines.last().isEmpty() || !QFileInfo(lines.last()).isFile())
+    if (lines.isEmpty() || lines.last().isEmpty() || !QFileInfo(lines.last()).isFile() ||
+        picture::load(lines.last()).isNull())
         return;
     a.os.desktop.openDocument(lines.last());
 }
@@ -127,7 +130,7 @@ void openDiary(Atelier& a)
 
 void main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.timers.item_timer->isEnabled())
+    if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         return;
     switch (thingAt(x, y)) {
     case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;

@@ -1,6 +1,8 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -61,4 +63,13 @@ bool QtDesktop::openDocument(const QString& path)
 bool QtDesktop::exploreFolder(const QString& path)
 {
     return QFileInfo(path).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtDesktop::homeFolder() const { return QDir::homePath(); }
+
+void QtDesktop::showModal(QDialog& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    window.exec();
 }

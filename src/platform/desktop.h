@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // What the game asks of the desktop around it: message boxes, the busy
@@ -24,6 +25,11 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Shows a folder in the file manager.
     virtual bool exploreFolder(const QString& path) = 0;
+    // The user's home folder, where Porun looks for treasures; empty when
+    // there is none to look in.
+    virtual QString homeFolder() const = 0;
+    // Shows a side window modally, centred on the screen, until it closes.
+    virtual void showModal(QDialog& window) = 0;
 
     static bool isWebAddress(const QString& address);
 };
@@ -36,4 +42,6 @@ public:
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
+    QString homeFolder() const override;
+    void showModal(QDialog& window) override;
 };

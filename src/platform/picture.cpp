@@ -48,6 +48,9 @@ QImage load(const QString& path)
 
 bool saveBitmap(const QImage& image, const QString& path)
 {
+    // A picture decoded from the old file must not outlive it, even when the
+    // new one has the same size and time stamp.
+    decodedFiles().remove(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

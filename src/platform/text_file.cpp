@@ -74,6 +74,22 @@ QString decode(const QByteArray& bytes)
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+bool fits(const QString& text)
+{
+    QByteArray out;
+    return convert("CP932", "UTF-8", text.toUtf8(), &out, false);
+}
+
+bool hasTwoByteCharacter(const QString& text)
+{
+    // The scan stops at the first lead byte, so a trail byte is never taken
+    // for the start of a character.
+    for (const char c : encode(text))
+        if (isLeadByte(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
 QStringList readLines(const QString& path)
 {
     QFile file(path);

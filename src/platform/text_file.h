@@ -13,6 +13,11 @@ QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 // Whether byte c starts a two-byte character of the code page.
 bool isLeadByte(unsigned char c);
+// Whether every character of the text has a place in the code page, so that
+// it reads back from a data file as it was written.
+bool fits(const QString& text);
+// Whether the code page writes some character of the text in two bytes.
+bool hasTwoByteCharacter(const QString& text);
 
 // The lines of a file without their line ends; empty when it cannot be read.
 QStringList readLines(const QString& path);

@@ -1,5 +1,7 @@
 #include "virtual_platform.h"
 
+#include <QDialog>
+
 Desktop::Answer ScriptedDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon)
 {
     messages.push_back({text, title});
@@ -24,6 +26,8 @@ bool ScriptedDesktop::openDocument(const QString& path)
     opened << path;
     return true;
 }
+
+void ScriptedDesktop::showModal(QDialog& window) { shownWindows << window.windowTitle(); }
 
 bool ScriptedDesktop::exploreFolder(const QString& path)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "virtual_http_client.h"
 #include "virtual_scheduler.h"
 
 #include <QSize>
@@ -30,6 +31,10 @@ public:
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
+    QString homeFolder() const override { return home; }
+    // Nobody is there to close a window: it is remembered by its caption and
+    // left at once.
+    void showModal(QDialog& window) override;
 
     bool busy() const { return busy_; }
 
@@ -37,13 +42,15 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> messages;
     QStringList opened;
+    QString home; // none: a search for treasures finds nothing
+    QStringList shownWindows;
 
 private:
     bool busy_ = false;
 };
 
 // Everything a headless run needs: virtual time from `start`, chance from
-// `seed`, no sound device and no user at the desktop.
+// `seed`, no sound device, no user at the desktop and no network.
 struct VirtualPlatform {
     VirtualPlatform(DateTime start, std::uint64_t seed) : scheduler(start), random(seed) {}
 
@@ -51,5 +58,6 @@ struct VirtualPlatform {
     RandomSource random;
     RecordingSoundPlayer sound;
     ScriptedDesktop desktop;
-    Platform platform{scheduler, random, sound, desktop};
+    VirtualHttpClient http;
+    Platform platform{scheduler, random, sound, desktop, http};
 };

@@ -1,6 +1,7 @@
 #include "balloon.h"
 
 #include "stage.h"
+#include "state/atelier_watcher.h"
 #include "state/timing.h"
 #include "closeup.h"
 
@@ -42,7 +43,10 @@ void ShowMsg(Stage& a, const QString& line, int mode)
     b.MessageBusy = true;
     if (mode == 0)
         b.LastLine = line;
-    const QList<uint> t = QString(line).replace(QStringLiteral("＠"), a.g.User_nm).toUcs4();
+    const QString shown = QString(line).replace(QStringLiteral("＠"), a.g.User_nm);
+    if (a.watcher)
+        a.watcher->said(shown, a.g.EyeFace, a.g.MouthFace);
+    const QList<uint> t = shown.toUcs4();
     b.pic_msg.fill(Qt::white);
     const int speed = a.g.Message_speed;
     const int shutEvery = speed == 1 ? 4 : 2;

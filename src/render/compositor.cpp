@@ -3,6 +3,7 @@
 #include "stage.h"
 #include "bookshelf.h"
 #include "darken.h"
+#include "door_view.h"
 #include "platform/picture.h"
 #include "room_items.h"
 #include "state/activities.h"
@@ -28,8 +29,6 @@ void copyInto(QImage& target, const QPoint& at, const QImage& source, const QRec
 {
     picture::copyRect(target, at.x(), at.y(), source, from.x(), from.y(), from.width(), from.height());
 }
-
-bool isWindowKind(int kind) { return kind == 6 || kind == 8; }
 
 } // namespace
 
@@ -138,9 +137,11 @@ void DrawCoatRack(Stage& a, int index, bool refresh)
 
 void DrawDoor(Stage& a, int frame, bool refresh)
 {
-    const QRect frameRect(0, 370 * (frame != 0), kDoor.width(), kDoor.height());
-    copyInto(a.room.back, kDoor.topLeft(), a.room.door, frameRect);
-    copyInto(a.room.work, kDoor.topLeft(), a.room.door, frameRect);
+    QImage door = a.room.door.copy(0, kDoor.height() * (frame != 0), kDoor.width(), kDoor.height());
+    if (frame != 0)
+        door = DoorWithView(door, a.room.scene.copy(0, kWindow.height() * a.life.SceneIndex, kWindow.width(), kWindow.height()));
+    copyInto(a.room.back, kDoor.topLeft(), door, door.rect());
+    copyInto(a.room.work, kDoor.topLeft(), door, door.rect());
     DrawCoatRack(a, a.g.Inroom, false);
     darken(a, kDoor);
     Present(a, kDoor);
@@ -153,7 +154,7 @@ void DrawWindow(Stage& a, int open, bool refresh)
     copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);
-    if (isWindowKind(a.g.Resent_SItem))
+    if (HangsInWindow(a.g.Resent_SItem))
         DrawSeasonItem(a, a.g.Resent_SItem, 0);
     darken(a, kWindow);
     Present(a, kWindow);
@@ -161,11 +162,13 @@ void DrawWindow(Stage& a, int open, bool refresh)
         RefreshMain(a);
 }
 
+bool HangsInWindow(int kind) { return kind == 6 || kind == 8; }
+
 QRect SeasonItemRect(int kind)
 {
     if (kind < 1 || kind > 12)
         return {};
-    if (isWindowKind(kind))
+    if (HangsInWindow(kind))
         return kWindowItem;
     if (kind == 7)
         return roomplan::bambooPlace;
@@ -178,7 +181,7 @@ void DrawSeasonItem(Stage& a, int month, int refresh)
     const QRect r = SeasonItemRect(kind);
     if (r.isEmpty())
         return;
-    if (isWindowKind(kind)) {
+    if (HangsInWindow(kind)) {
         if (month > 0)
             TransparentDraw(a.room.work, r.x(), r.y(), r.width(), r.height(), a.room.sitem);
     } else {

@@ -28,6 +28,9 @@ void DrawSeasonItem(Stage& a, int month, int refresh);
 void DrawShoes(Stage& a, bool shown, bool refresh);
 void DrawClothes(Stage& a, bool shown, bool refresh);
 
+// The seasonal items of June and August hang in the window and are drawn
+// with it; the others stand in the room.
+bool HangsInWindow(int kind);
 // The seasonal item's place in the room for kind 1 to 12 (empty otherwise).
 QRect SeasonItemRect(int kind);
 

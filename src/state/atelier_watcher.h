@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 // The moments of a run that a developer tool (the life simulator) follows.
 // The game itself installs no watcher; every call is optional.
@@ -17,4 +18,15 @@ public:
     virtual void wentOut(int minutes) = 0;
     virtual void cameHome() = 0;
     virtual void saved(int keepActivity) = 0;
+    // A cycle at the work table made recipe `recipe` (0 to 10 a compound,
+    // 11 to 19 an item, 20 the seasonal item); the stock is already changed.
+    virtual void crafted(int /*recipe*/) {}
+    // A meal of dish `dish` began; its food is already taken.
+    virtual void mealServed(int /*dish*/) {}
+    // Book `slot` of genre `genre` has just been read to its end.
+    virtual void bookFinished(int /*slot*/, int /*genre*/) {}
+    // Porun says `text` (the user's name filled in) with these faces.
+    virtual void said(const QString& /*text*/, int /*eyeFace*/, int /*mouthFace*/) {}
+    // A diary entry was appended to the diary file.
+    virtual void diaryWritten(const QString& /*entry*/) {}
 };

@@ -12,3 +12,12 @@ void ReadDetourItems(const QString& path, DetourFeed& feed)
     }
     feed.RDF_cnt = count;
 }
+
+bool WriteDetourItems(const QString& path, const DetourFeed& feed)
+{
+    QStringList lines;
+    for (int k = 0; k < feed.RDF_cnt; ++k)
+        lines << feed.Item_title[size_t(k)] << feed.Item_link[size_t(k)];
+    lines << QString();
+    return textfile::writeLines(path, lines);
+}

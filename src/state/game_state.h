@@ -8,12 +8,22 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // One book on the shelf.
 struct BookRecord {
     int genre = 1;  // 1 to 6
     int read = 0;   // 1 = read
     QString title;
+};
+
+// A phrase the user taught Porun, with how he says it: the emotion is the
+// index of the button chosen (0 plainly, 1 happily, 2 sadly, 3 angrily,
+// 4 blushing); each line break of the phrase is stored as "\".
+struct TaughtWord {
+    int emotion = 0;
+    QString text;
+    bool operator==(const TaughtWord&) const = default;
 };
 
 // One detour: a news feed Porun visits while out.
@@ -87,7 +97,7 @@ struct GameState {
     int Hairstyle = 0;
     int EyeFace = face::PlainEyes;
     int MouthFace = face::Smile;
-    QStringList WordList;
+    std::vector<TaughtWord> WordList;
     QStringList TreasureList;
     QStringList PictureList;
 };

@@ -1,24 +1,59 @@
 #pragma once
 
 #include "screen.h"
+#include "talk_panel.h"
 
 #include <array>
+
+// A control without a widget: it keeps whether it shows and takes input.
+template <class Control>
+class HeadlessToggle : public Control {
+public:
+    void setVisible(bool shown) override { shown_ = shown; }
+    bool isHidden() const override { return !shown_; }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+
+private:
+    bool shown_ = false;
+    bool enabled_ = true;
+};
+
+using HeadlessControl = HeadlessToggle<PanelControl>;
+
+// The teaching box without a widget: `text` stands for what the user typed.
+class HeadlessTextBox final : public HeadlessToggle<PanelTextBox> {
+public:
+    void clear() override { text.clear(); }
+    QString toPlainText() const override { return text; }
+    void setFocus() override { focused = true; }
+
+    QString text;
+    bool focused = false;
+};
 
 // A screen without a window: it keeps what a window would show, so that a
 // run without widgets can be followed and checked.
 class HeadlessScreen final : public Screen {
 public:
+    HeadlessScreen();
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
+
     void repaintRoom(const QRegion& region) override { repainted += region; }
     void setCloseupShown(bool shown) override { closeupShown = shown; }
+    bool isCloseupShown() const override { return closeupShown; }
     void refreshCloseup() override {}
     void setBalloonShown(bool shown) override { balloonShown = shown; }
     void refreshBalloonText() override {}
     void showNamePrompt() override;
-    QString namePromptText() const override { return nameText; }
+    QString namePromptText() const override { return namePromptShown ? nameText : QString(); }
     void hideNamePrompt() override { namePromptShown = false; }
     void setCommandEnabled(Command command, bool enabled) override { commandEnabled[index(command)] = enabled; }
     bool isCommandEnabled(Command command) const override { return commandEnabled[index(command)]; }
     void setCommandButtonsVisible(bool shown) override { commandsVisible = shown; }
+    TalkPanel& talkPanel() override { return panel_; }
+    const TalkPanel& talkPanel() const override { return panel_; }
     QPoint windowPosition() const override { return position; }
     QSize windowSize() const override { return size; }
     void moveWindow(QPoint topLeft) override { position = topLeft; }
@@ -43,6 +78,14 @@ public:
     int treasureBoxOpened = 0;
     int diaryViewerOpened = 0;
 
+    std::array<HeadlessControl, 7> questions;
+    HeadlessTextBox talkBox;
+    HeadlessControl talkOK;
+    std::array<HeadlessControl, 5> words;
+    std::array<HeadlessControl, 2> news;
+
 private:
     static size_t index(Command command) { return size_t(command); }
+
+    TalkPanel panel_;
 };

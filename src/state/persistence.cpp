@@ -4,6 +4,7 @@
 #include "atelier_watcher.h"
 #include "book_file.h"
 #include "detour_file.h"
+#include "detour_keys.h"
 #include "keyword_defaults.h"
 #include "platform/text_file.h"
 #include "activities.h"
@@ -60,9 +61,6 @@ const TextField kTexts[] = {
 
 // The atelier's own files, which the reset deletes.
 const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
-
-// The new mark of item k of detour n: "RDF_New_flag" + n + k.
-QString newFlagKey(int n, int k) { return QStringLiteral("RDF_New_flag%1%2").arg(n).arg(k); }
 
 int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, int windowPixels)
 {
@@ -218,15 +216,8 @@ bool SaveGameState(AtelierCore& a, int keepActivity)
     for (int n = 0; n <= 16; ++n)
         writeInt(s, indexed("Diary_val", n), g.Diary_val[size_t(n)]);
 
-    for (int n = 1; n <= 3; ++n) {
-        const DetourFeed& feed = g.Feeds[size_t(n)];
-        s.save(indexed("RDF_url", n), feed.RDF_url);
-        s.save(indexed("RDF_Title", n), feed.RDF_Title);
-        writeDate(s, indexed("RDF_Last_read", n), feed.RDF_Last_read);
-        writeInt(s, indexed("RDF_cnt", n), feed.RDF_cnt);
-        for (int k = 0; k < feed.RDF_cnt; ++k)
-            writeInt(s, newFlagKey(n, k), feed.RDF_New_flag[size_t(k)]);
-    }
+    for (int n = 1; n <= 3; ++n)
+        SaveDetourKeys(s, n, g.Feeds[size_t(n)]);
 
     const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
     const bool written = s.flush() && bookWritten;

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+struct TalkPanel;
+
 // The six command buttons of the main window.
 enum class Command { Supply1, Supply2, Call, Status, End, Small };
 
@@ -21,6 +23,7 @@ public:
 
     // Porun's close-up over the room, and its repaint after drawing into it.
     virtual void setCloseupShown(bool shown) = 0;
+    virtual bool isCloseupShown() const = 0;
     virtual void refreshCloseup() = 0;
     // The speech balloon (shape, tail and text) together, and the repaint of
     // its text surface.
@@ -28,7 +31,7 @@ public:
     virtual void refreshBalloonText() = 0;
 
     // The name prompt of the first meeting: shown empty with the focus in it,
-    // its text, and hidden.
+    // its text (empty while it is hidden), and hidden.
     virtual void showNamePrompt() = 0;
     virtual QString namePromptText() const = 0;
     virtual void hideNamePrompt() = 0;
@@ -37,6 +40,10 @@ public:
     virtual bool isCommandEnabled(Command command) const = 0;
     // Shows or hides the six command buttons together.
     virtual void setCommandButtonsVisible(bool shown) = 0;
+
+    // The conversation's controls.
+    virtual TalkPanel& talkPanel() = 0;
+    virtual const TalkPanel& talkPanel() const = 0;
 
     // The main window on the desktop, in pixels.
     virtual QPoint windowPosition() const = 0;

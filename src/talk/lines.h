@@ -2,32 +2,65 @@
 
 #include "state/faces.h"
 
-#include <QStringView>
+#include <QString>
 #include <array>
+#include <span>
 
-// One line Porun says, with the face he says it with: the eyes and mouth
-// (kept afterwards), the eye frame and the blush shown while it is typed.
-// "＠" stands for the user's name and "\" for a line break.
+class Atelier;
+
+// One thing Porun says, with the face he says it with. The faces are those
+// of the close-up (state/faces.h): the eye expressions of EyeFace (the
+// sleepy forms are set only when he is woken) and the mouth of MouthFace;
+// Keep leaves the face as it is.
+enum class Eye : int { Keep = 0, Plain = face::PlainEyes, Troubled = face::TroubledEyes, Cross = face::CrossEyes };
+enum class Mouth : int { Keep = 0, Smile = face::Smile, Plain = face::FlatMouth };
+// Eye frames of the eye sheet; NoRedraw leaves the eyes as they are drawn
+// (a new EyeFace then shows at the next blink).
+inline constexpr int NoRedraw = -1;
+using face::Cheerful;
+using face::HalfShut;
+using face::Open;
+using face::Shut;
+inline constexpr int Squeezed = face::SqueezedShut;
+// During: the blush is on while the line is typed; Stays: it is turned on
+// and left on.
+enum class Blush { Off, During, Stays };
+
 struct Line {
-    face::Eyes eyes;
-    face::Mouth mouth;
-    face::EyeFrame frame;
-    bool blush;
-    QStringView text;
+    Eye eye = Eye::Keep;
+    Mouth mouth = Mouth::Keep;
+    int frame = NoRedraw;
+    Blush blush = Blush::Off;
+    const char16_t* text = u"";
 };
 
-// The lines of each conversation, by topic.
+// Says the line: sets the faces the line names, draws its eye frame and the
+// blush, types it in the balloon (mode 0 also makes it LastLine), then puts
+// the eyes back to frame 0 after any other frame and takes a During blush
+// away. EyeFace and MouthFace keep their new values.
+void SayLine(Atelier& a, const Line& line, int mode);
+// The same for a line whose text is built from data.
+void SayLine(Atelier& a, const Line& face, const QString& text, int mode);
+// Says the lines one after the other.
+void SayAll(Atelier& a, std::span<const Line> lines, int mode);
+
+// Puts on the line's face without saying anything: the faces, its eye
+// frame and the blush (which then stays).
+void PutOnFace(Atelier& a, const Line& face);
+
+// Talk_say: a line of Porun's own topics, never the same one twice in a row.
+// The faces are set first; if the text is LastLine nothing is shown and
+// false is returned; otherwise the line is said with mode 0.
+bool SayAfresh(Atelier& a, const Line& face, const QString& text);
+inline bool SayAfresh(Atelier& a, const Line& line) { return SayAfresh(a, line, QString::fromUtf16(line.text)); }
+
+// The lines of the first meeting, when the user has typed a name, and now
+// and then while he waits for it.
 namespace lines {
-
-using namespace face;
-
-// The first meeting, when the user has typed a name.
-constexpr Line NameHeard{PlainEyes, FlatMouth, Shut, false, u"＠か・・・"};
-constexpr Line NameRemembered{PlainEyes, Smile, Cheerful, false, u"しっかり覚えたぜ！\\ヨロシクな ＠！"};
-// Now and then while he waits for the name.
-constexpr std::array<Line, 2> NagForName = {{
-    {TroubledEyes, FlatMouth, Open, false, u"なー\\まだぁ？"},
-    {CrossEyes, FlatMouth, Open, false, u"なんだよ\\名前、教えたくないのかよ？"},
+inline constexpr Line NameHeard{Eye::Plain, Mouth::Plain, Shut, Blush::Off, u"＠か・・・"};
+inline constexpr Line NameRemembered{Eye::Plain, Mouth::Smile, Cheerful, Blush::Off, u"しっかり覚えたぜ！\\ヨロシクな ＠！"};
+inline constexpr std::array<Line, 2> NagForName = {{
+    {Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"なー\\まだぁ？"},
+    {Eye::Cross, Mouth::Plain, Open, Blush::Off, u"なんだよ\\名前、教えたくないのかよ？"},
 }};
-
 } // namespace lines

@@ -3,7 +3,8 @@
 #include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
-#include "say_line.h"
+#include "lines.h"
+#include "talk_gate.h"
 
 void ShowNamePrompt(Atelier& a)
 {
@@ -14,8 +15,9 @@ void ShowNamePrompt(Atelier& a)
 void cmd_NameOK_Click(Atelier& a)
 {
     // A line still being typed (a nag) is not talked over.
-    if (a.balloon.MessageBusy || a.screen().namePromptText().isEmpty())
+    if (!TalkInputAccepted(a) || a.screen().namePromptText().isEmpty())
         return;
+    const TalkTurn turn(a);
     GameState& g = a.g;
     g.User_nm = a.screen().namePromptText();
     SayLine(a, lines::NameHeard, 0);

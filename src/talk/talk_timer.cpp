@@ -1,18 +1,28 @@
 #include "talk_timer.h"
 
+#include "conversation.h"
 #include "life/atelier.h"
 #include "name_entry.h"
 #include "render/balloon.h"
+#include "small_talk.h"
+#include "talk_gate.h"
 
 void talk_timer_Tick(Atelier& a)
 {
-    if (a.g.First_flag == 0) {
-        if (a.balloon.MessageBusy)
-            return;
-        a.timers.talk_timer->stop();
-        NagForName(a);
-        a.timers.talk_timer->start();
+    Timer& timer = *a.timers.talk_timer;
+    const bool menu = a.talk.Open && MenuShowing(a);
+    if (!menu && a.g.First_flag != 0) {
+        timer.stop();
         return;
     }
-    a.timers.talk_timer->stop();
+    if (!TalkInputAccepted(a))
+        return; // a line is being typed: the next chance comes a period later
+    const TalkTurn turn(a);
+    timer.stop();
+    if (menu)
+        Talk_idle(a);
+    else
+        NagForName(a);
+    if (a.talk.Open || a.g.First_flag == 0)
+        timer.start();
 }

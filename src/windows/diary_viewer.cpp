@@ -1,5 +1,100 @@
 #include "diary_viewer.h"
 
-// The diary's pages come with the diary viewer; until then opening it shows
-// nothing.
-void ShowDiaryViewer(Atelier&) {}
+#include "life/atelier.h"
+#include "state/timing.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+enum PageButton { Newest, Oldest, Newer, Older };
+
+struct PageButtonLook {
+    int x;
+    const char* caption;
+    const char* tip;
+};
+
+// By index; laid out from the left: newest, newer, older, oldest.
+constexpr PageButtonLook kPageButtons[] = {
+    {0, "最後のページ", "最近の日記を表示します"},
+    {360, "最初のページ", "一番古い日記を表示します"},
+    {120, "←", "次の日記"},
+    {240, "→", "前の日記"},
+};
+
+QString readDiary(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        textfile::writeWhole(path, QString());
+    return file.open(QIODevice::ReadOnly) ? textfile::decode(file.readAll()) : QString();
+}
+
+} // namespace
+
+Form7::Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent)
+    : SideWindow(QStringLiteral("ポルンの日記帳"), {466, 421}, parent),
+      pages_(readDiary(diaryFile)),
+      pager_(DiaryPager::openedOn(pages_.pageCount())),
+      turnPage_(std::move(turnPage))
+{
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(0, 0, 465, 369);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+    for (int i = 0; i < 4; ++i) {
+        const PageButtonLook& look = kPageButtons[i];
+        Command1[size_t(i)] = new QPushButton(QString::fromUtf8(look.caption), this);
+        Command1[size_t(i)]->setGeometry(look.x, 376, 105, 17);
+        Command1[size_t(i)]->setToolTip(QString::fromUtf8(look.tip));
+        Command1[size_t(i)]->setAutoDefault(false);
+        connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    cmd_Close = new QPushButton(QStringLiteral("CLOSE"), this);
+    cmd_Close->setGeometry(0, 400, 465, 17);
+    cmd_Close->setDefault(true);
+    connect(cmd_Close, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(Text1, Command1[Newest]);
+    setTabOrder(Command1[Newest], Command1[Newer]);
+    setTabOrder(Command1[Newer], Command1[Older]);
+    setTabOrder(Command1[Older], Command1[Oldest]);
+    setTabOrder(Command1[Oldest], cmd_Close);
+    showPage();
+    cmd_Close->setFocus();
+}
+
+void Form7::Command1_Click(int index)
+{
+    if (turnPage_)
+        turnPage_();
+    switch (index) {
+    case Newest: pager_.toNewest(); break;
+    case Oldest: pager_.toOldest(); break;
+    case Newer: pager_.toNewer(); break;
+    case Older: pager_.toOlder(); break;
+    }
+    showPage();
+}
+
+void Form7::showPage()
+{
+    Text1->setPlainText(pages_.page(pager_.page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Command1[Newest]->setEnabled(pager_.newerEnabled());
+    Command1[Newer]->setEnabled(pager_.newerEnabled());
+    Command1[Oldest]->setEnabled(pager_.olderEnabled());
+    Command1[Older]->setEnabled(pager_.olderEnabled());
+    // A button that turns itself off hands the focus on rather than losing it.
+    if (QWidget* focused = focusWidget(); focused && !focused->isEnabled())
+        cmd_Close->setFocus();
+}
+
+void ShowDiaryViewer(Atelier& a, QWidget* parent)
+{
+    const auto turnPage = [&a] { PlaySoundWait(a, QStringLiteral("page")); };
+    Form7 form(a.dataPath(QStringLiteral("diary")), turnPage, parent);
+    a.os.desktop.showModal(form);
+}

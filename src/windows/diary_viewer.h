@@ -1,6 +1,39 @@
 #pragma once
 
+#include "diary_pages.h"
+#include "side_window.h"
+
+#include <array>
+#include <functional>
+
 class Atelier;
+class QPlainTextEdit;
+
+// "ポルンの日記帳": the diary one entry a page, opening on the newest. The
+// newer entries lie to the left, as in a book read from right to left.
+class Form7 final : public SideWindow {
+public:
+    // Reads the diary (creating it empty when missing); `turnPage` sounds a
+    // page turning and returns when it has ended.
+    Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent);
+
+    QPlainTextEdit* Text1;
+    // 0 "最後のページ", 1 "最初のページ", 2 "←" (newer), 3 "→" (older)
+    std::array<QPushButton*, 4> Command1{};
+    QPushButton* cmd_Close;
+    const DiaryPager& pager() const { return pager_; }
+
+protected:
+    QPushButton* closeButton() const override { return cmd_Close; }
+
+private:
+    void Command1_Click(int index);
+    void showPage();
+
+    DiaryPages pages_;
+    DiaryPager pager_;
+    std::function<void()> turnPage_;
+};
 
 // The diary window, shown modally.
-void ShowDiaryViewer(Atelier& a);
+void ShowDiaryViewer(Atelier& a, QWidget* parent);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 constexpr QRect kEyes{122, 193, 113, 49}, kBlush{123, 241, 111, 26}, kMouth{150, 275, 57, 32};
@@ -114,6 +117,106 @@ TEST(RoomAlignment, OpaquePicturesShowTheRoomAroundTheirSubject)
         for (int f = 0; f < sheet.height() / c.frameHeight; ++f)
             EXPECT_GE(dat::borderMatch(dat::frame(sheet, c.frameHeight, f), room(), c.at), 0.6)
                 << c.name << " frame " << f;
+    }
+}
+
+TEST(RoomAlignment, AnimatedItemsStayInsideTheirPlaces)
+{
+    // Swaying, firing or spinning, an item leaves the side columns of its
+    // place to the room: nothing is cut off straight and nothing is drawn
+    // over the neighbour's place.
+    const Placed cases[] = {{"item2", 50, {148, 294}}, {"item3", 66, {198, 280}}, {"item5", 33, {308, 308}},
+                            {"item6", 56, {382, 284}}};
+    for (const Placed& c : cases) {
+        const QImage sheet = dat::picture(c.name);
+        ASSERT_FALSE(sheet.isNull()) << c.name;
+        for (int f = 0; f < sheet.height() / c.frameHeight; ++f) {
+            const QImage img = dat::frame(sheet, c.frameHeight, f);
+            for (int x : {0, img.width() - 1}) {
+                const QImage column = img.copy(x, 0, 1, img.height());
+                EXPECT_EQ(column, room().copy(c.at.x() + x, c.at.y(), 1, img.height()))
+                    << c.name << " frame " << f << " column " << x;
+            }
+        }
+    }
+}
+
+TEST(RoomAlignment, WallShowsBetweenThePictureFrameAndTheWindow)
+{
+    // The frame's place ends at x 525 and the window's hole starts at 530:
+    // the frame leaves its last column to the wall, and the window casing
+    // keeps off that column and the one after it.
+    const QImage frame = dat::picture("item8");
+    ASSERT_FALSE(frame.isNull());
+    const QRect place(445, 118, 80, 80);
+    const QImage room = ::room();
+    EXPECT_EQ(frame.copy(79, 0, 1, 80), room.copy(place.right(), place.top(), 1, 80));
+    // The wall there looks as it does just left of the frame, row by row.
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x : {place.right(), place.right() + 1})
+            EXPECT_EQ(room.pixel(x, y), room.pixel(place.left() - 2, y)) << x << "," << y;
+}
+
+TEST(RoomAlignment, OnTopOfTheBedHisBootsStandOnTheFloor)
+{
+    // The boots' own colour: the commonest painted colour of "shoes".
+    const QImage shoes = dat::picture("shoes");
+    ASSERT_FALSE(shoes.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shoes.height(); ++y)
+        for (int x = 0; x < shoes.width(); ++x)
+            if (!dat::isKey(shoes.pixel(x, y)))
+                ++counts[shoes.pixel(x, y)];
+    ASSERT_FALSE(counts.empty());
+    const QRgb boot = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    // Lying, napping and resting with the cushion: the pastimes that take the shoes off.
+    const Placed cases[] = {{"act1", 248, {540, 252}}, {"act2", 217, {540, 264}}, {"act5", 120, {570, 294}}};
+    for (const Placed& c : cases) {
+        const QImage sheet = dat::picture(c.name);
+        ASSERT_FALSE(sheet.isNull()) << c.name;
+        for (int f = 0; f < sheet.height() / c.frameHeight; ++f) {
+            const QImage img = dat::frame(sheet, c.frameHeight, f);
+            int bootPixels = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    bootPixels += img.pixel(x, y) == boot && room().pixel(c.at.x() + x, c.at.y() + y) != boot;
+            EXPECT_EQ(bootPixels, 0) << c.name << " frame " << f;
+        }
+    }
+}
+
+TEST(RoomAlignment, SittingUpTheQuiltRunsOnIntoTheSleepingPicture)
+{
+    // "sact8b" (230 x 220) is laid over "act8" (292 x 344) at the same top
+    // left corner; along its right edge it must continue what is around it.
+    const QImage up = dat::picture("sact8b"), asleep = dat::picture("act8");
+    ASSERT_FALSE(up.isNull());
+    ASSERT_FALSE(asleep.isNull());
+    for (int x : {up.width() - 1, up.width() - 2}) {
+        int same = 0;
+        for (int y = 0; y < up.height(); ++y)
+            same += up.pixel(x, y) == asleep.pixel(x, y);
+        EXPECT_GE(same, up.height() * 9 / 10) << "column " << x;
+    }
+}
+
+TEST(RoomAlignment, BlushStaysOnHisCheeks)
+{
+    // Napping he blushes: both cheeks lie within his face, nothing of that
+    // pink lands elsewhere on the bed.
+    const QRgb blush = qRgb(246, 150, 150);
+    const QImage sheet = dat::picture("act2");
+    ASSERT_FALSE(sheet.isNull());
+    for (int f = 0; f < 2; ++f) {
+        const QImage img = dat::frame(sheet, 217, f);
+        QRect found;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == blush)
+                    found |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(found.isEmpty()) << "frame " << f;
+        EXPECT_LE(found.width(), 36) << "frame " << f;
+        EXPECT_LE(found.height(), 16) << "frame " << f;
     }
 }
 

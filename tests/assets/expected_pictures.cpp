@@ -9,8 +9,8 @@ std::vector<Expected> build()
 {
     std::vector<Expected> e = {
         // The room and its built-in parts.
-        {"back", 780, 600, 1, O}, {"door", 45, 370, 2, O}, {"scene", 94, 76, 12, O},
-        {"shutters", 94, 76, 2, Ground::ShutterPanes}, {"coat", 63, 82, 2, K}, {"clothes", 80, 49, 1, O},
+        {"back", 780, 600, 1, O}, {"door", 45, 370, 2, Ground::ViewWhenOpen}, {"scene", 94, 76, 12, O},
+        {"shutters", 94, 76, 2, Ground::ViewWhenOpen}, {"coat", 63, 82, 2, K}, {"clothes", 80, 49, 1, O},
         {"shoes", 46, 50, 1, K},
         {"item1", 18, 72, 1, O}, {"item2", 36, 50, 3, O}, {"item3", 36, 66, 3, O}, {"item4", 57, 50, 2, O},
         {"item5", 66, 33, 2, O}, {"item6", 36, 56, 3, O}, {"item7", 30, 45, 2, O}, {"item8", 80, 80, 1, O},

@@ -6,7 +6,9 @@
 // What the game expects of each picture, written down from the game's
 // design independently of the generator: size of one frame, how many frames
 // are stacked (at least), and whether the background is the key colour.
-enum class Ground { Opaque, Key, ShutterPanes };
+// ViewWhenOpen: frame 0 opaque (shut), frame 1 key-coloured where the view
+// outside shows (open).
+enum class Ground { Opaque, Key, ViewWhenOpen };
 
 struct Expected {
     std::string name;

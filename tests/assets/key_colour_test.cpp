@@ -80,3 +80,18 @@ TEST(KeyColour, ShuttersAreOpaqueWhenShutAndClearWhenOpen)
     EXPECT_FALSE(dat::isKey(open.pixel(47, 2)));
     EXPECT_EQ(nearKeyCount(open), 0);
 }
+
+TEST(KeyColour, DoorIsOpaqueWhenShutAndShowsTheOutsideWhenOpen)
+{
+    const QImage sheet = dat::picture("door");
+    ASSERT_FALSE(sheet.isNull());
+    const QImage shut = dat::frame(sheet, 370, 0), open = dat::frame(sheet, 370, 1);
+    EXPECT_EQ(dat::keyCount(shut), 0);
+    // The doorway from head height to the floor is left for the view outside.
+    for (const QPoint at : {QPoint(26, 120), QPoint(26, 250), QPoint(20, 300)})
+        EXPECT_TRUE(dat::isKey(open.pixel(at))) << at.x() << "," << at.y();
+    // The posts and the wall above stay painted.
+    for (const QPoint at : {QPoint(0, 200), QPoint(44, 200), QPoint(22, 2)})
+        EXPECT_FALSE(dat::isKey(open.pixel(at))) << at.x() << "," << at.y();
+    EXPECT_EQ(nearKeyCount(open), 0);
+}

@@ -3,6 +3,7 @@
 #include "render/bookshelf.h"
 #include "state/persistence.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(CatchUp, ABathCutShortByTheCloseGoesOnAndEndsInDressing)
     EXPECT_GT(a.g.Act_end[Bath], closed.addMinutes(3));
 }
 
-TEST_F(CatchUp, AResumedBookWithoutItsReadingGoesBackOnTheShelf)
+TEST_F(CatchUp, AReadingCutShortByACloseGoesOnWithTheSameBook)
 {
     h.saveClosedAtelier(closed, [](GameState& g) {
         g.Act_no = ReadBookA;
@@ -66,11 +67,45 @@ TEST_F(CatchUp, AResumedBookWithoutItsReadingGoesBackOnTheShelf)
     Atelier& a = startAt(closed.addMinutes(5));
     const QRect place = ShelfPlace(a.g, 2);
     ASSERT_EQ(a.room.main.copy(place), a.room.back.copy(place)) << "the book is away while he reads";
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
     h.clock().runFor(100);
-    EXPECT_EQ(a.g.Book_idx, 0);
-    EXPECT_EQ(a.room.main.copy(place), a.room.book[3].copy(0, 0, place.width(), place.height()));
+    ASSERT_FALSE(seen.started.empty());
+    EXPECT_EQ(seen.started.front(), ReadBookA) << "from its first step";
+    EXPECT_EQ(a.g.Book_idx, 2);
+    EXPECT_EQ(a.g.Last_book, a.g.Shelf[2].title);
     EXPECT_EQ(a.g.Shelf[2].read, 0);
-    EXPECT_TRUE(a.timers.move_timer->isEnabled()) << "he chose what to do next";
+}
+
+TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedReadAtTheNextStart)
+{
+    struct Case {
+        const char* what;
+        int act;
+        int keepActivity; // 1: saved as it was, as an autosave does
+    };
+    const Case cases[] = {
+        {"closed while he carried a finished book back", ReturnBook, 0},
+        {"closed while he fetched the magic hand for it", TakeMagicHand, 0},
+        {"an autosave while he took a book, and the process gone", TakeBook, 1},
+    };
+    for (const Case& c : cases) {
+        h.saveClosedAtelier(closed, [&](GameState& g) {
+            g.Act_no = c.act;
+            g.Shelf[1].read = 1;
+            g.Book_idx = 2;
+        }, c.keepActivity);
+        Atelier& a = startAt(closed.addMinutes(3));
+        const QRect place = ShelfPlace(a.g, 2);
+        EXPECT_EQ(a.g.Book_idx, 0) << c.what;
+        EXPECT_EQ(a.g.Shelf[2].read, 1) << c.what;
+        EXPECT_EQ(a.g.ShelfReadCount, 2) << "the next reading takes the book after it: " << c.what;
+        EXPECT_EQ(a.room.main.copy(place), a.room.book[3].copy(0, 0, place.width(), place.height())) << c.what;
+        h.clock().runFor(100);
+        EXPECT_TRUE(seen.started.empty() || seen.started.front() != c.act) << "the errand is not resumed: " << c.what;
+        seen.started.clear();
+        h.drop();
+        QFile::remove(h.dataFile(QStringLiteral("book")));
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "life/activity.h"
+#include "life/choose_next_act.h"
 #include "life/outing.h"
 #include "life/walk.h"
+#include "render/bookshelf.h"
+#include "render/compositor.h"
+#include "render/room_items.h"
 
 #include "life_fixture.h"
 
@@ -147,36 +151,69 @@ TEST_F(Chains, ComingHomeAtNightToALitRoomPleasesHim)
     }
 }
 
-TEST_F(Chains, AnActivityNotInTheProgramYetEndsAtOnceWithItsChain)
+TEST_F(Chains, ABookOfTheLowestRowIsFetchedReadOnTheBedAndPutBackRead)
 {
-    struct Case {
-        const char* what;
-        int act;
-        QPoint at;
-        int endSlot; // whose cool-down starts; 0 for none
-        QPoint choiceFrom;
-    };
-    const Case cases[] = {
-        {"cooking, below the room", Cook, {480, 890}, Meal, {480, 490}},
-        {"gathering materials", FetchMaterials, {480, 890}, Alchemy, {480, 490}},
-        {"at the window", AtWindow, {480, 410}, AtWindow, {480, 410}},
-        {"fetching a book", TakeBook, {200, 370}, ReadBookA, {200, 370}},
-    };
-    for (const Case& c : cases) {
-        seen.walks.clear();
-        a.g.Act_no = c.act;
-        a.g.ActStep = 0;
-        a.g.RoomPosition = c.at;
-        a.life.ResumeReadAct = ReadBookA;
-        a.g.Act_end[size_t(c.endSlot)] = DateTime();
-        act_timer_Tick(a);
-        EXPECT_GT(a.g.Act_end[size_t(c.endSlot)], a.Now().addMinutes(-1)) << c.what;
-        ASSERT_EQ(seen.walks.size(), 1u) << c.what;
-        EXPECT_EQ(seen.walks[0].from, c.choiceFrom) << c.what;
-        EXPECT_FALSE(a.timers.act_timer->isEnabled());
-        a.timers.move_timer->stop();
-    }
-    // Every number of the activity table has a handler.
+    for (int i = 1; i <= 3; ++i)
+        a.g.Shelf[size_t(i)] = {1, 0, QStringLiteral("本%1").arg(i)};
+    a.g.ShelfCount = 3;
+    a.g.Book_idx = 1;
+    a.life.ResumeReadAct = ReadBookA;
+    const QRect place = ShelfPlace(a.g, 1);
+    Draw_book(a, 0, true);
+    walkTo({480, 490}, {160, 370}, TakeBook);
+
+    ASSERT_TRUE(runUntil([&] { return seen.started.size() >= 2; }));
+    EXPECT_EQ(a.room.main.copy(place), a.room.back.copy(place)) << "its place is empty while he reads";
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 4; }));
+    EXPECT_EQ(started(3), (std::vector<int>{TakeBook, ReadBookA, ReturnBook}));
+    EXPECT_EQ(seen.walks[1].to, QPoint(480, 410));
+    EXPECT_EQ(seen.walks[2].to, QPoint(160, 370));
+    EXPECT_EQ(seen.walks[3].from, QPoint(160, 370)) << "the next choice starts at the shelf";
+    EXPECT_EQ(a.g.Book_idx, 0);
+    EXPECT_EQ(a.g.Shelf[1].read, 1);
+    EXPECT_EQ(a.g.ShelfReadCount, 1);
+    EXPECT_EQ(a.g.Book_total, 1);
+    EXPECT_EQ(a.g.Last_book, QStringLiteral("本1"));
+    EXPECT_EQ(a.room.main.copy(place), a.room.book[0].copy(0, 0, place.width(), place.height()));
+}
+
+TEST_F(Chains, ABookOfTheTopRowIsReachedWithTheMagicHand)
+{
+    a.g.ShelfCount = 110; // 32 wide spines a row: the top row holds books 97 on
+    for (int i = 1; i <= a.g.ShelfCount; ++i)
+        a.g.Shelf[size_t(i)] = {6, i <= 100 ? 1 : 0, QStringLiteral("本")};
+    a.g.ShelfReadCount = 100;
+    a.g.Item_cnt[1] = 1;
+    a.g.Book_idx = 101;
+    a.life.ResumeReadAct = ReadBookB;
+    a.life.HandReturning = 0;
+    const QPoint column(ShelfColumn(ShelfPlace(a.g, 101).x()), 370);
+    ASSERT_EQ(column, QPoint(200, 370));
+    const QRect hand = ItemRect(1);
+    RedrawRoom(a);
+    walkTo({480, 490}, {160, 370}, TakeMagicHand);
+
+    ASSERT_TRUE(runUntil([&] { return seen.started.size() >= 2; }));
+    EXPECT_EQ(a.life.HandCarried, 1);
+    EXPECT_EQ(a.room.main.copy(hand), a.room.back.copy(hand)) << "the hand is away from its hook";
+
+    ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 8; }));
+    EXPECT_EQ(started(7), (std::vector<int>{TakeMagicHand, TakeBook, ReturnMagicHand, ReadBookB, TakeMagicHand,
+                                            ReturnBook, ReturnMagicHand}));
+    const std::vector<QPoint> expected{{160, 370}, column, {160, 370}, {480, 410}, {160, 370}, column, {160, 370}};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(seen.walks[i].to, expected[i]) << "walk " << i;
+    EXPECT_EQ(a.life.HandCarried, 0);
+    EXPECT_EQ(a.room.main.copy(hand), a.room.item[0].copy(0, 0, hand.width(), hand.height()))
+        << "the hand hangs on its hook again";
+    EXPECT_EQ(a.g.Shelf[101].read, 1);
+    EXPECT_NE(a.g.Book_idx, 101);
+}
+
+TEST(ActivityTable, EveryActivityNumberHasAHandler)
+{
     for (int act = 1; act <= 37; ++act) {
         const bool none = act == 19 || act == 20 || act == 29 || act == 32 || act == 33;
         EXPECT_EQ(ActivityFor(act).handler == nullptr, none) << act;

@@ -127,6 +127,7 @@ TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
     EXPECT_EQ(a.g.Porun_temp, 9);
     EXPECT_EQ(a.g.Diary_view, 1);
     EXPECT_EQ(sounds("page"), 2);
+    EXPECT_EQ(h.vp().desktop.shownWindows, QStringList(2, QStringLiteral("ポルンの日記帳")));
 }
 
 TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
@@ -169,6 +170,9 @@ TEST_F(RoomClicks, ThePictureFrameOpensTheLastPictureFound)
     textfile::writeLines(a.dataPath(QStringLiteral("picture")), {h.appDir() + QStringLiteral("/gone.bmp"), found});
     click(kPictureFrame);
     EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is gone";
+    textfile::writeLines(found, {QStringLiteral("#!/bin/sh"), QStringLiteral("echo not a picture")});
+    click(kPictureFrame);
+    EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is no picture any more";
     ASSERT_TRUE(picture::saveBitmap(patterned(70, 70, 3), found));
     click(kPictureFrame);
     EXPECT_EQ(h.vp().desktop.opened, QStringList{found});

@@ -4,6 +4,7 @@
 #include "render/synthetic_room.h"
 #include "support/atelier_fixture.h"
 
+#include <QFile>
 #include <QPoint>
 #include <gtest/gtest.h>
 #include <vector>
@@ -40,7 +41,25 @@ protected:
         a.g.Inroom = 1;
         a.g.First_flag = 1;
         a.g.User_nm = QStringLiteral("ユウ");
+        a.g.Diary_date = a.Now(); // today's page of the diary is written
         a.watcher = &seen;
+    }
+
+    // Replaces a picture of the data folder with a plain one of its size.
+    void replacePicture(const char* name, const QImage& image)
+    {
+        const QString path = h.dataFile(QString::fromLatin1(name));
+        QFile::remove(path);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    }
+
+    // How often the sound `name` was started.
+    int soundsNamed(const char* name)
+    {
+        int n = 0;
+        for (const QString& path : h.vp().sound.started)
+            n += path.endsWith(u'/' + QString::fromLatin1(name));
+        return n;
     }
 
     AtelierHarness h;

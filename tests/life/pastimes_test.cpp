@@ -29,22 +29,6 @@ protected:
         a.g.ActStep = 0;
         tick();
     }
-
-    // Replaces a picture of the data folder with a plain one of its size.
-    void replacePicture(const char* name, const QImage& image)
-    {
-        const QString path = h.dataFile(QString::fromLatin1(name));
-        QFile::remove(path);
-        ASSERT_TRUE(image.save(path, "PNG"));
-    }
-
-    int catSounds()
-    {
-        int n = 0;
-        for (const QString& path : h.vp().sound.started)
-            n += path.endsWith(QStringLiteral("/cat"));
-        return n;
-    }
 };
 
 TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
@@ -140,13 +124,13 @@ TEST_F(Pastimes, ALanternSwitchRestartsRestingWithTheCushionQuietlyAtItsStep)
     a.g.Sozai_cnt[1] = 3;
     a.g.Daytime = 0;
     begin(LazeOnBed);
-    ASSERT_EQ(catSounds(), 1) << "he picks up the cushion";
+    ASSERT_EQ(soundsNamed("cat"), 1) << "he picks up the cushion";
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 2; // a blink under way
 
     main_MouseDown(a, 350, 520); // the lantern
     EXPECT_EQ(a.g.Light, 1);
-    EXPECT_EQ(catSounds(), 1) << "no sound on the restart";
+    EXPECT_EQ(soundsNamed("cat"), 1) << "no sound on the restart";
     EXPECT_EQ(a.life.LampTouched, 0);
     EXPECT_EQ(a.room.SavedActStep, 0);
     EXPECT_EQ(a.g.Act_start, a.Now()) << "the first step ran again";

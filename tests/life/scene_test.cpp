@@ -57,19 +57,20 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
 
 TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
 {
-    // The window (not in the program yet) ends at its first step, so the
-    // repaint that nightfall asks for hands Porun on to a walk; the tick
-    // must not then run the next activity where he stands.
+    // At its last step the window hands Porun on to a walk, so the repaint
+    // that nightfall asks for ends it; the tick must not then run the next
+    // activity where he stands.
     RedrawRoom(a);
     a.g.Act_no = AtWindow;
-    a.g.ActStep = 0;
+    a.g.ActStep = 7;
     a.g.RoomPosition = {480, 410};
     UpdateScene(a);
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.timers.act_timer->start();
     act_timer_Tick(a);
     EXPECT_EQ(a.g.Daytime, 0);
-    EXPECT_EQ(seen.started, std::vector<int>{AtWindow});
+    EXPECT_EQ(seen.ended, std::vector<int>{AtWindow});
+    EXPECT_TRUE(seen.started.empty());
     EXPECT_TRUE(a.timers.move_timer->isEnabled());
     EXPECT_FALSE(a.timers.act_timer->isEnabled());
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));

@@ -3,6 +3,7 @@
 
 #include "life/atelier.h"
 #include "life/walk.h"
+#include "platform/text_file.h"
 #include "support/atelier_fixture.h"
 
 #include <QFile>
@@ -36,6 +37,35 @@ TEST(LifeChecks, FieldsOutsideTheirRangesAreNamed)
         GameState g = sound;
         c.breakIt(g);
         EXPECT_TRUE(FieldOutOfRange(g).startsWith(QString::fromLatin1(c.field))) << c.field;
+    }
+}
+
+TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> read;
+        int counted, inHand;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"the first two read", {1, 1, 0, 0}, 2, 0, true},
+        {"the third in hand, being read", {1, 1, 0, 0}, 2, 3, true},
+        {"the second finished, on its way back", {1, 0, 0, 0}, 2, 2, true},
+        {"the third marked by a reading cut short", {1, 1, 1, 0}, 2, 0, true},
+        {"a gap among the read", {1, 0, 1, 0}, 3, 0, false},
+        {"a read book past the next", {1, 1, 0, 1}, 2, 0, false},
+        {"a finished book back on the shelf unread", {1, 0, 0, 0}, 2, 0, false},
+        {"a book in hand far from the reading order", {1, 1, 0, 0}, 2, 4, false},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.ShelfCount = int(c.read.size());
+        for (int i = 1; i <= g.ShelfCount; ++i)
+            g.Shelf[size_t(i)].read = c.read[size_t(i - 1)];
+        g.ShelfReadCount = c.counted;
+        g.Book_idx = c.inHand;
+        EXPECT_EQ(ShelfOutOfOrder(g).isEmpty(), c.sound) << c.what;
     }
 }
 
@@ -96,6 +126,40 @@ TEST(LifeSimulator, LogsADayWithARestartAsJsonLines)
     EXPECT_GT(events[QStringLiteral("walk")], 0);
     EXPECT_GT(events[QStringLiteral("pos")], events[QStringLiteral("walk")]);
     EXPECT_TRUE(result.summary().startsWith(QStringLiteral("{\"days\":0.250,")));
+}
+
+TEST(LifeSimulator, AStockedShelfIsReadInOrderAndEveryBookIsLogged)
+{
+    QTemporaryDir dir;
+    SimulationSettings s;
+    s.days = 1;
+    s.seed = 2;
+    s.start = AtelierHarness::defaultStart();
+    s.books = 30;
+    s.folder = dir.filePath(QStringLiteral("atelier"));
+    s.logPath = dir.filePath(QStringLiteral("life.jsonl"));
+    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
+    const SimulationResult result = RunLife(s);
+    ASSERT_TRUE(result.breach.isEmpty()) << result.breach.toStdString();
+    ASSERT_GT(result.booksRead, 1);
+
+    QFile log(s.logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    std::vector<int> finished;
+    while (!log.atEnd()) {
+        const QJsonObject line = QJsonDocument::fromJson(log.readLine()).object();
+        if (line.value(QStringLiteral("ev")).toString() != QStringLiteral("read"))
+            continue;
+        finished.push_back(line.value(QStringLiteral("slot")).toInt());
+        const int genre = line.value(QStringLiteral("genre")).toInt();
+        EXPECT_EQ(genre, (finished.back() - 1) % 6 + 1) << "the genres of the stocked shelf take turns";
+    }
+    ASSERT_EQ(int(finished.size()), result.booksRead);
+    for (size_t i = 0; i < finished.size(); ++i)
+        EXPECT_EQ(finished[i], int(i) + 1) << "in shelf order";
+    const QStringList shelf = textfile::readLines(s.folder + QStringLiteral("/dat/book"));
+    ASSERT_EQ(shelf.size(), 30);
+    EXPECT_TRUE(shelf[0].startsWith(QStringLiteral("11"))) << "the first book is marked read in the saved shelf";
 }
 
 } // namespace

@@ -76,20 +76,22 @@ TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
     for (int n = 0; n <= 16; ++n) g.Diary_val[size_t(n)] = 100 + n;
     g.Shelf[2] = {5, 1, QStringLiteral("読んだ本")};
     ASSERT_TRUE(SaveGameState(a, 0));
+    // The next load drops this atelier with its state.
+    const GameState saved = g;
 
     const GameState& r = loaded().g;
     EXPECT_EQ(r.Porun_temp, 3); EXPECT_EQ(r.Porun_love, 1234); EXPECT_EQ(r.Porun_level, 1002); EXPECT_EQ(r.Porun_cook, 9);
-    EXPECT_EQ(r.User_nm, g.User_nm); EXPECT_EQ(r.Full_flag, 1); EXPECT_EQ(r.Book_total, 77);
-    EXPECT_EQ(r.Last_book, g.Last_book); EXPECT_EQ(r.Favorite_book, g.Favorite_book); EXPECT_EQ(r.Food_cnt, 42);
-    EXPECT_EQ(r.Sozai_cnt, g.Sozai_cnt); EXPECT_EQ(r.Item_cnt, g.Item_cnt);
+    EXPECT_EQ(r.User_nm, saved.User_nm); EXPECT_EQ(r.Full_flag, 1); EXPECT_EQ(r.Book_total, 77);
+    EXPECT_EQ(r.Last_book, saved.Last_book); EXPECT_EQ(r.Favorite_book, saved.Favorite_book); EXPECT_EQ(r.Food_cnt, 42);
+    EXPECT_EQ(r.Sozai_cnt, saved.Sozai_cnt); EXPECT_EQ(r.Item_cnt, saved.Item_cnt);
     EXPECT_EQ(r.Resent_Item, 7); EXPECT_EQ(r.Resent_SItem, 6); EXPECT_EQ(r.Talk_SItem, 5);
     EXPECT_EQ(r.Light, 1); EXPECT_EQ(r.Diary_view, 1); EXPECT_EQ(r.Wopen, 1); EXPECT_EQ(r.Inroom, 1);
-    EXPECT_EQ(r.Act_no, 9); EXPECT_EQ(r.Act_start, moment); EXPECT_EQ(r.Act_end, g.Act_end);
+    EXPECT_EQ(r.Act_no, 9); EXPECT_EQ(r.Act_start, moment); EXPECT_EQ(r.Act_end, saved.Act_end);
     EXPECT_EQ(r.Out_Interval, 290); EXPECT_EQ(r.Book_idx, 2); EXPECT_EQ(r.LightOff_cnt, 4);
     EXPECT_EQ(r.Message_speed, 3); EXPECT_EQ(r.Sound_use, 0); EXPECT_EQ(r.Small_mode, 1); EXPECT_EQ(r.URL_timeout, 999);
-    EXPECT_EQ(r.Feeds[2].RDF_url, g.Feeds[2].RDF_url); EXPECT_EQ(r.Feeds[2].RDF_Title, g.Feeds[2].RDF_Title);
+    EXPECT_EQ(r.Feeds[2].RDF_url, saved.Feeds[2].RDF_url); EXPECT_EQ(r.Feeds[2].RDF_Title, saved.Feeds[2].RDF_Title);
     EXPECT_EQ(r.Feeds[2].RDF_Last_read, moment);
-    EXPECT_EQ(r.Diary_date, g.Diary_date); EXPECT_EQ(r.Diary_line, g.Diary_line); EXPECT_EQ(r.Diary_val, g.Diary_val);
+    EXPECT_EQ(r.Diary_date, saved.Diary_date); EXPECT_EQ(r.Diary_line, saved.Diary_line); EXPECT_EQ(r.Diary_val, saved.Diary_val);
     EXPECT_EQ(r.ShelfCount, 3); EXPECT_EQ(r.ShelfReadCount, 1);
     EXPECT_EQ(r.Shelf[2].title, QStringLiteral("読んだ本")); EXPECT_EQ(r.Shelf[2].genre, 5);
     EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))),

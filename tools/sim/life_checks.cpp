@@ -75,6 +75,21 @@ QString FieldOutOfRange(const GameState& g)
     return {};
 }
 
+QString ShelfOutOfOrder(const GameState& g)
+{
+    const int counted = g.ShelfReadCount;
+    if (g.Book_idx != 0 && g.Book_idx != counted && g.Book_idx != counted + 1)
+        return QStringLiteral("book %1 is in hand, but %2 books are counted read").arg(g.Book_idx).arg(counted);
+    for (int i = 1; i <= g.ShelfCount; ++i) {
+        const int read = g.Shelf[size_t(i)].read;
+        if (i <= counted && read != 1 && i != g.Book_idx)
+            return QStringLiteral("book %1 is not marked read, but %2 books are counted read").arg(i).arg(counted);
+        if (i > counted + 1 && read != 0)
+            return QStringLiteral("book %1 is marked read, but only %2 books are counted read").arg(i).arg(counted);
+    }
+    return {};
+}
+
 QString SchedulerStatesOverlap(const Atelier& a)
 {
     QStringList running;

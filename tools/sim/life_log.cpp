@@ -1,6 +1,19 @@
 #include "life_log.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+// The text as a JSON string, quotes included.
+std::string jsonText(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
+
+} // namespace
 
 LifeLog::LifeLog(const QString& path)
 {
@@ -14,9 +27,12 @@ LifeLog::~LifeLog()
         std::fclose(file_);
 }
 
-std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<Field> fields)
+std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<Field> fields,
+                          std::initializer_list<TextField> texts)
 {
     std::string text = "{\"t\":\"" + t.isoText().toStdString() + "\",\"ev\":\"" + event + '"';
+    for (const auto& [name, value] : texts)
+        text += std::string(",\"") + name + "\":" + jsonText(value);
     for (const auto& [name, value] : fields)
         text += std::string(",\"") + name + "\":" + std::to_string(value);
     return text + "}\n";
@@ -24,9 +40,19 @@ std::string LifeLog::line(DateTime t, const char* event, std::initializer_list<F
 
 void LifeLog::write(DateTime t, const char* event, std::initializer_list<Field> fields)
 {
+    put(line(t, event, fields));
+}
+
+void LifeLog::write(DateTime t, const char* event, std::initializer_list<TextField> texts,
+                    std::initializer_list<Field> fields)
+{
+    put(line(t, event, fields, texts));
+}
+
+void LifeLog::put(const std::string& text)
+{
     if (!file_)
         return;
-    const std::string text = line(t, event, fields);
     if (holding_)
         held_.push_back(text);
     else

@@ -3,17 +3,21 @@
 #include "app/atelier_program.h"
 #include "app/startup.h"
 #include "life/activity.h"
-#include "life/unbuilt_activity.h"
+#include "life/alchemy_rules.h"
 #include "life/walk.h"
 #include "life_checks.h"
 #include "life_log.h"
 #include "platform/virtual_platform.h"
 #include "program_folder.h"
+#include "scripted_user.h"
+#include "shelf_stock.h"
 #include "state/atelier_watcher.h"
+#include "stock_checks.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -57,8 +61,6 @@ public:
     {
         log_.write(now(), "act", {{"act", act}});
         ++result_.activities[act];
-        if (ActivityFor(act).handler == activities::UnbuiltActivity)
-            ++result_.unbuiltRuns;
     }
     void activityEnded(int act) override { log_.write(now(), "end", {{"act", act}}); }
     void walkStarted(QPoint from, QPoint to) override
@@ -78,6 +80,49 @@ public:
     void wentOut(int minutes) override { log_.write(now(), "out", {{"minutes", minutes}}); }
     void cameHome() override { log_.write(now(), "home"); }
     void saved(int keepActivity) override { log_.write(now(), "save", {{"keep", keepActivity}}); }
+    void crafted(int recipe) override
+    {
+        const char* kind = recipe < kFirstItemRecipe ? "compound" : recipe < kSeasonalRecipe ? "item" : "seasonal";
+        log_.write(now(), "craft", {{"kind", QString::fromLatin1(kind)}}, {{"recipe", recipe}});
+        breachIf(CraftNotPaidFor(stock_, a_->g.Sozai_cnt, recipe));
+        stock_ = a_->g.Sozai_cnt;
+    }
+    void mealServed(int dish) override
+    {
+        log_.write(now(), "meal", {{"dish", dish}});
+        breachIf(MealNotPaidFor(food_, a_->g.Food_cnt, dish));
+        food_ = a_->g.Food_cnt;
+    }
+
+    // The stock and food the run goes on from: those of a new atelier, and
+    // after a restart those saved at the close, which must have come back.
+    void startLedger()
+    {
+        const GameState& g = a_->g;
+        if (ledgerOpen_) {
+            breachIf(StockChangedOutsideCrafting(stock_, g.Sozai_cnt));
+            if (g.Food_cnt != food_)
+                breachIf(QStringLiteral("Food_cnt came back as %1 after the restart, not %2").arg(g.Food_cnt).arg(food_));
+        }
+        stock_ = g.Sozai_cnt;
+        food_ = g.Food_cnt;
+        ledgerOpen_ = true;
+    }
+    void bookFinished(int slot, int genre) override
+    {
+        log_.write(now(), "read", {{"slot", slot}, {"genre", genre}});
+        ++result_.booksRead;
+        goingBack_ = slot;
+    }
+    void said(const QString& text, int eyeFace, int mouthFace) override
+    {
+        log_.write(now(), "say", {{"text", text}}, {{"eye", eyeFace}, {"mouth", mouthFace}});
+    }
+    void diaryWritten(const QString& entry) override
+    {
+        ++result_.diaryEntries;
+        log_.write(now(), "diary", {{"text", entry}}, {});
+    }
 
     void observe()
     {
@@ -88,6 +133,13 @@ public:
             throw SimulationBreach(wrong.toStdString());
         if (const QString wrong = SchedulerStatesOverlap(a); !wrong.isEmpty())
             throw SimulationBreach(wrong.toStdString());
+        if (ledgerOpen_) {
+            breachIf(StockChangedOutsideCrafting(stock_, a.g.Sozai_cnt));
+            stock_ = a.g.Sozai_cnt;
+            if (a.g.Food_cnt != food_)
+                breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.g.Food_cnt));
+        }
+        checkBooks(a.g);
         if (a.timers.move_timer->isEnabled()
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
@@ -107,8 +159,32 @@ public:
     void detach() { a_ = nullptr; }
 
 private:
+    static void breachIf(const QString& wrong)
+    {
+        if (!wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+    }
     DateTime now() const { return clock_.preciseNow(); }
     void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
+
+    // The shelf in reading order, every finished book counted once and
+    // back on the shelf marked read as soon as it is out of his hands.
+    void checkBooks(const GameState& g)
+    {
+        if (const QString wrong = ShelfOutOfOrder(g); !wrong.isEmpty())
+            throw SimulationBreach(wrong.toStdString());
+        if (!booksBefore_)
+            booksBefore_ = g.Book_total - result_.booksRead;
+        if (g.Book_total != *booksBefore_ + result_.booksRead)
+            throw SimulationBreach(QStringLiteral("Book_total = %1 after %2 books finished from %3")
+                                       .arg(g.Book_total).arg(result_.booksRead).arg(*booksBefore_).toStdString());
+        if (goingBack_ == 0 || g.Book_idx == goingBack_)
+            return;
+        if (g.Shelf[size_t(goingBack_)].read != 1)
+            throw SimulationBreach(QStringLiteral("book %1 was finished, but is back on the shelf unread")
+                                       .arg(goingBack_).toStdString());
+        goingBack_ = 0;
+    }
 
     LifeLog& log_;
     SimulationResult& result_;
@@ -118,7 +194,24 @@ private:
     int lastLight_ = 0;
     QPoint walkFrom_, walkTo_;
     DateTime walkStart_;
+    bool ledgerOpen_ = false;
+    MaterialStock stock_{};
+    int food_ = 0;
+    std::optional<int> booksBefore_; // Book_total before the run
+    int goingBack_ = 0;              // the book finished last, until it is back on the shelf
 };
+
+// A new atelier stocked as asked, before Porun first arrives.
+void stockNewAtelier(const SimulationSettings& s, GameState& g)
+{
+    if (g.First_flag != 0)
+        return;
+    if (s.food > 0)
+        g.Food_cnt = s.food;
+    if (s.materials > 0)
+        for (int m = 1; m <= 4; ++m)
+            g.Sozai_cnt[size_t(m)] = s.materials;
+}
 
 // The user at the first meeting: reads the prompt for a while, types the
 // name and presses OK (again, while Porun is still talking).
@@ -190,8 +283,18 @@ void closeNormally(Form1& window, VirtualScheduler& clock, const bool& ended)
         throw SimulationBreach("\"終了\" did not end the program");
 }
 
+// Runs the clock to `end`, and on until the script is done.
+void runScript(VirtualScheduler& clock, DateTime end, const ScriptedUser& user)
+{
+    clock.runUntil(end);
+    while (!user.done() && user.stuck().isEmpty())
+        clock.runFor(1000);
+    if (!user.stuck().isEmpty())
+        throw SimulationBreach(user.stuck().toStdString());
+}
+
 void live(const SimulationSettings& s, const QString& folder, LifeLog& log, LifeWatch& watch, VirtualPlatform& vp,
-          SimulationResult& result)
+          SimulationResult& result, const std::vector<ScriptAction>& script)
 {
     VirtualScheduler& clock = vp.scheduler;
     const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
@@ -209,9 +312,15 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));
         }
         log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
+        stockNewAtelier(s, a.g);
+        watch.startLedger();
         {
             NameGiver user(program, clock, s.name);
-            clock.runUntil(run < closings.size() ? closings[run].closeAt : end);
+            const DateTime until = run < closings.size() ? closings[run].closeAt : end;
+            if (run == 0 && !script.empty())
+                runScript(clock, until, ScriptedUser(program, clock, script));
+            else
+                clock.runUntil(until);
             closeNormally(program.form, clock, ended);
         }
         log.write(clock.preciseNow(), "stop");
@@ -244,12 +353,13 @@ QString SimulationResult::summary() const
     QStringList acts;
     for (const auto& [act, count] : activities)
         acts << QStringLiteral("\"%1\":%2").arg(act).arg(count);
-    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"unbuilt\":%4,\"restarts\":%5,\"breach\":%6}")
+    return QStringLiteral("{\"days\":%1,\"wall_s\":%2,\"acts\":{%3},\"read\":%4,\"restarts\":%5,\"diary\":%6,\"breach\":%7}")
         .arg(virtualDays, 0, 'f', 3)
         .arg(wallSeconds, 0, 'f', 2)
         .arg(acts.join(u','))
-        .arg(unbuiltRuns)
+        .arg(booksRead)
         .arg(restarts)
+        .arg(diaryEntries)
         .arg(breach.isEmpty() ? QStringLiteral("null") : jsonString(breach));
 }
 
@@ -264,15 +374,25 @@ SimulationResult RunLife(const SimulationSettings& s)
         result.breach = folder.problem();
         return result;
     }
+    if (const QString wrong = StockShelf(folder.path() + QStringLiteral("/dat"), s.books); !wrong.isEmpty()) {
+        result.breach = wrong;
+        return result;
+    }
     LifeLog log(s.logPath);
     if (!s.logPath.isEmpty() && !log.isOpen()) {
         result.breach = QStringLiteral("cannot write the log %1").arg(s.logPath);
         return result;
     }
+    QString problem;
+    const std::vector<ScriptAction> script = s.scriptPath.isEmpty() ? std::vector<ScriptAction>() : ReadScript(s.scriptPath, &problem);
+    if (!problem.isEmpty()) {
+        result.breach = problem;
+        return result;
+    }
     LifeWatch watch(log, result, vp.scheduler);
     vp.scheduler.setTickObserver([&watch] { watch.observe(); });
     try {
-        live(s, folder.path(), log, watch, vp, result);
+        live(s, folder.path(), log, watch, vp, result, script);
     } catch (const SimulationBreach& breach) {
         result.breach = vp.scheduler.preciseNow().isoText() + QStringLiteral(": ") + QString::fromStdString(breach.what());
     } catch (const std::exception& e) {

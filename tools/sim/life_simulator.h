@@ -17,14 +17,19 @@ struct SimulationSettings {
     QString folder;               // the program folder; empty for a temporary one
     QString logPath;              // the JSON-lines event log; empty for none
     QString pictures;             // the generated pictures and sounds, linked into dat/
+    int food = 0;                 // Food_cnt of a new atelier; 0 keeps the default
+    int materials = 0;            // each raw material of a new atelier; 0 keeps the default
+    int books = 0;                // unread books of mixed genres on the shelf of a new atelier
+    QString scriptPath;           // a user script (JSON lines); the run lasts at least until it is done
 };
 
 struct SimulationResult {
     double virtualDays = 0;
     double wallSeconds = 0;
     std::map<int, int> activities; // first steps run, by activity number
-    int unbuiltRuns = 0;           // activities that ended at once for want of a handler
+    int booksRead = 0;             // books read to their end
     int restarts = 0;
+    int diaryEntries = 0;
     QString breach;                // what went wrong; empty when the run was sound
 
     // The one-line summary, as JSON.

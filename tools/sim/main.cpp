@@ -3,6 +3,7 @@
 //
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
 //             [--name NAME] [--restarts K] [--dir FOLDER]
+//             [--food N] [--materials N] [--books N] [--script FILE]
 
 #include "life_simulator.h"
 
@@ -17,8 +18,12 @@ namespace {
 
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
+    "                 [--food N] [--materials N] [--books N] [--script FILE]\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
-    "  temporary program folder is used.\n";
+    "  temporary program folder is used. --food and --materials (1 to 99) stock a new atelier\n"
+    "  with food and with each raw material; --books N (1 to 330) puts N unread books of mixed\n"
+    "  genres on its shelf. --script runs a user's actions (JSON lines); with it --days may be\n"
+    "  left out (the run then lasts until the script is done) and --restarts is 0.\n";
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -65,14 +70,29 @@ SimulationSettings parse(const QStringList& args)
             ok = ok && s.restarts >= 0;
         } else if (option == u"--dir") {
             s.folder = value;
+        } else if (option == u"--food" || option == u"--materials") {
+            const int n = value.toInt(&ok);
+            ok = ok && n >= 1 && n <= 99;
+            (option == u"--food" ? s.food : s.materials) = n;
+        } else if (option == u"--books") {
+            s.books = value.toInt(&ok);
+            ok = ok && s.books >= 1 && s.books <= 330;
+        } else if (option == u"--script") {
+            s.scriptPath = value;
         } else {
             refuse(QStringLiteral("unknown option ") + option);
         }
         if (!ok)
             refuse(QStringLiteral("bad value for %1: %2").arg(option, value));
     }
+    if (!s.scriptPath.isEmpty() && !haveDays) {
+        s.days = 1.0 / (24 * 60 * 60); // the script alone decides the length
+        haveDays = true;
+    }
     if (!haveDays || !haveSeed || s.logPath.isEmpty())
         refuse(QStringLiteral("--days, --seed and --log are required"));
+    if (!s.scriptPath.isEmpty() && s.restarts != 0)
+        refuse(QStringLiteral("--script runs without --restarts"));
     return s;
 }
 

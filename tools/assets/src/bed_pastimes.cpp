@@ -21,6 +21,14 @@ ChibiPose indoors()
     return pose;
 }
 
+// Lying on top of the bed his boots stand on the floor beside it.
+ChibiPose inSocks()
+{
+    ChibiPose pose = indoors();
+    pose.bootsOff = true;
+    return pose;
+}
+
 void snore(QPainter& p, QPointF at, double size)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -36,7 +44,7 @@ void snore(QPainter& p, QPointF at, double size)
 
 void lying(QPainter& p, Eyes eyes)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = eyes;
     pose.arm = {150, 40};
     pose.metalArm = {150, 40};
@@ -47,7 +55,7 @@ void lying(QPainter& p, Eyes eyes)
 
 void napping(QPainter& p, int frame)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = Eyes::Shut;
     pose.mouth = Mouth::Sleep;
     pose.blush = true;
@@ -69,7 +77,7 @@ void napping(QPainter& p, int frame)
 
 void resting(QPainter& p, int frame)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = inSocks();
     pose.eyes = frame == 0 ? Eyes::Open : Eyes::Shut;
     pose.mouth = frame == 2 ? Mouth::Sleep : Mouth::Smile;
     pose.arm = {40, 30};
@@ -156,14 +164,22 @@ void sittingUp(QPainter& p, Eyes eyes)
     pose.arm = {25, 40};
     pose.metalArm = {25, 40};
     drawChibiByHead(p, pose, QPointF(596, 270.3), kScale);
+    // Pushed down on his side only: at the picture's right edge the quilt and
+    // its turned-down sheet run on into the sleeping picture around it.
     QPainterPath quilt;
     quilt.moveTo(524, 318);
-    quilt.cubicTo(570, 308, 640, 308, 700, 318);
-    quilt.lineTo(710, 448);
+    quilt.cubicTo(590, 306, 660, 294, 716, 290);
+    quilt.lineTo(716, 448);
     quilt.lineTo(520, 448);
     quilt.closeSubpath();
     quiltOver(p, quilt);
-    celFill(p, roundRectPath(QRectF(526, 312, 180, 14), 6), tone::linen, 2.5, 1.3);
+    QPainterPath sheet;
+    sheet.moveTo(526, 312);
+    sheet.cubicTo(590, 298, 660, 284, 716, 280);
+    sheet.lineTo(716, 296);
+    sheet.cubicTo(660, 300, 590, 312, 526, 326);
+    sheet.closeSubpath();
+    celFill(p, sheet, tone::linen, 2.5, 1.3);
 }
 
 // ---- 34: stretches sitting on the bed -----------------------------------

@@ -26,7 +26,7 @@ private:
 void addRoom(Builder& b)
 {
     b.pic("back", 780, 600);
-    b.pic("door", 45, 370, 2);
+    b.pic("door", 45, 370, 2, Backdrop::KeyWindow);
     b.pic("scene", 94, 76, 12);
     // The shutters and the clothes on the floor are built into the room; their
     // files are not named "window" and "shirt", which are the names of sounds.

@@ -15,7 +15,7 @@ enum class Kind { Picture, Sound };
 enum class Backdrop {
     Opaque,    // no key colour anywhere
     Key,       // key colour around the figure, never inside it
-    KeyWindow, // frame 0 opaque, frame 1 has key-coloured panes
+    KeyWindow, // frame 0 opaque (shut), frame 1 key-coloured where the view outside shows (open)
 };
 
 struct AssetSpec {

@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <array>
+
 namespace porun::assets {
 namespace {
 
@@ -34,12 +36,15 @@ const Tone& topTone(Clothes c)
 
 // ---- legs -------------------------------------------------------------
 
-void drawFoot(QPainter& p, QPointF at, Facing f, bool metal, Clothes c)
+void drawFoot(QPainter& p, QPointF at, const ChibiPose& pose, bool metal)
 {
+    const Facing f = pose.facing;
     const double dir = f == Facing::Left ? -1 : 0;
     QPainterPath foot = ellipsePath(at + QPointF(dir * 2.2, -1.6), f == Facing::Left ? 4.8 : 3.6, 2.6);
-    if (c == Clothes::Night)
+    if (pose.clothes == Clothes::Night)
         celFill(p, foot, metal ? tone::steel : tone::skin, 1, 0.9);
+    else if (pose.bootsOff)
+        celFill(p, foot, metal ? tone::steel : tone::sock, 1, 0.9);
     else
         celFill(p, foot.united(roundRectPath(QRectF(at.x() - 3.2, at.y() - 6.5, 6.4, 5), 1.5)), tone::boots, 1.2, 0.9);
 }
@@ -51,7 +56,7 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
     const QPainterPath whole = taperPath(s.root, s.joint, 6.6, 6).united(taperPath(s.joint, s.end + QPointF(0, -2), 6, 5.4));
     if (c == Clothes::Night) {
         celFill(p, whole, tone::pajama, 1.2, 0.9);
-        drawFoot(p, s.end, pose.facing, metal, c);
+        drawFoot(p, s.end, pose, metal);
         return;
     }
     // Bare knee above a sock and boot, or the mechanical leg with its brass knee.
@@ -63,7 +68,7 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
         celFill(p, whole, tone::skin, 1, 0.9);
         celFill(p, taperPath(s.joint + (s.end - s.joint) * 0.35, s.end + QPointF(0, -3), 5.6, 5.2), tone::sock, 1, 0.9);
     }
-    drawFoot(p, s.end, pose.facing, metal, c);
+    drawFoot(p, s.end, pose, metal);
     if (metal)
         celFill(p, ellipsePath(s.joint, 2.5, 2.5), tone::brass, 0.8, 0.8);
 }
@@ -366,9 +371,14 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
         drawEye(p, QPointF(c.x() - 6.5, eyeY), 4.6, pose.eyes, 1);
         drawEye(p, QPointF(c.x() + 6.5, eyeY), 4.6, pose.eyes, -1);
     }
-    if (pose.blush)
-        for (double x : side ? std::initializer_list<double>{-10, 2} : std::initializer_list<double>{-10, 10})
+    if (pose.blush) {
+        // Both cheeks, the far one nearer the nose in profile. The offsets get
+        // an array of their own: a list chosen inside the loop header would
+        // not outlive it.
+        const std::array<double, 2> cheeks = side ? std::array<double, 2>{-10, 2} : std::array<double, 2>{-10, 10};
+        for (double x : cheeks)
             fillPath(p, ellipsePath(QPointF(c.x() + x, eyeY + 5), 2.8, 1.5), ink::blush);
+    }
     drawMouth(p, QPointF(c.x() + (side ? -6 : 0), c.y() + 11), pose.mouth);
     // Bangs, side locks, antenna.
     celFill(p, bangsPath(c, shift), tone::hair, 1.6, 1);

@@ -40,6 +40,7 @@ struct ChibiPose {
     double headTilt = 0;    // degrees, positive leans the head forward / right
     bool seated = false;    // thighs forward, as on a chair or the bed's edge
     bool showLegs = true;
+    bool bootsOff = false;  // in socks, as on the bed with his boots on the floor
     bool showHead = true;
     bool oneEye = false;    // in profile only the near eye shows
 };

@@ -85,8 +85,10 @@ void mimDoll(QPainter& p, int frame, QSizeF s)
     const Tone mimHair{{150, 170, 214}, {114, 132, 182}, {196, 210, 240}};
     const Tone suit{{120, 176, 120}, {90, 140, 96}, {164, 210, 156}};
     p.save();
+    // Small enough that his head stays inside the place as he sways.
     p.translate(18, s.height() - 2);
-    p.rotate(frame == 1 ? -10 : frame == 2 ? 10 : 0);
+    p.rotate(frame == 1 ? -8 : frame == 2 ? 8 : 0);
+    p.scale(0.78, 0.78);
     // Plush body, arms and feet.
     celFill(p, ellipsePath(QPointF(-6, -3), 5, 3), tone::boots, 0.8, 1);
     celFill(p, ellipsePath(QPointF(6, -3), 5, 3), tone::boots, 0.8, 1);
@@ -140,7 +142,10 @@ void treasureBox(QPainter& p, int frame, QSizeF s)
 
 void toyTank(QPainter& p, int frame, QSizeF s)
 {
-    contactShadow(p, QPointF(36, s.height() - 2), 26);
+    // Set in from the left so that the muzzle flash stays inside its own place.
+    p.save();
+    p.translate(3, 0);
+    contactShadow(p, QPointF(36, s.height() - 2), 24);
     const Tone khaki{{150, 168, 104}, {116, 132, 80}, {190, 204, 140}};
     celFill(p, roundRectPath(QRectF(12, 20, 48, 11), 5), tone::woodDark, 1.5, 1.1);
     for (int i = 0; i < 5; ++i)
@@ -152,9 +157,10 @@ void toyTank(QPainter& p, int frame, QSizeF s)
     fillPath(p, ellipsePath(QPointF(40, 10), 2.4, 2.4), tone::trim.base);
     if (frame == 1) {
         // Muzzle flash and a puff of smoke.
-        celFill(p, polygonPath({{4, 10}, {0, 3}, {-1, 9}, {-6, 10}, {-1, 12}, {0, 17}}), {ink::sparkle, tone::trim.base, ink::white}, 1, 0.8);
-        celFill(p, ellipsePath(QPointF(10, 2.5), 5, 3.5), tone::linen, 1, 0.8);
+        celFill(p, polygonPath({{6, 10}, {3, 4}, {2, 9}, {-0.5, 10}, {2, 12}, {3, 16}}), {ink::sparkle, tone::trim.base, ink::white}, 1, 0.8);
+        celFill(p, ellipsePath(QPointF(9, 4.5), 4.5, 3), tone::linen, 1, 0.8);
     }
+    p.restore();
 }
 
 void toyVacuum(QPainter& p, int frame, QSizeF s)
@@ -182,7 +188,7 @@ void toyVacuum(QPainter& p, int frame, QSizeF s)
     if (frame > 0)
         for (int i = 0; i < 3; ++i) {
             const double y = 4 + i * 4 + (frame == 2 ? 2 : 0);
-            strokeLine(p, QPointF(0, y), QPointF(4, y + 1), tone::glass.shade, 1.2);
+            strokeLine(p, QPointF(2, y), QPointF(5, y + 1), tone::glass.shade, 1.2);
         }
 }
 
@@ -209,12 +215,12 @@ void lantern(QPainter& p, int frame, QSizeF s)
 void pictureFrame(QPainter& p, int, QSizeF)
 {
     // A carved frame around a blank canvas; a hung picture covers the canvas.
-    celFill(p, roundRectPath(QRectF(0.5, 0.5, 79, 79), 3), tone::trim, 3, 1.2);
-    strokePath(p, roundRectPath(QRectF(2.5, 2.5, 75, 75), 2), tone::trim.light, 1);
+    celFill(p, roundRectPath(QRectF(1, 1, 77, 77), 3), tone::trim, 2, 1.2);
+    strokePath(p, roundRectPath(QRectF(3, 3, 73, 73), 2), tone::trim.light, 1);
     p.fillRect(QRectF(5, 5, 70, 70), QColor(246, 238, 220));
     strokePath(p, roundRectPath(QRectF(5, 5, 70, 70), 1), tone::trim.shade, 1.2);
-    for (const QPointF c : {QPointF(2.5, 2.5), QPointF(77.5, 2.5), QPointF(2.5, 77.5), QPointF(77.5, 77.5)})
-        celFill(p, ellipsePath(c, 3.5, 3.5), tone::trim, 1, 1);
+    for (const QPointF c : {QPointF(3, 3), QPointF(76, 3), QPointF(3, 76), QPointF(76, 76)})
+        celFill(p, ellipsePath(c, 2.2, 2.2), tone::trim, 1, 1);
 }
 
 const QColor kSpineColours[6][2] = {{{232, 88, 70}, {250, 210, 90}},  {{120, 176, 96}, {250, 240, 220}},

@@ -146,10 +146,11 @@ void paintCabinet(QPainter& p)
 void paintWindowCasing(QPainter& p)
 {
     const QRect h = plan::windowHole;
-    celFill(p, roundRectPath(h.adjusted(-8, -8, 8, 8), 3), tone::wood, 3, 1.3);
+    // Slim enough to leave a strip of wall between it and the picture frame.
+    celFill(p, roundRectPath(h.adjusted(-3, -3, 3, 3), 3), tone::wood, 3, 1.3);
     QImage sky = paintSky(1, 0, h.size());
     p.drawImage(h.topLeft(), sky);
-    celFill(p, roundRectPath(QRectF(h.left() - 12, h.bottom() + 2, h.width() + 24, 9), 2), tone::woodPale, 2, 1.2);
+    celFill(p, roundRectPath(QRectF(h.left() - 3, h.bottom() + 2, h.width() + 6, 9), 2), tone::woodPale, 2, 1.2);
 }
 
 void paintFrameNail(QPainter& p)

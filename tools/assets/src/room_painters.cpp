@@ -12,8 +12,12 @@ void addRoomPainters(PainterTable& t)
 {
     t.pictures["back"] = [](const AssetSpec&, Studio& s) { return s.room(); };
     t.pictures["door"] = [](const AssetSpec&, Studio& s) {
-        const QImage open = paintRoom(true);
-        return stackFrames({s.room().copy(plan::door), open.copy(plan::door)});
+        QImage open = paintRoom(true).copy(plan::door);
+        QPainter p(&open);
+        p.translate(-plan::door.topLeft());
+        fillPath(p, doorView(), keyColor()); // without antialiasing: hard edges against the key
+        p.end();
+        return stackFrames({s.room().copy(plan::door), open});
     };
     t.pictures["scene"] = [](const AssetSpec& entry, Studio&) {
         std::vector<QImage> frames;

@@ -32,7 +32,23 @@ QPainterPath quadPath(const QPolygonF& q)
     return path;
 }
 
+QPolygonF openLeaf()
+{
+    // The leaf, swung in against the wall: a narrow panel by the near post.
+    const double holeTop = doorQuad(0)[0].y();
+    return QPolygonF({{kNear - 3, holeTop - 6}, {kNear + 9, holeTop - 26},
+                      {kNear + 9, plan::leftFloorY(kNear + 9) - 4}, {kNear - 3, plan::leftFloorY(kNear - 3)}});
+}
+
 } // namespace
+
+QPainterPath doorView()
+{
+    QPainterPathStroker edge;
+    edge.setWidth(3);
+    const QPainterPath leaf = quadPath(openLeaf());
+    return quadPath(doorQuad(0)).subtracted(leaf.united(edge.createStroke(leaf)));
+}
 
 void drawDoor(QPainter& p, bool open)
 {
@@ -42,18 +58,9 @@ void drawDoor(QPainter& p, bool open)
     celFill(p, quadPath(casing), tone::woodDark, 0, 1.3);
     const QPolygonF hole = doorQuad(0);
     if (open) {
-        // Daylight outside: sky over a path and a hedge.
-        fillPath(p, quadPath(hole), QColor(200, 228, 246));
-        const double hedge = hole[1].y() + 120;
-        fillPath(p, quadPath(QPolygonF({{kNear, hedge + 40}, {kFar, hedge}, {kFar, 600}, {kNear, 600}}))
-                        .intersected(quadPath(hole)),
-                 tone::leaf.base);
-        fillPath(p, quadPath(QPolygonF({{kNear, hedge + 110}, {kFar, hedge + 70}, {kFar, 600}, {kNear, 600}}))
-                        .intersected(quadPath(hole)),
-                 tone::stone.light);
-        // The leaf, swung in against the wall: a narrow panel by the near post.
-        const QPolygonF leaf({{kNear - 3, hole[0].y() - 6}, {kNear + 9, hole[0].y() - 26},
-                              {kNear + 9, plan::leftFloorY(kNear + 9) - 4}, {kNear - 3, plan::leftFloorY(kNear - 3)}});
+        // The view outside is the game's: it fills doorView() behind this frame.
+        fillPath(p, quadPath(hole), tone::woodDark.shade);
+        const QPolygonF leaf = openLeaf();
         celFill(p, quadPath(leaf), tone::wood, 2, 1.2);
         celFill(p, ellipsePath(QPointF(kNear + 5, (leaf[1].y() + leaf[2].y()) / 2 + 20), 2, 3), tone::brass, 1, 0.8);
     } else {

@@ -2,11 +2,17 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace porun::assets {
 
 // The door in the left wall, drawn in room coordinates inside its rectangle.
+// Open, the doorway shows dark wood where the view outside goes; the picture
+// of the open door leaves doorView() in the key colour for the game to fill.
 void drawDoor(QPainter& p, bool open);
+
+// Where the open doorway shows the outside, in room coordinates.
+QPainterPath doorView();
 
 // The window's shutters, 94 × 76: closed (opaque) or open (key-coloured panes).
 QImage paintShutters(bool open);

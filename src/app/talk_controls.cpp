@@ -1,0 +1,132 @@
+#include "talk_controls.h"
+
+#include "talk/conversation.h"
+#include "talk/news_talk.h"
+#include "talk/word_teaching.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+struct Control {
+    const char16_t* caption;
+    QRect place;
+    bool onWindow; // a child of the window rather than of the room picture
+};
+
+constexpr int kTalkLimit = 100;
+
+const Control kQuestions[] = {
+    {u"近況を聞く", {16, 296, 393, 25}, false},       {u"上着脱いで！", {16, 328, 393, 25}, false},
+    {u"三つ編み解いて！", {16, 360, 393, 25}, false}, {u"言葉を教える", {16, 424, 393, 25}, false},
+    {u"外出中の話を聞く", {16, 456, 393, 25}, false}, {u"話を終わる", {16, 496, 393, 25}, true},
+    {u"髪形変えて！", {16, 392, 393, 25}, true},
+};
+const Control kWords[] = {
+    {u"普通に", {24, 424, 89, 25}, false},  {u"楽しく", {120, 424, 89, 25}, false},
+    {u"悲しく", {216, 424, 89, 25}, false}, {u"怒って", {312, 424, 89, 25}, false},
+    {u"赤面で", {24, 456, 89, 25}, false},
+};
+const Control kNews[] = {
+    {u"次の話を聞く", {24, 456, 185, 25}, false},
+    {u"詳細を見る", {216, 456, 185, 25}, true},
+};
+
+QPushButton* button(const Control& c, QWidget* window, QWidget* room)
+{
+    auto* b = new QPushButton(QString::fromUtf16(c.caption), c.onWindow ? window : room);
+    b->setGeometry(c.place);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    return b;
+}
+
+// Keeps the box to its limit of characters, the way a limited box refuses
+// further typing.
+void limitLength(QPlainTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    if (text.size() <= kTalkLimit)
+        return;
+    const QSignalBlocker quiet(box);
+    box->setPlainText(text.left(kTalkLimit));
+    box->moveCursor(QTextCursor::End);
+}
+
+} // namespace
+
+TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
+{
+    TalkControls c;
+    for (int i = 0; i < int(c.cmd_Question.size()); ++i) {
+        c.cmd_Question[size_t(i)] = button(kQuestions[i], window, room);
+        QObject::connect(c.cmd_Question[size_t(i)], &QPushButton::clicked, window, [&a, i] { cmd_Question_Click(a, i); });
+    }
+    c.txt_Talk = new QPlainTextEdit(room);
+    c.txt_Talk->setGeometry(16, 424, 329, 89);
+    c.txt_Talk->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+    c.txt_Talk->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.txt_Talk->hide();
+    QObject::connect(c.txt_Talk, &QPlainTextEdit::textChanged, window, [&a, box = c.txt_Talk] {
+        limitLength(box);
+        txt_Talk_Change(a);
+    });
+    c.cmd_TalkOK = button({u"OK", {352, 424, 57, 25}, false}, window, room);
+    QObject::connect(c.cmd_TalkOK, &QPushButton::clicked, window, [&a] { cmd_TalkOK_Click(a); });
+    for (int i = 0; i < int(c.cmd_Word.size()); ++i) {
+        c.cmd_Word[size_t(i)] = button(kWords[i], window, room);
+        QObject::connect(c.cmd_Word[size_t(i)], &QPushButton::clicked, window, [&a, i] { cmd_Word_Click(a, i); });
+    }
+    for (int i = 0; i < int(c.cmd_RDF.size()); ++i) {
+        c.cmd_RDF[size_t(i)] = button(kNews[i], window, room);
+        QObject::connect(c.cmd_RDF[size_t(i)], &QPushButton::clicked, window, [&a, i] { cmd_RDF_Click(a, i); });
+    }
+    return c;
+}
+
+namespace {
+
+// A widget's visibility and input as a control of the panel.
+template <class Control>
+class WidgetToggle : public Control {
+public:
+    explicit WidgetToggle(QWidget* widget) : widget_(widget) {}
+    void setVisible(bool shown) override { widget_->setVisible(shown); }
+    bool isHidden() const override { return widget_->isHidden(); }
+    void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    bool isEnabled() const override { return widget_->isEnabled(); }
+
+private:
+    QWidget* widget_;
+};
+
+class TalkBox final : public WidgetToggle<PanelTextBox> {
+public:
+    explicit TalkBox(QPlainTextEdit* box) : WidgetToggle(box), box_(box) {}
+    void clear() override { box_->clear(); }
+    QString toPlainText() const override { return box_->toPlainText(); }
+    void setFocus() override { box_->setFocus(); }
+
+private:
+    QPlainTextEdit* box_;
+};
+
+} // namespace
+
+TalkPanelOfWidgets::TalkPanelOfWidgets(const TalkControls& controls)
+{
+    const auto wrap = [this](QWidget* widget) {
+        owned_.push_back(std::make_unique<WidgetToggle<PanelControl>>(widget));
+        return owned_.back().get();
+    };
+    for (size_t i = 0; i < controls.cmd_Question.size(); ++i)
+        panel.cmd_Question[i] = wrap(controls.cmd_Question[i]);
+    auto box = std::make_unique<TalkBox>(controls.txt_Talk);
+    panel.txt_Talk = box.get();
+    owned_.push_back(std::move(box));
+    panel.cmd_TalkOK = wrap(controls.cmd_TalkOK);
+    for (size_t i = 0; i < controls.cmd_Word.size(); ++i)
+        panel.cmd_Word[i] = wrap(controls.cmd_Word[i]);
+    for (size_t i = 0; i < controls.cmd_RDF.size(); ++i)
+        panel.cmd_RDF[i] = wrap(controls.cmd_RDF[i]);
+}

@@ -1,0 +1,121 @@
+#include "book_errands.h"
+
+#include "activity.h"
+#include "life/atelier.h"
+#include "state/timing.h"
+#include "choose_next_act.h"
+#include "render/bookshelf.h"
+#include "render/compositor.h"
+#include "render/room_items.h"
+#include "state/items.h"
+#include "walk.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sprite frames of the indoor walking set used at the shelf.
+constexpr int kFacingShelf = 3;
+constexpr int kReachingOut = 9;
+constexpr int kHoldingUp = 10;
+
+
+void walkTo(Atelier& a, QPoint to, int act)
+{
+    a.life.Destination = to;
+    a.g.Act_no = act;
+    a.g.ActStep = 0;
+    StartWalk(a);
+}
+
+bool inTransit(int act) { return !ActIs(act, Reading); }
+
+bool isBookErrand(int act)
+{
+    return act == TakeBook || act == ReturnBook || act == TakeMagicHand || act == ReturnMagicHand;
+}
+
+} // namespace
+
+int ShelfRow(int bookTop)
+{
+    if (bookTop < 96)
+        return 1;
+    if (bookTop < 154)
+        return 2;
+    if (bookTop < 212)
+        return 3;
+    return 4;
+}
+
+int ReachingFrame(int row) { return 15 - row; }
+
+void activities::TakeOrReturnBook(Atelier& a, int returning)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    EraseSprite(a);
+    const int book = g.Book_idx;
+    const int row = ShelfRow(ShelfPlace(g, book).y());
+    const int reach = ReachingFrame(row);
+    DrawSprite(a, kFacingShelf, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, reach, 0, 0);
+    Pause(a, 10);
+    EraseSprite(a);
+    if (returning) {
+        Draw_book(a, book, false);
+        g.Shelf[size_t(book)].read = 1;
+        g.Book_idx = 0;
+    } else {
+        Draw_book(a, -book, false);
+    }
+    DrawSprite(a, reach, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kFacingShelf, 0, 0);
+    Pause(a, 5);
+    if (row == 1)
+        walkTo(a, roomplan::place::MagicHand, ReturnMagicHand);
+    else
+        ChooseNextAct(a);
+}
+
+void activities::TakeOrReturnMagicHand(Atelier& a, int returning)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    EraseSprite(a);
+    DrawSprite(a, kFacingShelf, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kReachingOut, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kHoldingUp, 0, 0);
+    Pause(a, 5);
+    EraseSprite(a);
+    a.life.HandCarried = returning ? 0 : 1;
+    DrawRoomItem(a, returning ? item::MagicHand : -item::MagicHand, 0, 0);
+    DrawSprite(a, kHoldingUp, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kReachingOut, 0, 0);
+    Pause(a, 5);
+    if (returning) {
+        ChooseNextAct(a);
+        return;
+    }
+    const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), roomplan::place::ShelfRow);
+    walkTo(a, column, a.life.HandReturning ? ReturnBook : TakeBook);
+}
+
+void ShelveBookLeftInTransit(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.Book_idx == 0 || !inTransit(g.Act_no))
+        return;
+    // Counted as the loading of the shelf will count it, so that a book he
+    // had finished is not read a second time.
+    g.Shelf[size_t(g.Book_idx)].read = 1;
+    g.ShelfReadCount = std::max(g.ShelfReadCount, g.Book_idx);
+    g.Book_idx = 0;
+    if (isBookErrand(g.Act_no))
+        g.Act_no = NoActivity;
+}

@@ -1,0 +1,69 @@
+#include "hang_picture.h"
+
+#include "life/atelier.h"
+#include "state/timing.h"
+#include "choose_next_act.h"
+#include "platform/picture.h"
+#include "render/compositor.h"
+#include "render/room_items.h"
+#include "state/items.h"
+
+namespace {
+
+constexpr int kFoundPictureSlot = 8;
+constexpr int kFrameSide = 70;
+// Sprite frames of the indoor walking set: he climbs onto the bed, faces the
+// wall and reaches up to the frame.
+constexpr int kFront = 0, kStepping = 2, kFacingWall = 3, kClimbing = 4, kReachingUp = 12;
+constexpr int kBedHeight = 30;
+
+// Keeps the new picture in pic.bmp; the frame shows it only once it is
+// safely on disk, so a failed write leaves the old picture in both.
+void keepPicture(Atelier& a, const QImage& found)
+{
+    if (found.isNull())
+        return;
+    const QImage framed = FramedPicture(found);
+    const QString path = a.AppDir + QStringLiteral("/pic.bmp");
+    if (!picture::saveBitmap(framed, path) || picture::load(path) != framed)
+        return;
+    a.room.gaku_pic = framed;
+}
+
+} // namespace
+
+QImage FramedPicture(const QImage& found)
+{
+    return found.scaled(kFrameSide, kFrameSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void activities::HangPicture(Atelier& a, int)
+{
+    a.timers.act_timer->stop();
+    EraseSprite(a);
+    DrawSprite(a, kClimbing, 0, -kBedHeight);
+    Pause(a, 1);
+    DrawSprite(a, kFacingWall, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kReachingUp, 0, 0);
+    Pause(a, 5);
+    PlaySoundAsync(a, QStringLiteral("sozai1"));
+    QImage& found = a.room.src2[kFoundPictureSlot];
+    keepPicture(a, found);
+    found = QImage();
+    // A picture found with only the treasure box waits in pic.bmp until the
+    // frame is made.
+    if (a.g.Item_cnt[item::PictureFrame] != 0)
+        DrawRoomItem(a, item::PictureFrame, 0, 0);
+    DrawSprite(a, kReachingUp, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kFacingWall, 0, 0);
+    Pause(a, 5);
+    DrawSprite(a, kStepping, 0, kBedHeight);
+    Pause(a, 1);
+    DrawSprite(a, kFront, 0, 0);
+    Pause(a, 1);
+    a.g.PicturePending = 0;
+    ChooseNextAct(a);
+}

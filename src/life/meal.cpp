@@ -1,0 +1,380 @@
+#include "meal.h"
+
+#include "activity.h"
+#include "life/atelier.h"
+#include "state/atelier_watcher.h"
+#include "state/timing.h"
+#include "meal_rules.h"
+#include "pastime_rules.h"
+#include "render/compositor.h"
+#include "table_place.h"
+
+// A meal: he sits down before the plate, raises his hands, and eats bite by
+// bite, chewing until the bite is done. Most dishes have a break for a drink
+// after the second bite; the tart and the dango a cup of tea instead, the
+// dango between its second and third skewer.
+
+namespace {
+
+enum Slot : int {
+    kUpperBody = 0,   // "eat"
+    kPlate = 1,       // the dish's food strip
+    kFirstBite = 2,   // slots 2 to 8: the dish's own pictures
+    kBreakA = 5,      // the break: drinking, then putting the cup down
+    kBreakB = 6,
+    kTeaA = 7,        // the tea of the tart and the dango
+    kTeaB = 8,
+    kHandsUp = 9,     // "act9b"
+    kMouth = 10,      // "seat": the chewing mouth
+};
+
+constexpr QRect kPlateArea{250, 504, 70, 44};
+constexpr QRect kMouthArea{282, 446, 6, 4};
+
+enum Step : int {
+    kSitDown = 0, kHands = 1, kPickUp = 2, kBite = 3, kChew = 4, kChewOn = 5, kPutDown = 6, kTeaUp = 7,
+    kTeaSip = 8, kEmpty = 9, kRise = 10, kLeave = 11, kBreakDrink = 12, kBreakRest = 13,
+    kSkewer = 20, kSkewerChew = 21, kSkewerChewOn = 22, kLastStick = 23,
+};
+
+void next(Atelier& a, int step, int ms) { NextPastimeStep(a, step, ms); }
+
+void plate(Atelier& a, int frame) { TableStripFrame(a, kPlate, frame, kPlateArea); }
+void mouth(Atelier& a, int frame) { TableStripFrame(a, kMouth, frame, kMouthArea); }
+
+void upperBodyOnly(Atelier& a)
+{
+    BeginTableFrame(a, kUpperBodyRows);
+    TableOpaque(a, kUpperBody, kUpperBodyRows);
+    ShowTableFrame(a, kUpperBodyRows);
+}
+
+void wholePicture(Atelier& a, int slot)
+{
+    BeginTableFrame(a);
+    TableOpaque(a, slot);
+    ShowTableFrame(a);
+}
+
+// The breaks of the honey toast and the pizza fill the whole place.
+bool wholeBreakPictures(int dish) { return dish == HoneyToast || dish == Pizza; }
+
+void loadPictures(Atelier& a, int dish)
+{
+    const DishFacts& facts = DishOf(dish);
+    LoadSprite(a, kUpperBody, QStringLiteral("eat"));
+    LoadSprite(a, kPlate, QString::fromLatin1(facts.foodStrip));
+    for (int i = 0; i < int(facts.pictures.size()); ++i) {
+        const int slot = kFirstBite + i;
+        if (facts.pictures[size_t(i)])
+            LoadSprite(a, slot, QString::fromLatin1(facts.pictures[size_t(i)]));
+        else
+            a.room.src[size_t(slot)] = QImage();
+    }
+    LoadSprite(a, kHandsUp, QStringLiteral("act9b"));
+    LoadSprite(a, kMouth, QStringLiteral("seat"));
+}
+
+// A bite being chewed, without the frame being shown.
+void drawBite(Atelier& a)
+{
+    const LifeState& life = a.life;
+    BeginTableFrame(a);
+    if (life.MealDish == RaspberryTart) {
+        plate(a, 1);
+        TableOpaque(a, life.MealBite + kFirstBite, kUpperBodyRows);
+    } else if (life.MealDish == HoneyToast) {
+        plate(a, life.MealBite);
+        TableOver(a, kFirstBite + 1);
+    } else {
+        plate(a, life.MealBite);
+        TableOpaque(a, kFirstBite + 1, kUpperBodyRows);
+    }
+}
+
+void drawSkewerBite(Atelier& a)
+{
+    BeginTableFrame(a);
+    plate(a, a.life.MealFrame);
+    TableOpaque(a, a.life.MealBite + kFirstBite, kUpperBodyRows);
+}
+
+// The chance that the chewing goes on at step 5: Round(Rand x 4) is not 0.
+bool chewingGoesOn(Atelier& a) { return roundHalfEven(a.Rand() * 4) != 0; }
+
+// Step 5: the next step once the chewing is shown.
+int afterChewing(Atelier& a)
+{
+    LifeState& life = a.life;
+    if (chewingGoesOn(a))
+        return kChew;
+    switch (life.MealDish) {
+    case RaspberryTart:
+        if (life.MealBite > 3)
+            return kPutDown;
+        ++life.MealBite;
+        life.MealBreak = 0;
+        return kChewOn;
+    case HoneyToast:
+    case Pizza:
+        if (life.MealBite > 3)
+            return kPutDown;
+        break;
+    default:
+        if (life.MealBite > 2)
+            return kPutDown;
+        break;
+    }
+    life.MealBreak = 0;
+    life.MealChew = 0;
+    return kBite;
+}
+
+// Step 22: the next step of the dango.
+int afterSkewerBite(Atelier& a)
+{
+    LifeState& life = a.life;
+    if (roundHalfEven(a.Rand() * 2) != 0)
+        return kSkewerChew;
+    if (life.MealBite < 3) {
+        life.MealBreak = 0;
+        life.MealChew = 0;
+        return kSkewerChew;
+    }
+    if (life.MealFrame == 3) {
+        life.MealBite = 0;
+        return kTeaUp;
+    }
+    if (life.MealFrame > 3)
+        return kLastStick;
+    life.MealBreak = 0;
+    life.MealChew = 0;
+    life.MealBite = 0;
+    return kSkewer;
+}
+
+// 3, 4 or 5 seconds.
+int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.Rand() * 2) + 3); }
+
+void sitDown(Atelier& a)
+{
+    GameState& g = a.g;
+    LifeState& life = a.life;
+    EraseSprite(a);
+    const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.Rand(); });
+    loadPictures(a, dish);
+    life.MealDish = dish;
+    ServeDish(g, dish);
+    if (a.watcher)
+        a.watcher->mealServed(dish);
+    life.MealBite = 0;
+    life.MealBreak = 0;
+    life.MealChew = 0;
+    life.MealFrame = 0;
+    g.Act_start = a.Now();
+    upperBodyOnly(a);
+}
+
+void teaSip(Atelier& a)
+{
+    LifeState& life = a.life;
+    wholePicture(a, kTeaB);
+    if (roundHalfEven(a.Rand() * 9) + 1 > 6) {
+        next(a, kTeaUp, restMs(a));
+        return;
+    }
+    Pause(a, 2);
+    wholePicture(a, kTeaA);
+    if (life.MealDish != Dango) {
+        next(a, kPutDown, 500);
+        return;
+    }
+    BeginTableFrame(a);
+    TableOpaque(a, kUpperBody, kUpperBodyRows);
+    plate(a, life.MealFrame);
+    ShowTableFrame(a);
+    life.MealBite = 0;
+    life.MealChew = 0;
+    next(a, kSkewer, 500);
+}
+
+// The drink of the break: the cup raised.
+void breakDrink(Atelier& a)
+{
+    const LifeState& life = a.life;
+    if (wholeBreakPictures(life.MealDish)) {
+        wholePicture(a, kBreakA);
+        return;
+    }
+    BeginTableFrame(a);
+    plate(a, life.MealBite + 3);
+    TableOver(a, kBreakA);
+    ShowTableFrame(a);
+}
+
+void breakRest(Atelier& a)
+{
+    const LifeState& life = a.life;
+    if (wholeBreakPictures(life.MealDish)) {
+        wholePicture(a, kBreakB);
+    } else {
+        BeginTableFrame(a);
+        TableOpaque(a, kBreakB, kUpperBodyRows);
+        plate(a, life.MealBite + 3);
+        ShowTableFrame(a);
+    }
+    if (roundHalfEven(a.Rand() * 9) + 1 > 7) {
+        next(a, kBreakDrink, restMs(a));
+        return;
+    }
+    a.os.scheduler.runPendingEvents();
+    Pause(a, 2);
+    breakDrink(a);
+    next(a, kBite, 500);
+}
+
+} // namespace
+
+void activities::Meal(Atelier& a, int)
+{
+    GameState& g = a.g;
+    LifeState& life = a.life;
+    a.timers.act_timer->stop();
+    if (g.ActStep < 0) {
+        upperBodyOnly(a);
+        g.ActStep = -g.ActStep;
+    }
+    const int dish = life.MealDish;
+    switch (g.ActStep) {
+    case kSitDown:
+        sitDown(a);
+        next(a, kHands, 1000);
+        break;
+    case kHands:
+        BeginTableFrame(a);
+        plate(a, life.MealBite);
+        TableOver(a, kHandsUp);
+        ShowTableFrame(a);
+        next(a, kPickUp, 1000);
+        break;
+    case kPickUp:
+        BeginTableFrame(a);
+        TableOpaque(a, kUpperBody, kUpperBodyRows);
+        plate(a, life.MealBite);
+        ShowTableFrame(a);
+        life.MealBite = 0;
+        next(a, dish == Dango ? kSkewer : kBite, 1000);
+        break;
+    case kBite:
+        BeginTableFrame(a);
+        if (dish != RaspberryTart && life.MealBreak == 0 && life.MealBite == 2) {
+            life.MealBreak = 1;
+            TableOpaque(a, kUpperBody, kUpperBodyRows);
+            plate(a, life.MealBite);
+            ShowTableFrame(a);
+            next(a, kBreakDrink, 500);
+            break;
+        }
+        plate(a, life.MealBite);
+        TableOver(a, kFirstBite);
+        ShowTableFrame(a);
+        next(a, kChew, 500);
+        break;
+    case kChew:
+        if (life.MealChew == 0) {
+            ++life.MealBite;
+            life.MealChew = 1;
+        }
+        drawBite(a);
+        ShowTableFrame(a);
+        next(a, kChewOn, 1000);
+        break;
+    case kChewOn:
+        drawBite(a);
+        mouth(a, dish == RaspberryTart ? dish + life.MealBite - 2 : dish - 1);
+        ShowTableFrame(a);
+        next(a, afterChewing(a), 200);
+        break;
+    case kPutDown:
+        BeginTableFrame(a);
+        TableOpaque(a, kUpperBody, kUpperBodyRows);
+        plate(a, dish == RaspberryTart ? 1 : life.MealBite);
+        ShowTableFrame(a);
+        if (dish != RaspberryTart) {
+            next(a, kEmpty, 1000);
+        } else if (life.MealBite != 0) {
+            life.MealBite = 0;
+            next(a, kTeaUp, 1000);
+        } else {
+            life.MealBite = 1;
+            next(a, kEmpty, 1000);
+        }
+        break;
+    case kTeaUp:
+        wholePicture(a, kTeaA);
+        next(a, kTeaSip, 500);
+        break;
+    case kTeaSip:
+        teaSip(a);
+        break;
+    case kEmpty:
+        BeginTableFrame(a);
+        plate(a, life.MealBite);
+        TableOver(a, kHandsUp);
+        ShowTableFrame(a);
+        next(a, kRise, 1000);
+        break;
+    case kRise:
+        BeginTableFrame(a);
+        TableBackground(a);
+        TableOpaque(a, kUpperBody, kUpperBodyRows);
+        ShowTableFrame(a);
+        next(a, kLeave, 1000);
+        break;
+    case kLeave:
+        LeaveTable(a, WashUp);
+        break;
+    case kBreakDrink:
+        breakDrink(a);
+        next(a, kBreakRest, 500);
+        break;
+    case kBreakRest:
+        breakRest(a);
+        break;
+    case kSkewer:
+        if (life.MealFrame > 0)
+            ++life.MealFrame;
+        BeginTableFrame(a);
+        plate(a, life.MealFrame);
+        TableOver(a, kFirstBite);
+        ShowTableFrame(a);
+        ++life.MealFrame;
+        next(a, kSkewerChew, 500);
+        break;
+    case kSkewerChew:
+        if (life.MealChew == 0) {
+            ++life.MealBite;
+            life.MealChew = 1;
+        }
+        drawSkewerBite(a);
+        ShowTableFrame(a);
+        next(a, kSkewerChewOn, 1000);
+        break;
+    case kSkewerChewOn:
+        drawSkewerBite(a);
+        mouth(a, life.MealBite + 9);
+        ShowTableFrame(a);
+        next(a, afterSkewerBite(a), 200);
+        break;
+    case kLastStick:
+        ++life.MealFrame;
+        BeginTableFrame(a);
+        plate(a, life.MealFrame);
+        TableOver(a, kHandsUp);
+        ShowTableFrame(a);
+        next(a, kRise, 1000);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,100 @@
+#include "place_item.h"
+
+#include "activity.h"
+#include "life/atelier.h"
+#include "state/timing.h"
+#include "choose_next_act.h"
+#include "item_places.h"
+#include "render/compositor.h"
+#include "render/room_items.h"
+#include "state/items.h"
+#include "walk.h"
+
+namespace {
+
+constexpr int kPictureFrame = item::PictureFrame;
+constexpr int kCatCushion = item::CatCushion;
+
+// The indoor walking frames used here.
+enum Frame : int { kFront = 0, kDown = 2, kBack = 3, kUp = 4, kReachOut = 9, kHoldUp = 10, kHighReach = 12, kSide = 6 };
+constexpr int kLiftForTheWall = 30; // he steps up to the picture frame's wall, and down again
+
+void frame(Atelier& a, int f, int pause, int dy = 0)
+{
+    DrawSprite(a, f, 0, dy);
+    Pause(a, pause);
+}
+
+void reachTo(Atelier& a, int item)
+{
+    int held;
+    if (item == kPictureFrame) {
+        frame(a, kUp, 1, -kLiftForTheWall);
+        frame(a, kBack, 5);
+        held = kHighReach;
+    } else if (item == kCatCushion) {
+        held = -kSide;
+    } else {
+        frame(a, kReachOut, 5);
+        held = kHoldUp;
+    }
+    frame(a, held, 5);
+    EraseSprite(a);
+}
+
+void stepBack(Atelier& a, int item)
+{
+    if (item == kPictureFrame) {
+        frame(a, kHighReach, 5);
+        frame(a, kBack, 5);
+        frame(a, kDown, 1, kLiftForTheWall);
+        frame(a, kFront, 1);
+    } else if (item == kCatCushion) {
+        frame(a, -kSide, 5);
+    } else {
+        frame(a, kHoldUp, 5);
+        frame(a, kReachOut, 5);
+    }
+}
+
+int lowestPending(const LifeState& life)
+{
+    for (int item = 1; item <= 9; ++item)
+        if (life.PendingItems[size_t(item)] != 0)
+            return item;
+    return 0;
+}
+
+} // namespace
+
+QPoint ItemPlace(int item)
+{
+    static constexpr QPoint kPlaces[10] = {{},         {160, 370}, {200, 370}, {240, 370}, {280, 370},
+                                           {360, 370}, {400, 370}, {},         {480, 370}, {480, 490}};
+    return item >= 1 && item <= 9 ? kPlaces[item] : QPoint();
+}
+
+void activities::PlaceItem(Atelier& a, int)
+{
+    GameState& g = a.g;
+    LifeState& life = a.life;
+    a.timers.act_timer->stop();
+    const int item = lowestPending(life);
+    EraseSprite(a);
+    if (item != 0) {
+        reachTo(a, item);
+        DrawRoomItem(a, item, 0, 0);
+        life.PendingItems[size_t(item)] = 0;
+        stepBack(a, item);
+    }
+    for (const int next : {2, 3, 4, 5, 6, 8, 9}) {
+        if (life.PendingItems[size_t(next)] != 0) {
+            life.Destination = ItemPlace(next);
+            g.Act_no = ActNumber::PlaceItem;
+            g.ActStep = 0;
+            StartWalk(a);
+            return;
+        }
+    }
+    ChooseNextAct(a);
+}

@@ -1,0 +1,107 @@
+#include "storeroom_and_kitchen.h"
+
+#include "activity.h"
+#include "life/atelier.h"
+#include "state/timing.h"
+#include "choose_next_act.h"
+#include "item_places.h"
+#include "pastime_rules.h"
+#include "state/activities.h"
+#include "walk.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kMaterialSteps = 6; // seconds of handling materials
+constexpr int kKitchenSteps = 4;  // seconds of kitchen work
+// From the back rooms up the way into the room.
+constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::place::StairsTop) / roomplan::place::GridStep;
+
+// One second of the errand: its sound, if any, and the next tick. True once
+// the errand's seconds are over (then nothing is played).
+bool busyFor(Atelier& a, int seconds, const std::function<void()>& sound)
+{
+    GameState& g = a.g;
+    a.timers.act_timer->stop();
+    if (g.ActStep < 0)
+        g.ActStep = -g.ActStep;
+    if (g.ActStep >= seconds)
+        return true;
+    sound();
+    NextPastimeStep(a, g.ActStep + 1, 1000);
+    return false;
+}
+
+void walkTo(Atelier& a, QPoint place, int act)
+{
+    a.life.Destination = place;
+    a.g.Act_no = act;
+    a.g.ActStep = 0;
+    StartWalk(a);
+}
+
+void walkTo(Atelier& a, int act) { walkTo(a, FactsOf(act).place, act); }
+
+// Back up into the room, where the next activity is chosen.
+void climbIntoRoom(Atelier& a)
+{
+    StepUpTimes(a, kStepsUpIntoRoom);
+    ChooseNextAct(a);
+}
+
+// New things go to their places: the seasonal item first, else the items
+// in this order; with nothing new he comes back up into the room.
+void afterStoring(Atelier& a)
+{
+    const LifeState& life = a.life;
+    if (life.PendingSeasonal != 0) {
+        walkTo(a, PlaceSeasonalItem);
+        return;
+    }
+    for (const int item : {9, 1, 2, 3, 4, 5, 6, 8}) {
+        if (life.PendingItems[size_t(item)] != 0) {
+            walkTo(a, ItemPlace(item), ActNumber::PlaceItem);
+            return;
+        }
+    }
+    climbIntoRoom(a);
+}
+
+} // namespace
+
+void activities::FetchOrStoreMaterials(Atelier& a, int storing)
+{
+    const bool done = busyFor(a, kMaterialSteps, [&a] {
+        const int e = roundHalfEven(a.Rand() * 3);
+        if (e == 0)
+            PlaySoundWait(a, QStringLiteral("sozai1"));
+        else if (e == 1)
+            PlaySoundWait(a, QStringLiteral("sozai2"));
+    });
+    if (!done)
+        return;
+    if (storing)
+        afterStoring(a);
+    else
+        walkTo(a, ActNumber::Alchemy);
+}
+
+void activities::CookOrWashUp(Atelier& a, int washing)
+{
+    const bool done = busyFor(a, kKitchenSteps, [&a, washing] {
+        if (washing) {
+            if (roundHalfEven(a.Rand()) == 0)
+                PlaySoundWait(a, QStringLiteral("bath2"));
+            return;
+        }
+        static const char* const kCooking[] = {"water1", "chop1", "chop2", "coffee"};
+        PlaySoundWait(a, QString::fromLatin1(kCooking[roundHalfEven(a.Rand() * 3)]));
+    });
+    if (!done)
+        return;
+    if (washing)
+        climbIntoRoom(a);
+    else
+        walkTo(a, ActNumber::Meal);
+}

@@ -1,0 +1,55 @@
+#include "http_client.h"
+
+#include "scheduler.h"
+
+namespace {
+
+// How long the wait sleeps between two runs of the pending events.
+constexpr int kPollMs = 5;
+
+} // namespace
+
+HttpResponse HttpResponse::failure(Error error, const QString& text)
+{
+    HttpResponse response;
+    response.error = error;
+    response.errorText = text;
+    return response;
+}
+
+HttpResponse HttpResponse::answer(int status, const QByteArray& body)
+{
+    HttpResponse response;
+    response.status = status;
+    response.body = body;
+    return response;
+}
+
+HttpResponse HttpGet(HttpClient& client, Scheduler& scheduler, const HttpRequest& request)
+{
+    const std::unique_ptr<PendingGet> pending = client.start(request);
+    const DateTime deadline = scheduler.preciseNow().addMilliseconds(request.timeoutMs);
+    while (!pending->finished()) {
+        if (scheduler.preciseNow() >= deadline)
+            return HttpResponse::failure(HttpResponse::Error::TimedOut, QStringLiteral("no answer in time"));
+        scheduler.runPendingEvents();
+        if (!pending->finished())
+            scheduler.sleep(kPollMs);
+    }
+    return pending->result();
+}
+
+QByteArray charsetOfContentType(const QByteArray& contentType)
+{
+    for (const QByteArray& part : contentType.split(';')) {
+        const QByteArray parameter = part.trimmed();
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = parameter.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        return value.trimmed();
+    }
+    return {};
+}

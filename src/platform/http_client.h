@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class Scheduler;
+
+// One GET of a web address, with its bounds: the whole exchange ends by the
+// time-out, a body larger than the cap is refused, and at most so many
+// redirects are followed, each only to another http or https address.
+struct HttpRequest {
+    static constexpr int kDefaultTimeoutMs = 20'000;
+    static constexpr qint64 kDefaultMaxBytes = 4 * 1024 * 1024;
+    static constexpr int kDefaultMaxRedirects = 5;
+
+    QString url;
+    int timeoutMs = kDefaultTimeoutMs;
+    qint64 maxBytes = kDefaultMaxBytes;
+    int maxRedirects = kDefaultMaxRedirects;
+};
+
+struct HttpResponse {
+    enum class Error { None, BadAddress, Network, TimedOut, TooLarge, TooManyRedirects, RedirectRefused };
+
+    Error error = Error::None;
+    int status = 0;     // of the last answer; 0 when none came
+    QByteArray body;
+    QByteArray charset; // the charset parameter of the Content-Type header
+    QString finalUrl;   // the address that answered, after redirects
+    QString errorText;  // for developers
+
+    // An answer came, whole, with a status of 200 to 299.
+    bool succeeded() const { return error == Error::None && status >= 200 && status < 300; }
+    static HttpResponse failure(Error error, const QString& text);
+    static HttpResponse answer(int status, const QByteArray& body);
+};
+
+// A GET under way. Dropping it cancels the request.
+class PendingGet {
+public:
+    virtual ~PendingGet() = default;
+    virtual bool finished() const = 0;
+    // The answer or the failure; meaningful once finished.
+    virtual HttpResponse result() const = 0;
+};
+
+// Starts GETs that run while the user-interface thread goes on with its
+// events; nothing blocks.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual std::unique_ptr<PendingGet> start(const HttpRequest& request) = 0;
+};
+
+// Runs one GET to its end, letting the pending events run meanwhile (so the
+// windows stay alive), and gives up when the request's time-out has passed.
+// A timer whose tick waits here is not entered again by its own ticks.
+HttpResponse HttpGet(HttpClient& client, Scheduler& scheduler, const HttpRequest& request);
+
+// The charset parameter of a Content-Type value ("text/xml; charset=EUC-JP"
+// gives "EUC-JP"); empty when there is none.
+QByteArray charsetOfContentType(const QByteArray& contentType);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// One control of the main window as the conversation drives it: shown or
+// hidden, taking input or not.
+class PanelControl {
+public:
+    virtual ~PanelControl() = default;
+    virtual void setVisible(bool shown) = 0;
+    virtual bool isHidden() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+};
+
+// The teaching box: a control with the text the user typed, which takes the
+// keyboard focus.
+class PanelTextBox : public PanelControl {
+public:
+    virtual void clear() = 0;
+    virtual QString toPlainText() const = 0;
+    virtual void setFocus() = 0;
+};
+
+// The conversation's controls, all hidden at start: the question menu, the
+// teaching box with its OK and emotion buttons and the news talk's two
+// buttons. The main window gives its own; a HeadlessScreen keeps their state.
+struct TalkPanel {
+    // cmd_Question(0..6): "近況を聞く", "上着脱いで！", "三つ編み解いて！",
+    // "言葉を教える", "外出中の話を聞く", "話を終わる", "髪形変えて！".
+    std::array<PanelControl*, 7> cmd_Question{};
+    PanelTextBox* txt_Talk = nullptr; // at most 100 characters
+    PanelControl* cmd_TalkOK = nullptr;
+    // cmd_Word(0..4): "普通に", "楽しく", "悲しく", "怒って", "赤面で".
+    std::array<PanelControl*, 5> cmd_Word{};
+    // cmd_RDF(0) "次の話を聞く", cmd_RDF(1) "詳細を見る".
+    std::array<PanelControl*, 2> cmd_RDF{};
+};

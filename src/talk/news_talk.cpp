@@ -1,0 +1,136 @@
+#include "news_talk.h"
+
+#include "life/atelier.h"
+#include "state/talk_panel.h"
+#include "conversation.h"
+#include "lines.h"
+#include "render/balloon.h"
+#include "render/closeup.h"
+
+namespace {
+
+constexpr int kNoList = -1;
+constexpr int kSearchOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9};
+
+// How he says a story of each keyword list, and what he adds.
+const Line kReactions[] = {
+    {Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"悲しいな・・"},
+    {Eye::Plain, Mouth::Smile, Open, Blush::Off, u"うれしーな♪"},
+    {Eye::Plain, Mouth::Smile, Open, Blush::Off, u"面白そうだな！"},
+    {Eye::Plain, Mouth::Smile, Open, Blush::Off, u"うまそ～！"},
+    {Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"大変だな・・"},
+    {Eye::Plain, Mouth::Plain, Open, Blush::During, u"うう～・・"},
+    {Eye::Plain, Mouth::Plain, Open, Blush::Off, u"すごいなぁ・・"},
+    {Eye::Troubled, Mouth::Plain, Open, Blush::Off, u"うーん・・・"},
+    {Eye::Cross, Mouth::Plain, Open, Blush::Off, u"ヤだな・・"},
+    {Eye::Plain, Mouth::Plain, Open, Blush::Off, u""},
+};
+const Line kUnmatched{Eye::Plain, Mouth::Smile, Open, Blush::Off, u""};
+const char16_t* const kHearsay[] = {u"だってさ", u"らしいぜ", u"なんだって"};
+
+const Line kNoDetours{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"寄り道先がひとつも\\登録されてねーぞ"};
+const Line kNoNews{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"新しい話は聞けなかったよ\\今度出かけた時に\\聞いてくるな"};
+const Line kStoryFace{Eye::Plain, Mouth::Smile, Open, Blush::Off, u""};
+
+TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
+
+DetourFeed& feed(Atelier& a) { return a.g.Feeds[size_t(a.talk.NewsFeed)]; }
+
+int newItems(const DetourFeed& f)
+{
+    if (f.RDF_url.isEmpty())
+        return 0;
+    int count = 0;
+    for (int k = 0; k < f.RDF_cnt; ++k)
+        count += f.RDF_New_flag[size_t(k)] != 0 ? 1 : 0;
+    return count;
+}
+
+void tellItem(Atelier& a)
+{
+    DetourFeed& f = feed(a);
+    f.RDF_New_flag[size_t(a.talk.NewsIndex)] = 0;
+    Talk_news(a, f.Item_title[size_t(a.talk.NewsIndex)]);
+}
+
+} // namespace
+
+int KeywordListOf(const QString& title, const std::array<QString, 10>& keywords)
+{
+    int match = kNoList;
+    for (int list : kSearchOrder)
+        for (const QString& keyword : keywords[size_t(list)].split(u','))
+            if (!keywords[size_t(list)].isEmpty() && title.contains(keyword))
+                match = list;
+    return match;
+}
+
+void Talk_news(Atelier& a, const QString& title)
+{
+    const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.Rand() * 2)]);
+    const int list = KeywordListOf(title, a.g.Keywords);
+    const Line& face = list == kNoList ? kUnmatched : kReactions[list];
+    const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
+    SayLine(a, face, title + text, 0);
+}
+
+void StartNewsTalk(Atelier& a)
+{
+    auto& feeds = a.g.Feeds;
+    int count = 0;
+    for (int n = 1; n <= 3; ++n)
+        count += newItems(feeds[size_t(n)]);
+    if (feeds[1].RDF_url.isEmpty() && feeds[2].RDF_url.isEmpty() && feeds[3].RDF_url.isEmpty())
+        return SayLine(a, kNoDetours, 0);
+    if (count == 0)
+        return SayLine(a, kNoNews, 0);
+    int chosen = 0;
+    do
+        chosen = roundHalfEven(a.Rand() * 2) + 1;
+    while (newItems(feeds[size_t(chosen)]) == 0);
+    a.talk.NewsCount = newItems(feeds[size_t(chosen)]);
+    a.timers.talk_timer->stop();
+    controls(a).cmd_Question[AskOuting]->hide();
+    a.talk.NewsFeed = chosen;
+    a.talk.NewsIndex = 0;
+    SayLine(a, kStoryFace,
+        feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
+            + QStringLiteral("個の新しい話が聞けたよ"),
+        1);
+    a.timers.rdf_timer->start();
+}
+
+void rdf_timer_Tick(Atelier& a)
+{
+    a.timers.rdf_timer->stop();
+    TalkPanel& c = controls(a);
+    c.cmd_RDF[1]->show();
+    tellItem(a);
+    c.cmd_RDF[0]->show();
+}
+
+void cmd_RDF_Click(Atelier& a, int index)
+{
+    TalkPanel& c = controls(a);
+    if (c.cmd_RDF[size_t(index)]->isHidden())
+        return;
+    if (index == 1) {
+        a.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
+        return;
+    }
+    if (a.balloon.MessageBusy)
+        return;
+    ++a.talk.NewsIndex;
+    if (a.talk.NewsIndex < a.talk.NewsCount) {
+        c.cmd_RDF[0]->hide();
+        tellItem(a);
+        c.cmd_RDF[0]->show();
+        return;
+    }
+    c.cmd_RDF[0]->hide();
+    c.cmd_RDF[1]->hide();
+    SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    Menu_enable(a, true);
+    c.cmd_Question[AskOuting]->show();
+    a.timers.talk_timer->start();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lines.h"
+
+#include <array>
+#include <vector>
+
+// What Porun says when asked "近況を聞く".
+namespace statuslines {
+extern const Line kLightComplaint;
+extern const Line kDiaryReproach;
+extern const std::array<Line, 2> kThanksForDarkness; // "えっと・・・", then the thanks
+extern const Line kLitRoomWelcome;
+extern const Line kShortOfFood;
+extern const Line kShelfEmpty;
+extern const Line kShelfFull;
+extern const Line kAllBooksRead;
+extern const Line kBooksReadFace;    // "今までに読んだ本は…冊だよ"
+extern const Line kLastBookFace;     // "最近読んだ本は「…」だよ"
+extern const Line kFavouriteToo;
+extern const Line kShortOfMaterials;
+extern const std::array<Line, 2> kAllCrafted;
+extern const Line kShortOfBoth;
+extern const Line kShortOfStudy;
+extern const Line kShortOfItemMaterials;
+extern const Line kNewItemSoon;
+extern const Line kNothingCraftedYet;
+extern const Line kRestingFace;      // eyes and mouth back to rest
+
+struct ItemTalk {
+    const char16_t* name;
+    std::vector<Line> lines; // after the line that names it
+};
+// Items 1 to 9 (index 0 unused); "最近練成したアイテムは" + name + "だよ".
+extern const std::array<ItemTalk, 10> kItemTalk;
+// Seasonal items 1 to 12 by month (index 0 unused);
+// "最近練成した季節のアイテムは" + name + "だぜ", except where `trailing`.
+struct SeasonalTalk {
+    const char16_t* name;
+    bool trailing; // the naming line trails off instead
+    std::vector<Line> lines;
+};
+extern const std::array<SeasonalTalk, 13> kSeasonalTalk;
+} // namespace statuslines

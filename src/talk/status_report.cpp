@@ -1,0 +1,173 @@
+#include "status_report.h"
+
+#include "life/atelier.h"
+#include "life/alchemy_rules.h"
+#include "state/items.h"
+#include "render/closeup.h"
+#include "status_lines.h"
+
+using namespace statuslines;
+
+namespace {
+
+constexpr int kFoodLow = 5;
+
+// What an item needs before he can make it: a level, and the material
+// groups (pairs, triples, the last compound) below which he lacks materials.
+struct ItemNeeds {
+    int item;
+    int level;
+    int pairs, triples, last; // 0: not needed
+};
+
+// In the order he thinks of them.
+constexpr ItemNeeds kItemNeeds[] = {
+    {item::MagicHand, 0, 2, 0, 0},     {item::PictureFrame, 0, 10, 0, 0}, {item::CatCushion, 0, 0, 0, 30},
+    {item::TreasureBox, 30, 20, 0, 0}, {item::PorunDoll, 60, 10, 5, 0},   {item::MimDoll, 90, 20, 20, 0},
+    {item::ToyTank, 120, 10, 30, 2},   {item::Lantern, 150, 30, 30, 5},   {item::ToyVacuum, 180, 50, 50, 10},
+};
+
+bool allCrafted(const GameState& g)
+{
+    for (int i = item::kFirst; i <= item::kLast; ++i)
+        if (g.Item_cnt[size_t(i)] != 1)
+            return false;
+    return true;
+}
+
+void say(Atelier& a, const Line& line) { SayLine(a, line, 0); }
+
+void tellBooks(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.ShelfCount == 0)
+        say(a, kShelfEmpty);
+    else if (g.ShelfCount == g.ShelfReadCount)
+        say(a, g.Full_flag == 1 ? Line{Eye::Keep, Mouth::Smile, NoRedraw, Blush::Off, kShelfFull.text} : kAllBooksRead);
+    else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
+        say(a, kShelfFull);
+    else
+        SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+    if (g.Last_book.isEmpty())
+        return;
+    SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
+    if (g.Last_book == g.Favorite_book)
+        say(a, kFavouriteToo);
+    g.Last_book.clear();
+}
+
+void tellItems(Atelier& a, bool all)
+{
+    const GameState& g = a.g;
+    if (all) {
+        SayAll(a, kAllCrafted, 0);
+        return;
+    }
+    switch (NextItemShortage(g)) {
+    case ItemShortage::Both: say(a, kShortOfBoth); break;
+    case ItemShortage::Study: say(a, kShortOfStudy); break;
+    case ItemShortage::Materials: say(a, kShortOfItemMaterials); break;
+    case ItemShortage::None: say(a, kNewItemSoon); break;
+    }
+}
+
+void tellLastItem(Atelier& a, bool all)
+{
+    GameState& g = a.g;
+    if (g.Resent_Item >= 1 && g.Resent_Item <= 9) {
+        const ItemTalk& talk = kItemTalk[size_t(g.Resent_Item)];
+        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(talk.name) + QStringLiteral("だよ"), 0);
+        SayAll(a, talk.lines, 0);
+        if (all)
+            g.Resent_Item = 0;
+    } else if (!all) {
+        say(a, kNothingCraftedYet);
+    }
+}
+
+void tellSeasonalItem(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
+        return;
+    if (g.Resent_SItem <= 12) {
+        const SeasonalTalk& talk = kSeasonalTalk[size_t(g.Resent_SItem)];
+        const QString name = QString::fromUtf16(talk.name);
+        SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (talk.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        SayAll(a, talk.lines, 0);
+    }
+    g.Talk_SItem = g.Resent_SItem;
+}
+
+// A complaint or a thank-you that ends the report; true when one was said.
+bool complaintOrThanks(Atelier& a)
+{
+    GameState& g = a.g;
+    if (g.LightOff_cnt != 0) {
+        say(a, kLightComplaint);
+        g.LightOff_cnt = 0;
+        return true;
+    }
+    if (g.Diary_view != 0) {
+        say(a, kDiaryReproach);
+        g.Diary_view = 0;
+        return true;
+    }
+    if (g.KindnessCount[0] != 0) {
+        g.KindnessCount[0] = 0;
+        if (roundHalfEven(a.Rand() * 2) > 0) {
+            SayAll(a, kThanksForDarkness, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ItemShortage NextItemShortage(const GameState& g)
+{
+    const int groups[] = {0, SozaiSum(g, 1), SozaiSum(g, 2), SozaiSum(g, 3)};
+    bool study = false, materials = false;
+    for (const ItemNeeds& n : kItemNeeds) {
+        if (g.Item_cnt[size_t(n.item)] == 1)
+            continue;
+        if (g.Porun_level < n.level) {
+            study = true;
+            continue;
+        }
+        if (groups[1] < n.pairs || groups[2] < n.triples || groups[3] < n.last)
+            materials = true;
+    }
+    if (study && materials)
+        return ItemShortage::Both;
+    if (study)
+        return ItemShortage::Study;
+    return materials ? ItemShortage::Materials : ItemShortage::None;
+}
+
+void StatusReport(Atelier& a)
+{
+    GameState& g = a.g;
+    if (complaintOrThanks(a))
+        return;
+    if (g.KindnessCount[1] != 0) {
+        g.KindnessCount[1] = 0;
+        if (roundHalfEven(a.Rand() * 2) > 0)
+            say(a, kLitRoomWelcome);
+    }
+    if (g.Food_cnt < kFoodLow)
+        say(a, kShortOfFood);
+    g.EyeFace = 1;
+    Draw_Porun(a, Open);
+    tellBooks(a);
+    if (!CanCraft(g, a.Now()))
+        say(a, kShortOfMaterials);
+    const bool all = allCrafted(g);
+    tellItems(a, all);
+    tellLastItem(a, all);
+    PutOnFace(a, kRestingFace);
+    tellSeasonalItem(a);
+    g.EyeFace = 1;
+    Draw_Porun(a, Open);
+}

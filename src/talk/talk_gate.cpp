@@ -1,0 +1,19 @@
+#include "talk_gate.h"
+
+#include "life/atelier.h"
+
+bool TalkInputAccepted(const Atelier& a) { return !a.balloon.MessageBusy && a.talk.Turns == 0; }
+
+bool CallAccepted(const Atelier& a)
+{
+    return !a.talk.Open && TalkInputAccepted(a) && a.g.First_flag == 1 && a.life.StepsRunning == 0;
+}
+
+bool RoomClickAccepted(const Atelier& a)
+{
+    return !a.talk.Open && !a.screen().isCloseupShown() && TalkInputAccepted(a);
+}
+
+TalkTurn::TalkTurn(Atelier& a) : a_(a) { ++a_.talk.Turns; }
+
+TalkTurn::~TalkTurn() { --a_.talk.Turns; }

@@ -1,0 +1,84 @@
+#include "form2.h"
+
+#include "life/atelier.h"
+#include "feeds/book_procurement.h"
+#include "render/bookshelf.h"
+#include "placed_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+BookServices bookServices(Atelier& a)
+{
+    return {a.os, [&a](const QString& name) { return a.dataPath(name); },
+            [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); }};
+}
+
+} // namespace
+
+Form2::Form2(Atelier& atelier, QWidget* parent)
+    : SideWindow(QStringLiteral("本の調達"), {559, 63}, parent), a_(atelier)
+{
+    placeLabel(this, QStringLiteral("URL"), {8, 0, 22, 12});
+    txt_URL = placeTextBox(this, {32, 0, 425, 18});
+    btn_OK = placeButton(this, QStringLiteral("OK"), {472, 0, 81, 17});
+    btn_OK->setEnabled(false);
+    btn_Close = placeButton(this, QStringLiteral("CLOSE"), {472, 40, 81, 17});
+    lbl_msg = placeLabel(this, QStringLiteral("URLを入力してOKを押してください"), {8, 24, 457, 33});
+    lbl_msg->setFrameShape(QFrame::Box);
+    lbl_msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(txt_URL, &QLineEdit::textChanged, this, [this] { txt_URL_Change(); });
+    connect(btn_OK, &QPushButton::clicked, this, [this] { btn_OK_Click(); });
+    connect(btn_Close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Form2::reject()
+{
+    if (btn_Close->isEnabled())
+        SideWindow::reject();
+}
+
+void Form2::txt_URL_Change()
+{
+    if (a_.g.Full_flag == 0)
+        btn_OK->setEnabled(!txt_URL->text().isEmpty());
+}
+
+void Form2::btn_OK_Click()
+{
+    GameState& g = a_.g;
+    const BookServices services = bookServices(a_);
+    lbl_msg->setText(QStringLiteral("調達中..."));
+    if (AlreadyProcured(services, txt_URL->text())) {
+        lbl_msg->setText(QStringLiteral("このURLは既に調達済みです"));
+        return;
+    }
+    btn_OK->setEnabled(false);
+    btn_Close->setEnabled(false);
+    a_.os.desktop.setBusyPointer(true);
+
+    const Procurement result = ProcureBooks(services, g, txt_URL->text());
+    if (result.procured)
+        txt_URL->clear();
+    lbl_msg->setText(result.message);
+    // Books may have been added even when the address could not be recorded.
+    if (result.books > 0) {
+        Draw_book(a_, 0, true);
+        if (g.Book_idx != 0)
+            Draw_book(a_, -g.Book_idx, true);
+    }
+
+    btn_OK->setEnabled(g.Full_flag == 0);
+    btn_Close->setEnabled(true);
+    a_.os.desktop.setBusyPointer(false);
+}
+
+void ShowBookProcurement(Atelier& a)
+{
+    Form2 window(a);
+    a.os.desktop.showModal(window);
+}

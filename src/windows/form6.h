@@ -1,0 +1,33 @@
+#pragma once
+
+#include "side_window.h"
+#include <array>
+
+class Atelier;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "寄り道": the addresses of the three detours, and a test of an address.
+class Form6 final : public SideWindow {
+public:
+    explicit Form6(Atelier& atelier, QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, 3> txt_Rdf;
+    QLineEdit* Text2;
+    QPushButton* Command1;
+    QPushButton* cmd_Close;
+
+protected:
+    QPushButton* closeButton() const override { return cmd_Close; }
+
+private:
+    void Text2_Change();
+    void Command1_Click();
+    void cmd_Close_Click();
+
+    Atelier& a_;
+};
+
+// Shows the detour editor modally; its CLOSE stores the addresses.
+void ShowDetourEditor(Atelier& a);

@@ -1,0 +1,141 @@
+#include "support/local_http_server.h"
+#include "support/network_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Error = HttpResponse::Error;
+using Mode = LocalHttpServer::Answer::Mode;
+
+// Short enough for a test, long enough for any loopback answer.
+constexpr int kShortTimeoutMs = 2000;
+
+class HttpGetTest : public ::testing::Test {
+protected:
+    HttpResponse get(const QString& url, int timeoutMs = kShortTimeoutMs * 5)
+    {
+        HttpRequest request;
+        request.url = url;
+        request.timeoutMs = timeoutMs;
+        return HttpGet(net.http, net.scheduler, request);
+    }
+
+    NetworkPlatform net;
+    LocalHttpServer server;
+};
+
+TEST_F(HttpGetTest, GivesStatusBodyCharsetAndAddress)
+{
+    server.serve(QStringLiteral("/feed"), answerWith("<rdf/>", "application/rss+xml; charset=\"EUC-JP\""));
+    const HttpResponse ok = get(server.url(QStringLiteral("/feed")));
+    EXPECT_TRUE(ok.succeeded()) << ok.errorText.toStdString();
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.body, "<rdf/>");
+    EXPECT_EQ(ok.charset, "EUC-JP");
+    EXPECT_EQ(ok.finalUrl, server.url(QStringLiteral("/feed")));
+
+    const HttpResponse missing = get(server.url(QStringLiteral("/nothing")));
+    EXPECT_EQ(missing.error, Error::None);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(missing.succeeded());
+}
+
+TEST_F(HttpGetTest, FollowsAtMostFiveRedirectsToWebAddresses)
+{
+    const auto last = answerWith("arrived");
+    server.serveRedirects(QStringLiteral("/five"), 5, last);
+    server.serveRedirects(QStringLiteral("/six"), 6, last);
+    LocalHttpServer::Answer toFtp;
+    toFtp.status = 301;
+    toFtp.location = "ftp://127.0.0.1/feed";
+    server.serve(QStringLiteral("/ftp"), toFtp);
+    LocalHttpServer::Answer toFile = toFtp;
+    toFile.location = "file:///etc/passwd";
+    server.serve(QStringLiteral("/file"), toFile);
+    LocalHttpServer::Answer relative = toFtp;
+    relative.location = "/five/5";
+    server.serve(QStringLiteral("/relative"), relative);
+
+    const HttpResponse five = get(server.url(QStringLiteral("/five")));
+    EXPECT_TRUE(five.succeeded()) << five.errorText.toStdString();
+    EXPECT_EQ(five.body, "arrived");
+    EXPECT_EQ(five.finalUrl, server.url(QStringLiteral("/five/5")));
+    EXPECT_EQ(get(server.url(QStringLiteral("/relative"))).body, "arrived");
+
+    const struct {
+        const char* path;
+        Error error;
+    } refused[] = {{"/six", Error::TooManyRedirects}, {"/ftp", Error::RedirectRefused}, {"/file", Error::RedirectRefused}};
+    for (const auto& c : refused) {
+        const HttpResponse response = get(server.url(QString::fromLatin1(c.path)));
+        EXPECT_EQ(response.error, c.error) << c.path;
+        EXPECT_FALSE(response.succeeded()) << c.path;
+    }
+}
+
+TEST_F(HttpGetTest, RefusesAddressesThatAreNotHttpOrHttps)
+{
+    for (const char* url : {"ftp://127.0.0.1/feed", "file:///etc/passwd", "feed", "http://"}) {
+        EXPECT_EQ(get(QString::fromLatin1(url)).error, Error::BadAddress) << url;
+    }
+    EXPECT_EQ(server.requests(), 0);
+}
+
+TEST_F(HttpGetTest, GivesUpOnASilentServerAtTheTimeOut)
+{
+    LocalHttpServer::Answer silent;
+    silent.mode = Mode::Silent;
+    server.serve(QStringLiteral("/slow"), silent);
+    const HttpResponse response = get(server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4);
+    EXPECT_EQ(response.error, Error::TimedOut);
+}
+
+TEST_F(HttpGetTest, StopsAnEndlessBodyAtTheCap)
+{
+    LocalHttpServer::Answer endless;
+    endless.mode = Mode::Endless;
+    server.serve(QStringLiteral("/endless"), endless);
+    const HttpResponse response = get(server.url(QStringLiteral("/endless")));
+    EXPECT_EQ(response.error, Error::TooLarge);
+    EXPECT_TRUE(response.body.isEmpty());
+}
+
+TEST_F(HttpGetTest, KeepsTimersRunningWithoutReenteringTheWaitingTick)
+{
+    LocalHttpServer::Answer silent;
+    silent.mode = Mode::Silent;
+    server.serve(QStringLiteral("/slow"), silent);
+    int depth = 0;
+    int deepest = 0;
+    int waits = 0;
+    int otherTicks = 0;
+    int ticksDuringWait = 0;
+    const auto other = net.scheduler.createTimer([&] { ++otherTicks; });
+    other->setInterval(10);
+    other->start();
+    std::unique_ptr<Timer> waiting;
+    waiting = net.scheduler.createTimer([&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (waits++ == 0) {
+            const int before = otherTicks;
+            get(server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4);
+            ticksDuringWait = otherTicks - before;
+        } else {
+            waiting->stop();
+        }
+        --depth;
+    });
+    waiting->setInterval(5);
+    waiting->start();
+    while (waiting->isEnabled()) {
+        net.scheduler.runPendingEvents();
+        net.scheduler.sleep(1);
+    }
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(waits, 2);
+    EXPECT_GT(ticksDuringWait, 0);
+}
+
+} // namespace

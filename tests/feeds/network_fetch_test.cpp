@@ -1,0 +1,120 @@
+#include "feed_fixtures.h"
+#include "feeds/book_procurement.h"
+#include "feeds/detour_fetch.h"
+#include "platform/text_file.h"
+#include "support/feed_test_services.h"
+#include "support/local_http_server.h"
+#include "support/network_platform.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+using namespace feedfixture;
+
+namespace {
+
+class NetworkFetch : public ::testing::Test {
+protected:
+    bool fetch(int n, const QString& path) { return FetchDetour(services.feeds(), Feeds, n, server.url(path)); }
+
+    NetworkPlatform net;
+    FeedTestServices services{net.platform};
+    LocalHttpServer server;
+    std::array<DetourFeed, 4> Feeds;
+};
+
+QByteArray encoded(const char* encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding);
+    return encoder(text);
+}
+
+TEST_F(NetworkFetch, ReadsJapaneseFeedsWithAndWithoutTheHeadersCharset)
+{
+    const QString title = QStringLiteral("今日のニュース①～");
+    const std::vector<Item> items{{QStringLiteral("錬金術師、新発見"), QStringLiteral("http://example.org/1")}};
+    const struct {
+        const char* encoding;
+        const char* declared; // in the XML declaration
+        QByteArray header;    // Content-Type
+    } cases[] = {
+        {"windows-31j", "Shift_JIS", "application/rdf+xml; charset=Shift_JIS"},
+        {"windows-31j", "Shift_JIS", "application/rdf+xml"},
+        {"windows-31j", "UTF-8", "text/xml; charset=shift_jis"},
+        {"EUC-JP", "EUC-JP", "text/xml; charset=EUC-JP"},
+        {"EUC-JP", "EUC-JP", "text/xml"},
+        {"EUC-JP", "UTF-8", "text/xml;charset=euc-jp"},
+    };
+    for (const auto& c : cases) {
+        // Without the wave dash and circled digit EUC-JP would not hold the title.
+        const QString wanted = QString::fromLatin1(c.encoding) == u"EUC-JP" ? QStringLiteral("今日のニュース") : title;
+        const QString text = rss10(wanted, items).replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                                                          QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>")
+                                                              .arg(QString::fromLatin1(c.declared)));
+        server.serve(QStringLiteral("/jp"), answerWith(encoded(c.encoding, text), c.header));
+        Feeds[0] = DetourFeed();
+        EXPECT_FALSE(fetch(0, QStringLiteral("/jp"))) << c.encoding << " " << c.header.constData();
+        EXPECT_EQ(Feeds[0].RDF_Title, wanted) << c.encoding << " " << c.header.constData();
+        EXPECT_EQ(Feeds[0].Item_title[0], items[0].first) << c.encoding << " " << c.header.constData();
+    }
+}
+
+TEST_F(NetworkFetch, ReadsAFeedLongerThanSixteenBitPositions)
+{
+    std::vector<Item> items = numberedItems(12);
+    for (Item& item : items)
+        item.first += QString(5000, u'x');
+    const QString text = rss10(QStringLiteral("Long"), items);
+    ASSERT_GT(text.size(), 60'000);
+    server.serve(QStringLiteral("/long"), answerWith(text.toUtf8()));
+    EXPECT_FALSE(fetch(1, QStringLiteral("/long")));
+    EXPECT_EQ(Feeds[1].RDF_cnt, 10);
+    EXPECT_EQ(Feeds[1].Item_title[9], items[9].first);
+    EXPECT_EQ(textfile::readLines(services.file("rdf1")).size(), 21); // ten pairs and the closing empty line
+}
+
+TEST_F(NetworkFetch, FailsForErrorPagesAndOversizedFeeds)
+{
+    server.serve(QStringLiteral("/error"),
+                 answerWith("<html><head><title>503 Service Unavailable</title></head><body>busy</body></html>",
+                            "text/html"));
+    LocalHttpServer::Answer endless;
+    endless.mode = LocalHttpServer::Answer::Mode::Endless;
+    server.serve(QStringLiteral("/endless"), endless);
+    LocalHttpServer::Answer gone = answerWith(rss10(QStringLiteral("T"), numberedItems(1)).toUtf8());
+    gone.status = 410;
+    server.serve(QStringLiteral("/gone"), gone);
+    for (const char* path : {"/error", "/endless", "/gone", "/missing"}) {
+        Feeds[2].RDF_Title = QStringLiteral("kept");
+        EXPECT_TRUE(fetch(2, QString::fromLatin1(path))) << path;
+        EXPECT_EQ(Feeds[2].RDF_Title, QStringLiteral("kept")) << path;
+    }
+}
+
+TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
+{
+    GameState g;
+    g.URL_timeout = 1;
+    textfile::writeWhole(services.file("url"), QString());
+    LocalHttpServer::Answer silent;
+    silent.mode = LocalHttpServer::Answer::Mode::Silent;
+    server.serve(QStringLiteral("/page"), silent);
+    const QString url = server.url(QStringLiteral("/page"));
+    const Procurement late = ProcureBooks(services.books(), g, url);
+    EXPECT_FALSE(late.procured);
+    EXPECT_EQ(late.message, QStringLiteral("このURLは使用できません"));
+    EXPECT_FALSE(AlreadyProcured(services.books(), url));
+
+    // The title spreads over lines; the page is served in EUC-JP.
+    const QString markup = QStringLiteral("<html><head>\n<meta charset=\"EUC-JP\">\n<title>\n錬金術\nの本</title>\n"
+                                          "</head><body><p>本文</p></body></html>\n");
+    server.serve(QStringLiteral("/page"), answerWith(encoded("EUC-JP", markup), "text/html"));
+    const Procurement read = ProcureBooks(services.books(), g, url);
+    EXPECT_TRUE(read.procured);
+    EXPECT_EQ(read.page.title, QStringLiteral(" 錬金術 の本"));
+    ASSERT_GE(g.ShelfCount, 1);
+    EXPECT_EQ(g.Shelf[1].title, QStringLiteral(" 錬金術 の本"));
+    EXPECT_TRUE(AlreadyProcured(services.books(), url));
+}
+
+} // namespace

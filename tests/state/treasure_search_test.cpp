@@ -1,0 +1,206 @@
+#include "state/treasure_search.h"
+
+#include "platform/qt_scheduler.h"
+#include "platform/random_source.h"
+#include "platform/text_file.h"
+#include "platform/virtual_scheduler.h"
+#include "state/game_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A home folder with treasures and pictures, some in places the search must
+// never reach, and a data folder for the two lists.
+class TreasureSearchTest : public ::testing::Test {
+protected:
+    TreasureSearchTest()
+    {
+        home = dir.path() + QStringLiteral("/home");
+        places = {home, dir.path() + QStringLiteral("/treasure"), dir.path() + QStringLiteral("/picture")};
+        QDir().mkpath(home);
+        textfile::writeLines(places.treasureFile, {});
+        textfile::writeLines(places.pictureFile, {});
+        g.Item_cnt[4] = 1;
+        g.Item_cnt[8] = 1;
+    }
+
+    QString make(const QString& relative, const QByteArray& content = "x")
+    {
+        const QString path = home + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+    QString makePicture(const QString& relative)
+    {
+        const QString path = make(relative, {});
+        QImage(4, 4, QImage::Format_RGB32).save(path, "BMP");
+        return path;
+    }
+    TreasureFind search(Scheduler& clock) { return TreasureSearch(g, places, clock, random, senses); }
+    TreasureFind search() { return search(virtualClock); }
+
+    // Searches until nothing new has turned up for a long while; every
+    // search finds a remaining treasure with at least one chance in four.
+    QSet<QString> everythingFound(bool pictures)
+    {
+        QSet<QString> found;
+        for (int quiet = 0; quiet < 60; ++quiet) {
+            const TreasureFind find = search();
+            const QString path = pictures ? find.picture : find.treasure;
+            if (!path.isEmpty() && !found.contains(path)) {
+                found.insert(path);
+                quiet = 0;
+            }
+        }
+        return found;
+    }
+
+    QTemporaryDir dir;
+    QString home;
+    TreasurePlaces places;
+    GameState g;
+    RandomSource random{7};
+    VirtualScheduler virtualClock{DateTime::fromDays(46000)};
+    TreasureSenses senses = DesktopSenses();
+};
+
+TEST_F(TreasureSearchTest, FindsEveryVisibleTreasureOnceAndNothingHidden)
+{
+    const QSet<QString> visible{
+        make(QStringLiteral("tool.exe")),
+        make(QStringLiteral("games/Setup.EXE.old")),      // a further extension after ".EXE"
+        make(QStringLiteral("apps/viewer.desktop")),
+        make(QStringLiteral("apps/deep/er/Player.AppImage")),
+        make(QStringLiteral("icons/star.ico")),
+    };
+    make(QStringLiteral(".hidden/secret.exe"));
+    make(QStringLiteral("apps/.dot.exe"));
+    make(QStringLiteral("notes.txt"));
+    make(QStringLiteral("한국/도구.exe")); // a path the data files cannot hold
+    QDir().mkpath(home + QStringLiteral("/tool.exe.d"));  // a folder is no treasure
+    ASSERT_TRUE(QFile::link(home, home + QStringLiteral("/apps/loop")));
+    ASSERT_TRUE(QFile::link(dir.path(), home + QStringLiteral("/outside")));
+    make(QStringLiteral("../elsewhere.exe")); // reachable only through the link
+
+    g.Item_cnt[8] = 0;
+    EXPECT_EQ(everythingFound(false), visible);
+    EXPECT_EQ(QSet<QString>(g.TreasureList.begin(), g.TreasureList.end()), visible);
+    EXPECT_EQ(textfile::readLines(places.treasureFile).size(), visible.size());
+    EXPECT_TRUE(textfile::readLines(places.pictureFile).isEmpty());
+}
+
+TEST_F(TreasureSearchTest, KnownPathsInAnyLetterCaseAreNotFoundAgain)
+{
+    const QString tool = make(QStringLiteral("Tool.exe"));
+    const QString icon = make(QStringLiteral("star.ico"));
+    textfile::writeLines(places.treasureFile, {tool.toUpper()});
+    g.Item_cnt[8] = 0;
+    EXPECT_EQ(everythingFound(false), QSet<QString>{icon});
+}
+
+TEST_F(TreasureSearchTest, OnlyTheItemsMadeAreLookedFor)
+{
+    make(QStringLiteral("tool.exe"));
+    makePicture(QStringLiteral("photo.bmp"));
+    g.Item_cnt[4] = 0;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(search().treasure.isEmpty());
+    g.Item_cnt[8] = 0;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(search().picture.isEmpty());
+    EXPECT_TRUE(textfile::readLines(places.treasureFile).isEmpty());
+}
+
+TEST_F(TreasureSearchTest, APictureIsTakenOnlyWhenItLoads)
+{
+    const QString photo = makePicture(QStringLiteral("album/photo.BMP"));
+    make(QStringLiteral("album2/broken.jpg"), "not a picture");
+    make(QStringLiteral("album3/photo.jpeg"));
+    g.Item_cnt[4] = 0;
+    EXPECT_EQ(everythingFound(true), QSet<QString>{photo});
+    EXPECT_EQ(g.PicturePending, 1);
+    EXPECT_EQ(textfile::readLines(places.pictureFile), QStringList{photo});
+
+    g.PicturePending = 0;
+    QFile::remove(places.pictureFile);
+    TreasureFind find;
+    while (find.picture.isEmpty())
+        find = search();
+    EXPECT_EQ(find.pictureImage.size(), QSize(4, 4));
+    EXPECT_EQ(g.PicturePending, 1);
+}
+
+TEST_F(TreasureSearchTest, UnreadableFoldersAreTreatedAsEmpty)
+{
+    const QString open = make(QStringLiteral("open/tool.exe"));
+    make(QStringLiteral("locked/tool.exe"));
+    const QString locked = home + QStringLiteral("/locked");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (QDir(locked).entryList(QDir::Files).size() > 0) {
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user reads every folder";
+    }
+    g.Item_cnt[8] = 0;
+    EXPECT_EQ(everythingFound(false), QSet<QString>{open});
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(TreasureSearchTest, StopsAfterTwoSecondsOfTheSchedulersClock)
+{
+    QStringList known;
+    for (int i = 0; i < 10; ++i)
+        known << make(QStringLiteral("f%1/tool.exe").arg(i));
+    textfile::writeLines(places.treasureFile, known);
+    g.Item_cnt[8] = 0;
+    int looks = 0;
+    senses.hasIcon = [&](const QString&) {
+        ++looks;
+        virtualClock.sleep(600); // a slow icon theme
+        return true;
+    };
+    const TreasureFind find = search();
+    EXPECT_FALSE(find.complete);
+    EXPECT_EQ(looks, 4); // at 0, 600, 1200 and 1800 ms
+    EXPECT_EQ(find.ms, 2400);
+
+    // The next search starts afresh at the root.
+    looks = 0;
+    EXPECT_FALSE(search().complete);
+    EXPECT_EQ(looks, 4);
+
+    senses.hasIcon = [&](const QString&) { return true; };
+    EXPECT_TRUE(search().complete);
+}
+
+TEST_F(TreasureSearchTest, ATreeTooLargeForTwoSecondsOfRealTimeIsLeftUnfinished)
+{
+    constexpr int kFolders = 40, kFiles = 100;
+    QStringList known;
+    for (int f = 0; f < kFolders; ++f)
+        for (int i = 0; i < kFiles; ++i)
+            known << make(QStringLiteral("d%1/p%2.exe").arg(f).arg(i), {});
+    textfile::writeLines(places.treasureFile, known);
+    g.Item_cnt[8] = 0;
+    QtScheduler clock;
+    int looks = 0;
+    senses.hasIcon = [&](const QString&) {
+        ++looks;
+        clock.sleep(1);
+        return true;
+    };
+    const TreasureFind find = search(clock);
+    EXPECT_FALSE(find.complete);
+    EXPECT_GE(find.ms, kTreasureSearchMs);
+    EXPECT_LT(looks, kFolders * kFiles);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "app/surface_view.h"
+#include "life/room_clicks.h"
+#include "platform/text_file.h"
+#include "render/closeup.h"
+#include "talk/talk_gate.h"
+#include "talk/talk_timer.h"
+#include "talk_fixture.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+using Conversation = TalkTest;
+
+TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
+{
+    call();
+    EXPECT_TRUE(a.talk.Open);
+    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_TRUE(f.cmd_call->isHidden() && f.cmd_End->isHidden() && f.cmd_supply1->isHidden());
+    EXPECT_TRUE(shown(f.main_porun) && shown(f.pic_msg));
+    EXPECT_EQ(a.g.Diary_val[0], 1);
+    EXPECT_FALSE(seen.spoken.empty()); // his first reaction
+    for (QPushButton* b : c.cmd_Question)
+        EXPECT_TRUE(shown(b) && b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(a.timers.talk_timer->isEnabled());
+
+    QFile::remove(h.dataFile(QStringLiteral("word")));
+    ask(EndTalk);
+    EXPECT_FALSE(a.talk.Open);
+    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_FALSE(a.timers.talk_timer->isEnabled() || a.timers.wink_timer->isEnabled());
+    EXPECT_TRUE(f.main_porun->isHidden() && f.pic_msg->isHidden() && c.cmd_Question[AskNews]->isHidden());
+    EXPECT_TRUE(shown(f.cmd_call) && shown(f.cmd_End));
+    EXPECT_TRUE(QFile::exists(h.dataFile(QStringLiteral("word")))); // written even with nothing taught
+}
+
+TEST_F(Conversation, InTheBathHeKeepsHisHairDownAndOffersNoDressRequests)
+{
+    a.g.Act_no = 18;
+    a.g.Porun_temp = 1;
+    for (int i = 0; i < 6; ++i) {
+        call();
+        EXPECT_GE(a.g.Porun_temp, 0);
+        EXPECT_EQ(a.g.Hairstyle, 1);
+        EXPECT_EQ(BodySlot(a), closeup::kBathBody);
+        for (int q : {AskCoat, AskBraid, AskHairstyle})
+            EXPECT_TRUE(c.cmd_Question[size_t(q)]->isHidden()) << q;
+        EXPECT_TRUE(shown(c.cmd_Question[AskNews]) && shown(c.cmd_Question[TeachWord]));
+        ask(EndTalk);
+    }
+    EXPECT_EQ(a.g.Porun_temp, 0);
+}
+
+TEST_F(Conversation, WokenFromSleepHeIsDrowsyAndWithoutHisCoat)
+{
+    a.g.Act_no = 8;
+    call();
+    EXPECT_EQ(a.g.Outfit, 1);
+    EXPECT_GE(a.g.EyeFace, 4);
+    EXPECT_LE(a.g.EyeFace, 6);
+    EXPECT_TRUE(c.cmd_Question[AskCoat]->isHidden());
+    EXPECT_EQ(a.g.Diary_val[6], 1);
+}
+
+TEST_F(Conversation, DressRequestsFollowHisAffection)
+{
+    a.g.Porun_love = 0;
+    call();
+    ask(AskCoat);
+    ask(AskBraid);
+    ask(AskHairstyle);
+    EXPECT_EQ(a.g.Outfit, 0);
+    EXPECT_EQ(a.g.Hairstyle, 0);
+    EXPECT_EQ(a.g.Diary_val[4] + a.g.Diary_val[5] + a.g.Diary_val[15], 3);
+    EXPECT_EQ(a.g.Diary_val[7] + a.g.Diary_val[8] + a.g.Diary_val[16], 0);
+    ask(EndTalk);
+
+    // Fond of the user he mostly agrees; each state is asked for once.
+    a.g.Porun_love = 20;
+    call();
+    for (int tries = 0; a.g.Outfit == 0 && tries < 30; ++tries)
+        ask(AskCoat);
+    EXPECT_EQ(a.g.Outfit, 1);
+    EXPECT_TRUE(c.cmd_Question[AskCoat]->isHidden());
+    EXPECT_EQ(BodySlot(a), 2);
+    for (int tries = 0; a.g.Hairstyle == 0 && tries < 30; ++tries)
+        ask(AskHairstyle);
+    EXPECT_EQ(a.g.Hairstyle, 5); // the ponytail
+    EXPECT_TRUE(c.cmd_Question[AskBraid]->isHidden() && c.cmd_Question[AskHairstyle]->isHidden());
+    EXPECT_GE(a.g.Diary_val[7], 1);
+    EXPECT_GE(a.g.Diary_val[16], 1);
+    ask(EndTalk);
+
+    // The next call puts the coat and the braid back; less fond, the
+    // hairstyle request only lets his hair down.
+    a.g.Porun_love = 7;
+    call();
+    EXPECT_EQ(a.g.Outfit, 0);
+    EXPECT_EQ(a.g.Hairstyle, 0);
+    EXPECT_TRUE(shown(c.cmd_Question[AskCoat]));
+    for (int tries = 0; a.g.Hairstyle == 0 && tries < 60; ++tries)
+        ask(AskHairstyle);
+    EXPECT_EQ(a.g.Hairstyle, 1);
+    EXPECT_TRUE(seen.heard(QStringLiteral("髪形？\\別にいいけど・・")));
+}
+
+TEST_F(Conversation, InputDuringALineDoesNothing)
+{
+    call();
+    const int calls = a.g.Diary_val[0];
+    // A user clicking everywhere, every 20 ms, while Porun reports.
+    int clicks = 0;
+    auto impatient = h.clock().createTimer([&] {
+        ++clicks;
+        f.cmd_call->setEnabled(true);
+        f.cmd_call->click();
+        cmd_Question_Click(a, AskCoat);
+        main_MouseDown(a, 730, 577); // the diary
+        f.main_porun->onPress(QPoint(140, 110));
+        talk_timer_Tick(a);
+    });
+    impatient->setInterval(20);
+    impatient->start();
+    ask(AskNews);
+    impatient->stop();
+    EXPECT_GT(clicks, 10);
+    EXPECT_EQ(a.g.Diary_val[0], calls);
+    EXPECT_EQ(a.g.Diary_val[1], 0); // no touch counted
+    EXPECT_EQ(a.g.Diary_val[4], 0); // no coat request
+    EXPECT_EQ(a.g.Diary_view, 0);   // the diary stayed shut
+    EXPECT_TRUE(a.talk.Open);
+    EXPECT_TRUE(MenuEnabled(a));
+}
+
+TEST_F(Conversation, RoomClicksWaitWhileTheMenuShows)
+{
+    call();
+    main_MouseDown(a, 730, 577);
+    EXPECT_EQ(a.g.Diary_view, 0);
+    ask(EndTalk);
+    main_MouseDown(a, 730, 577);
+    EXPECT_EQ(a.g.Diary_view, 1);
+}
+
+TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
+{
+    // A step that pauses (as animations do) while the user presses the button.
+    a.life.StepsRunning = 1;
+    call();
+    EXPECT_FALSE(a.talk.Open);
+    EXPECT_EQ(a.g.Diary_val[0], 0);
+    a.life.StepsRunning = 0;
+    call();
+    EXPECT_TRUE(a.talk.Open);
+}
+
+TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
+{
+    a.g.Porun_temp = 0;
+    a.timers.act_timer->setInterval(24 * 3600 * 1000); // the activity's next step lies beyond the test
+    call();
+    for (int second = 0; a.talk.Open && second < 3600; ++second)
+        h.clock().runFor(1000);
+    EXPECT_FALSE(a.talk.Open);
+    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_FALSE(a.timers.talk_timer->isEnabled());
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("何もないなら\\戻るぞ"));
+}
+
+TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
+{
+    const int love = a.g.Porun_love;
+    call();
+    ask(TeachWord);
+    EXPECT_TRUE(shown(c.txt_Talk) && shown(c.cmd_TalkOK));
+    EXPECT_FALSE(c.cmd_TalkOK->isEnabled());
+    for (int q : {TeachWord, AskOuting, EndTalk})
+        EXPECT_TRUE(c.cmd_Question[size_t(q)]->isHidden()) << q;
+    for (int q : {AskNews, AskCoat, AskBraid, AskHairstyle})
+        EXPECT_FALSE(c.cmd_Question[size_t(q)]->isEnabled()) << q;
+    EXPECT_FALSE(a.timers.talk_timer->isEnabled());
+
+    c.txt_Talk->setPlainText(QStringLiteral("＠と\nいっしょ"));
+    ASSERT_TRUE(c.cmd_TalkOK->isEnabled());
+    c.cmd_TalkOK->click();
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("それってどんな風に言う言葉？"));
+    ASSERT_TRUE(shown(c.cmd_Word[4]));
+    c.cmd_Word[4]->click();
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("覚えたぜ！"));
+    ASSERT_EQ(a.g.WordList.size(), 1u);
+    EXPECT_EQ(a.g.WordList[0], (TaughtWord{4, QStringLiteral("＠と\\いっしょ")}));
+    EXPECT_EQ(a.g.Porun_temp, 11);
+    EXPECT_EQ(a.g.Porun_love, love + 1);
+    EXPECT_TRUE(MenuEnabled(a) && shown(c.cmd_Question[EndTalk]) && a.timers.talk_timer->isEnabled());
+
+    ask(EndTalk);
+    EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("word"))), QStringList{QStringLiteral("4＠と\\いっしょ")});
+}
+
+// The time talk by the hour and his mood: several calls at the same hour,
+// each starting from a fresh last line.
+class TimeTalk : public TalkTest {
+protected:
+    TimeTalk() : TalkTest(AtelierHarness::at(2026, 6, 15, 15, 0), 3) {}
+    QStringList calls(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            a.balloon.LastLine.clear();
+            call();
+            ask(EndTalk);
+        }
+        return seen.texts();
+    }
+};
+
+TEST_F(TimeTalk, AtThreeOClockAGoodMoodTalksOfSnacks)
+{
+    a.g.Porun_temp = 5;
+    const QStringList said = calls(20);
+    EXPECT_FALSE(said.contains(QStringLiteral("何か用？")));
+    EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
+}
+
+TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
+{
+    a.g.Porun_temp = 4;
+    const QStringList said = calls(20);
+    EXPECT_TRUE(said.contains(QStringLiteral("何か用？")));
+    EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "state/keyword_defaults.h"
+#include "talk/news_talk.h"
+#include "talk_fixture.h"
+
+namespace {
+
+class NewsTalk : public TalkTest {
+protected:
+    NewsTalk() { std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin()); }
+
+    // Detour n with these titles, all marked new unless listed in `old`.
+    void detour(int n, QStringList titles, std::initializer_list<int> old = {})
+    {
+        DetourFeed& d = a.g.Feeds[size_t(n)];
+        d.RDF_url = QStringLiteral("http://example.org/%1.rdf").arg(n);
+        d.RDF_Title = QStringLiteral("寄り道%1").arg(n);
+        d.RDF_cnt = int(titles.size());
+        for (int k = 0; k < d.RDF_cnt; ++k) {
+            d.Item_title[size_t(k)] = titles[k];
+            d.Item_link[size_t(k)] = QStringLiteral("http://example.org/%1/%2").arg(n).arg(k);
+            d.RDF_New_flag[size_t(k)] = 1;
+        }
+        for (int k : old)
+            d.RDF_New_flag[size_t(k)] = 0;
+    }
+    // Runs the news talk to its end, pressing "次の話を聞く" each time it shows.
+    void listenToAll()
+    {
+        for (int i = 0; i < 20 && !MenuEnabled(a); ++i) {
+            h.clock().runFor(1500);
+            if (!c.cmd_RDF[0]->isHidden())
+                c.cmd_RDF[0]->click();
+        }
+    }
+};
+
+TEST_F(NewsTalk, WithoutDetoursOrNewStoriesHeSaysSo)
+{
+    call();
+    ask(AskOuting);
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("寄り道先がひとつも\\登録されてねーぞ"));
+    detour(2, {QStringLiteral("古い話")}, {0});
+    ask(AskOuting);
+    EXPECT_TRUE(seen.spoken.back().text.startsWith(QStringLiteral("新しい話は聞けなかったよ")));
+    EXPECT_TRUE(MenuEnabled(a) && !a.timers.rdf_timer->isEnabled());
+}
+
+TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
+{
+    // New items at slots 3 and 4 only: the talk tells slots 0 and 1.
+    detour(2, {QStringLiteral("錬金術の大会で事故"), QStringLiteral("新作ゲーム"), QStringLiteral("c"), QStringLiteral("d"),
+               QStringLiteral("e")},
+           {0, 1, 2});
+    call();
+    forget();
+    ask(AskOuting);
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("寄り道2に寄ってきたぜ\\2個の新しい話が聞けたよ"));
+    EXPECT_TRUE(c.cmd_Question[AskOuting]->isHidden());
+    EXPECT_FALSE(MenuEnabled(a) || a.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(a.timers.rdf_timer->isEnabled());
+
+    h.clock().runFor(1500);
+    ASSERT_GE(seen.spoken.size(), 2u);
+    const TalkRecorder::Said first = seen.spoken[1];
+    EXPECT_TRUE(first.text.startsWith(QStringLiteral("錬金術の大会で事故")));
+    EXPECT_TRUE(first.text.endsWith(QStringLiteral("\\悲しいな・・"))) << first.text.toStdString();
+    EXPECT_EQ(first.eye, 2);
+    EXPECT_EQ(first.mouth, 3);
+    c.cmd_RDF[1]->click();
+    EXPECT_EQ(h.vp().desktop.opened, QStringList{QStringLiteral("http://example.org/2/0")});
+
+    listenToAll();
+    EXPECT_TRUE(seen.heard(QStringLiteral("新作ゲーム")));
+    EXPECT_TRUE(seen.heard(QStringLiteral("面白そうだな！")));
+    EXPECT_EQ(seen.spoken.back().text, QStringLiteral("寄り道2で聞いてきた話は これだけだよ"));
+    EXPECT_TRUE(MenuEnabled(a) && !c.cmd_Question[AskOuting]->isHidden() && a.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(c.cmd_RDF[0]->isHidden() && c.cmd_RDF[1]->isHidden());
+    const DetourFeed& d = a.g.Feeds[2];
+    EXPECT_EQ((std::vector<int>{d.RDF_New_flag[0], d.RDF_New_flag[1], d.RDF_New_flag[3], d.RDF_New_flag[4]}),
+              (std::vector<int>{0, 0, 1, 1}));
+
+    // Asked again at once, the two new items left are counted again.
+    ask(AskOuting);
+    EXPECT_TRUE(seen.heard(QStringLiteral("2個の新しい話")));
+}
+
+TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
+{
+    detour(1, {QStringLiteral("a")}, {0});
+    detour(2, {QStringLiteral("b")});
+    detour(3, {QStringLiteral("c")}, {0});
+    call();
+    for (int i = 0; i < 3; ++i) {
+        a.g.Feeds[2].RDF_New_flag[0] = 1;
+        ask(AskOuting);
+        EXPECT_EQ(a.talk.NewsFeed, 2);
+        listenToAll();
+    }
+}
+
+TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
+{
+    call();
+    forget();
+    Talk_news(a, QStringLiteral("今日の天気"));
+    const QString said = seen.spoken.back().text;
+    EXPECT_TRUE(said == QStringLiteral("今日の天気だってさ") || said == QStringLiteral("今日の天気らしいぜ")
+                || said == QStringLiteral("今日の天気なんだって"))
+        << said.toStdString();
+    EXPECT_EQ(seen.spoken.back().mouth, 1);
+    Talk_news(a, QStringLiteral("大会が終了"));
+    EXPECT_TRUE(seen.spoken.back().text.endsWith(u'\\'));
+    EXPECT_EQ(seen.spoken.back().mouth, 3);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "state/atelier_watcher.h"
+#include "app/form1.h"
+#include "support/atelier_fixture.h"
+#include "talk/conversation.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Remembers what Porun says and writes.
+struct TalkRecorder final : AtelierWatcher {
+    struct Said {
+        QString text;
+        int eye, mouth;
+    };
+    std::vector<Said> spoken;
+    QStringList entries;
+
+    void activityStarted(int) override {}
+    void activityEnded(int) override {}
+    void walkStarted(QPoint, QPoint) override {}
+    void stepped(QPoint, int) override {}
+    void wentOut(int) override {}
+    void cameHome() override {}
+    void saved(int) override {}
+    void said(const QString& text, int eye, int mouth) override { spoken.push_back({text, eye, mouth}); }
+    void diaryWritten(const QString& entry) override { entries.push_back(entry); }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const Said& s : spoken)
+            t << s.text;
+        return t;
+    }
+    bool heard(const QString& fragment) const { return texts().join(u'|').contains(fragment); }
+};
+
+// An atelier on virtual time, not started, with its generated pictures;
+// by day, Porun in the room at the window, named ユウ and on good terms.
+class TalkTest : public ::testing::Test {
+protected:
+    explicit TalkTest(DateTime start = AtelierHarness::defaultStart(), std::uint64_t seed = 1)
+        : h(start, seed), a(h.create()), f(h.form()), c(f.conversation)
+    {
+        GameState& g = a.g;
+        g.Daytime = 1;
+        g.Inroom = 1;
+        g.First_flag = 1;
+        g.User_nm = QStringLiteral("ユウ");
+        g.Act_no = 7;
+        g.Porun_temp = 10;
+        a.watcher = &seen;
+        a.timers.act_timer->start();
+    }
+
+    void call()
+    {
+        f.cmd_call->setEnabled(true);
+        f.cmd_call->click();
+    }
+    void ask(int question) { cmd_Question_Click(a, question); }
+    // What was said from now on.
+    void forget() { seen.spoken.clear(); }
+    bool shown(const QWidget* w) const { return !w->isHidden(); }
+
+    AtelierHarness h;
+    Atelier& a;
+    Form1& f;
+    TalkControls& c;
+    TalkRecorder seen;
+};

@@ -1,0 +1,58 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray runTool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(ATELIER_TOOL), args);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return tool.readAllStandardOutput();
+}
+
+TEST(PorunTool, NamesPrintsWhatEachFileBrings)
+{
+    const QList<QByteArray> lines = runTool({QStringLiteral("names"), QStringLiteral("/x/setup.bat"),
+                                             QStringLiteral("SETUP.BAT")})
+                                        .trimmed()
+                                        .split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+    EXPECT_EQ(first[QStringLiteral("name")].toString(), QStringLiteral("/x/setup.bat"));
+    EXPECT_EQ(first[QStringLiteral("heavy_metal")].toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1]).object()[QStringLiteral("heavy_metal")].toInt(), 0);
+}
+
+TEST(PorunTool, TreasureSearchesTheRootAndRecordsInTheListGiven)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("root"));
+    QDir().mkpath(root + QStringLiteral("/bin"));
+    QFile program(root + QStringLiteral("/bin/tool.AppImage"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    const QString list = dir.filePath(QStringLiteral("treasure"));
+    QJsonObject result;
+    for (int seed = 1; seed <= 40 && result[QStringLiteral("treasure")].isNull(); ++seed) {
+        result = QJsonDocument::fromJson(runTool({QStringLiteral("treasure"), root, QStringLiteral("--seed"),
+                                                  QString::number(seed), QStringLiteral("--frame"),
+                                                  QStringLiteral("0"), QStringLiteral("--treasure"), list}))
+                     .object();
+        EXPECT_TRUE(result[QStringLiteral("complete")].toBool());
+        EXPECT_TRUE(result[QStringLiteral("picture")].isNull());
+        EXPECT_TRUE(result[QStringLiteral("ms")].isDouble());
+    }
+    EXPECT_EQ(result[QStringLiteral("treasure")].toString(), program.fileName());
+    EXPECT_EQ(textfile::readLines(list), QStringList{program.fileName()});
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "platform/text_file.h"
+#include "support/atelier_fixture.h"
+#include "windows/form2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPage = QStringLiteral("http://pages.test/tale.html");
+
+class Form2Test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(h.start()); }
+
+    AtelierHarness h;
+};
+
+TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
+{
+    Atelier& a = h.a();
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
+    const int before = a.g.ShelfCount;
+    Form2 window(a);
+    EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("URLを入力してOKを押してください"));
+    EXPECT_FALSE(window.btn_OK->isEnabled());
+    window.txt_URL->setText(kPage);
+    EXPECT_TRUE(window.btn_OK->isEnabled());
+
+    window.btn_OK->click();
+    EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
+    EXPECT_EQ(a.g.ShelfCount, before + 2);
+    EXPECT_EQ(a.g.Shelf[size_t(before + 2)].title, QStringLiteral("Tale#2"));
+    EXPECT_TRUE(window.txt_URL->text().isEmpty());
+    EXPECT_TRUE(window.btn_Close->isEnabled());
+    EXPECT_FALSE(h.vp().desktop.busy());
+
+    window.txt_URL->setText(kPage.toUpper() + QStringLiteral("#again"));
+    window.btn_OK->click();
+    EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは既に調達済みです"));
+    EXPECT_EQ(a.g.ShelfCount, before + 2);
+    EXPECT_EQ(h.vp().http.asked.size(), 1);
+}
+
+TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
+{
+    Atelier& a = h.a();
+    const int before = a.g.ShelfCount;
+    Form2 window(a);
+    window.txt_URL->setText(QStringLiteral("http://nowhere.test/"));
+    window.btn_OK->click();
+    EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは使用できません"));
+    EXPECT_EQ(a.g.ShelfCount, before);
+    EXPECT_TRUE(window.btn_OK->isEnabled());
+    EXPECT_TRUE(window.btn_Close->isEnabled());
+    EXPECT_TRUE(textfile::readLines(a.dataPath(QStringLiteral("url"))).isEmpty());
+}
+
+TEST_F(Form2Test, AFullShelfClosesTheProcurement)
+{
+    Atelier& a = h.a();
+    a.g.Full_flag = 1;
+    Form2 window(a);
+    window.txt_URL->setText(kPage);
+    EXPECT_FALSE(window.btn_OK->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "support/atelier_fixture.h"
+#include "windows/form6.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFeed = QStringLiteral("http://feeds.test/news.rdf");
+
+class Form6Test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(h.start()); }
+
+    AtelierHarness h;
+};
+
+TEST_F(Form6Test, ShowsTheAddressesAndStoresThemOnClose)
+{
+    Atelier& a = h.a();
+    a.g.Feeds[1].RDF_url = QStringLiteral("http://one.test/");
+    a.g.Feeds[2].RDF_url = QString();
+    a.g.Feeds[3].RDF_url = QStringLiteral("http://three.test/");
+    a.g.Feeds[3].RDF_Last_read = DateTime::fromDays(46000);
+    a.g.Feeds[3].RDF_New_flag[0] = 1;
+    Form6 window(a);
+    EXPECT_EQ(window.txt_Rdf[0]->text(), QStringLiteral("http://one.test/"));
+    EXPECT_TRUE(window.txt_Rdf[1]->text().isEmpty());
+    window.txt_Rdf[0]->clear();
+    window.txt_Rdf[1]->setText(kFeed);
+    window.txt_Rdf[2]->setText(QStringLiteral("HTTP://THREE.TEST/"));
+    window.cmd_Close->click();
+    EXPECT_TRUE(a.g.Feeds[1].RDF_url.isEmpty());
+    EXPECT_EQ(a.g.Feeds[2].RDF_url, kFeed);
+    EXPECT_EQ(a.g.Feeds[3].RDF_url, QStringLiteral("http://three.test/"));
+    EXPECT_EQ(a.g.Feeds[3].RDF_New_flag[0], 1);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
+{
+    Atelier& a = h.a();
+    h.vp().http.answers[kFeed] =
+        HttpResponse::answer(200, QStringLiteral("<channel rdf:about=\"x\"><title>話題</title></channel>"
+                                                 "<item rdf:about=\"y\"><title>t</title><link>http://y/</link></item>")
+                                      .toUtf8());
+    const DetourFeed detourBefore = a.g.Feeds[1];
+    Form6 window(a);
+    EXPECT_FALSE(window.Command1->isEnabled());
+    window.Text2->setText(kFeed);
+    ASSERT_TRUE(window.Command1->isEnabled());
+    window.Command1->click();
+    window.Text2->setText(QStringLiteral("http://nowhere.test/"));
+    window.Command1->click();
+
+    const auto& messages = h.vp().desktop.messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("タイトル: 話題\r\nこのURLは寄り道として使用可能です"));
+    EXPECT_EQ(messages[1].text, QStringLiteral("このURLは寄り道として使用できません"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("ポルンのアトリエ"));
+    EXPECT_EQ(a.g.Feeds[0].RDF_Title, QStringLiteral("話題"));
+    EXPECT_EQ(a.g.Feeds[1].RDF_url, detourBefore.RDF_url);
+    EXPECT_EQ(a.g.Feeds[1].RDF_cnt, detourBefore.RDF_cnt);
+    EXPECT_TRUE(window.isEnabled());
+}
+
+} // namespace
