@@ -1,11 +1,11 @@
 #pragma once
 
+#include "talk_panel.h"
+
 #include <QPoint>
 #include <QRegion>
 #include <QSize>
 #include <QString>
-
-struct TalkPanel;
 
 // The six command buttons of the main window.
 enum class Command { Supply1, Supply2, Call, Status, End, Small };

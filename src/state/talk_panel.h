@@ -28,15 +28,20 @@ public:
 
 // The conversation's controls, all hidden at start: the question menu, the
 // teaching box with its OK and emotion buttons and the news talk's two
-// buttons. The main window gives its own; a HeadlessScreen keeps their state.
-struct TalkPanel {
+// buttons; as widgets of the main window, or as the conversation drives them.
+template <class Button, class TextBox>
+struct TalkControlSet {
     // cmd_Question(0..6): "近況を聞く", "上着脱いで！", "三つ編み解いて！",
     // "言葉を教える", "外出中の話を聞く", "話を終わる", "髪形変えて！".
-    std::array<PanelControl*, 7> cmd_Question{};
-    PanelTextBox* txt_Talk = nullptr; // at most 100 characters
-    PanelControl* cmd_TalkOK = nullptr;
+    std::array<Button*, 7> cmd_Question{};
+    TextBox* txt_Talk = nullptr; // at most 100 characters
+    Button* cmd_TalkOK = nullptr;
     // cmd_Word(0..4): "普通に", "楽しく", "悲しく", "怒って", "赤面で".
-    std::array<PanelControl*, 5> cmd_Word{};
+    std::array<Button*, 5> cmd_Word{};
     // cmd_RDF(0) "次の話を聞く", cmd_RDF(1) "詳細を見る".
-    std::array<PanelControl*, 2> cmd_RDF{};
+    std::array<Button*, 2> cmd_RDF{};
 };
+
+// The controls as the conversation drives them: the main window gives its
+// own, a HeadlessScreen keeps their state.
+using TalkPanel = TalkControlSet<PanelControl, PanelTextBox>;

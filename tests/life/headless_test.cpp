@@ -4,9 +4,7 @@
 #include "life/atelier.h"
 #include "state/headless_screen.h"
 #include "support/atelier_fixture.h"
-#include "talk/conversation.h"
 #include "talk/name_entry.h"
-#include "talk/word_teaching.h"
 
 #include <gtest/gtest.h>
 
@@ -67,57 +65,6 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     EXPECT_TRUE(ended);
     EXPECT_EQ(a.settings.get(QStringLiteral("WinL"), {}), QStringLiteral("450"));
     EXPECT_EQ(a.settings.get(QStringLiteral("WinT"), {}), QStringLiteral("600"));
-}
-
-// The conversation drives its controls through the screen alone: on a
-// headless one the user calls Porun, teaches him a phrase and ends the talk.
-TEST(Headless, AConversationRunsOnTheScreensControls)
-{
-    AtelierHarness h;
-    Atelier a(h.vp().platform, h.appDir());
-    CreateTimers(a);
-    HeadlessScreen screen;
-    a.setScreen(&screen);
-    GameState& g = a.g;
-    g.Daytime = 1;
-    g.Inroom = 1;
-    g.First_flag = 1;
-    g.User_nm = QStringLiteral("ユウ");
-    g.Act_no = 7;
-    g.Porun_temp = 10;
-    a.timers.act_timer->start();
-    const auto shown = [](const PanelControl& c) { return !c.isHidden(); };
-
-    cmd_call_Click(a);
-    ASSERT_TRUE(a.talk.Open);
-    EXPECT_TRUE(screen.closeupShown && screen.balloonShown);
-    EXPECT_FALSE(screen.commandsVisible);
-    EXPECT_TRUE(shown(screen.questions[AskNews]) && shown(screen.questions[EndTalk]));
-    EXPECT_TRUE(MenuShowing(a) && MenuEnabled(a));
-
-    cmd_Question_Click(a, TeachWord);
-    EXPECT_TRUE(shown(screen.talkBox) && screen.talkBox.focused && shown(screen.talkOK));
-    EXPECT_FALSE(screen.talkOK.isEnabled());
-    EXPECT_FALSE(shown(screen.questions[TeachWord]));
-    screen.talkBox.text = QStringLiteral("またね");
-    txt_Talk_Change(a);
-    ASSERT_TRUE(screen.talkOK.isEnabled());
-    cmd_TalkOK_Click(a);
-    EXPECT_FALSE(shown(screen.talkBox));
-    for (const HeadlessControl& word : screen.words)
-        EXPECT_TRUE(shown(word));
-    cmd_Word_Click(a, 1);
-    ASSERT_EQ(a.g.WordList.size(), 1u);
-    EXPECT_EQ(a.g.WordList[0], (TaughtWord{1, QStringLiteral("またね")}));
-    EXPECT_FALSE(shown(screen.words[0]));
-    EXPECT_TRUE(shown(screen.questions[TeachWord]) && MenuEnabled(a));
-
-    cmd_Question_Click(a, EndTalk);
-    EXPECT_FALSE(a.talk.Open);
-    EXPECT_FALSE(screen.closeupShown || screen.balloonShown);
-    EXPECT_TRUE(screen.commandsVisible);
-    for (const HeadlessControl& question : screen.questions)
-        EXPECT_FALSE(shown(question));
 }
 
 } // namespace

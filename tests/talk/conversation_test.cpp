@@ -1,9 +1,12 @@
+#include "app/main_timers.h"
 #include "app/surface_view.h"
 #include "life/room_clicks.h"
 #include "platform/text_file.h"
 #include "render/closeup.h"
+#include "state/headless_screen.h"
 #include "talk/talk_gate.h"
 #include "talk/talk_timer.h"
+#include "talk/word_teaching.h"
 #include "talk_fixture.h"
 
 #include <QPlainTextEdit>
@@ -228,6 +231,50 @@ TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
     const QStringList said = calls(20);
     EXPECT_TRUE(said.contains(QStringLiteral("何か用？")));
     EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
+}
+
+// The conversation drives its controls through the screen alone: on a
+// headless one the user calls Porun, teaches him a phrase and ends the talk.
+TEST(HeadlessConversation, RunsOnTheScreensControls)
+{
+    AtelierHarness h;
+    Atelier a(h.vp().platform, h.appDir());
+    CreateTimers(a);
+    HeadlessScreen screen;
+    a.setScreen(&screen);
+    readyToTalk(a);
+    const auto shown = [](const PanelControl& c) { return !c.isHidden(); };
+
+    cmd_call_Click(a);
+    ASSERT_TRUE(a.talk.Open);
+    EXPECT_TRUE(screen.closeupShown && screen.balloonShown);
+    EXPECT_FALSE(screen.commandsVisible);
+    EXPECT_TRUE(shown(screen.questions[AskNews]) && shown(screen.questions[EndTalk]));
+    EXPECT_TRUE(MenuShowing(a) && MenuEnabled(a));
+
+    cmd_Question_Click(a, TeachWord);
+    EXPECT_TRUE(shown(screen.talkBox) && screen.talkBox.focused && shown(screen.talkOK));
+    EXPECT_FALSE(screen.talkOK.isEnabled());
+    EXPECT_FALSE(shown(screen.questions[TeachWord]));
+    screen.talkBox.text = QStringLiteral("またね");
+    txt_Talk_Change(a);
+    ASSERT_TRUE(screen.talkOK.isEnabled());
+    cmd_TalkOK_Click(a);
+    EXPECT_FALSE(shown(screen.talkBox));
+    for (const HeadlessControl& word : screen.words)
+        EXPECT_TRUE(shown(word));
+    cmd_Word_Click(a, 1);
+    ASSERT_EQ(a.g.WordList.size(), 1u);
+    EXPECT_EQ(a.g.WordList[0], (TaughtWord{1, QStringLiteral("またね")}));
+    EXPECT_FALSE(shown(screen.words[0]));
+    EXPECT_TRUE(shown(screen.questions[TeachWord]) && MenuEnabled(a));
+
+    cmd_Question_Click(a, EndTalk);
+    EXPECT_FALSE(a.talk.Open);
+    EXPECT_FALSE(screen.closeupShown || screen.balloonShown);
+    EXPECT_TRUE(screen.commandsVisible);
+    for (const HeadlessControl& question : screen.questions)
+        EXPECT_FALSE(shown(question));
 }
 
 } // namespace

@@ -38,22 +38,29 @@ struct TalkRecorder final : AtelierWatcher {
     bool heard(const QString& fragment) const { return texts().join(u'|').contains(fragment); }
 };
 
-// An atelier on virtual time, not started, with its generated pictures;
-// by day, Porun in the room at the window, named ユウ and on good terms.
+// By day, Porun in the room at the window, named ユウ and on good terms, his
+// activity running.
+inline void readyToTalk(Atelier& a)
+{
+    GameState& g = a.g;
+    g.Daytime = 1;
+    g.Inroom = 1;
+    g.First_flag = 1;
+    g.User_nm = QStringLiteral("ユウ");
+    g.Act_no = 7;
+    g.Porun_temp = 10;
+    a.timers.act_timer->start();
+}
+
+// An atelier on virtual time, not started, with its generated pictures,
+// ready to talk.
 class TalkTest : public ::testing::Test {
 protected:
     explicit TalkTest(DateTime start = AtelierHarness::defaultStart(), std::uint64_t seed = 1)
         : h(start, seed), a(h.create()), f(h.form()), c(f.conversation)
     {
-        GameState& g = a.g;
-        g.Daytime = 1;
-        g.Inroom = 1;
-        g.First_flag = 1;
-        g.User_nm = QStringLiteral("ユウ");
-        g.Act_no = 7;
-        g.Porun_temp = 10;
         a.watcher = &seen;
-        a.timers.act_timer->start();
+        readyToTalk(a);
     }
 
     void call()
