@@ -2,8 +2,6 @@
 
 #include "atelier.h"
 
-#include <QFileInfo>
-
 namespace {
 
 void sleepAndRun(Atelier& a, int n, int ms)
@@ -45,6 +43,6 @@ void PlaySoundAsync(Atelier& a, const QString& name)
     if (a.g.Sound_use != 1)
         return;
     const QString path = a.dataPath(name);
-    if (QFileInfo::exists(path))
+    if (waveDurationMs(path) > 0)
         a.os.sound.start(path);
 }
