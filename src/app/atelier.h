@@ -62,6 +62,10 @@ public:
     double Rand() { return os.random.next(); }
     DateTime Now() const { return os.scheduler.now(); }
 
+    // The save problem last shown to the user, so that the autosave does not
+    // show it again and again.
+    QString shownSaveProblem;
+
     // Follows the run for a developer tool; none in the game itself.
     AtelierWatcher* watcher = nullptr;
 
