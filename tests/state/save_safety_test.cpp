@@ -1,5 +1,6 @@
 #include "state/persistence.h"
 
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "state/settings_fields.h"
 #include "support/atelier_fixture.h"
@@ -209,9 +210,12 @@ TEST(SaveSafety, ALinkedBookIsWrittenThroughTheLink)
 
 class Backup : public ::testing::Test {
 public:
-    // Two saves: Food_cnt 11 with one book, then Food_cnt 22 with two.
+    // Two saves: Food_cnt 11 with one book, then Food_cnt 22 with two. A
+    // diary and a framed picture are on disk by then.
     void saveTwice()
     {
+        putBytes(h.dataFile(QStringLiteral("diary")), textfile::encode(QStringLiteral("2026/06/15\r\n本を読んだ\r\n")));
+        ASSERT_TRUE(picture::saveBitmap(picture::surface(4, 3, 0xFF336699), framed()));
         Atelier& a = h.create();
         LoadGameState(a);
         a.g.Food_cnt = 11;
@@ -223,6 +227,7 @@ public:
         h.drop();
     }
     QString kept(const QString& name) const { return h.dataFile(QStringLiteral("backup/") + name); }
+    QString framed() const { return h.appDir() + QStringLiteral("/pic.bmp"); }
 
     QTemporaryDir config;
     SettingsFolder folder{config.path()};
@@ -248,16 +253,23 @@ TEST_F(Backup, ALostPartComesBackAtTheStartAndTheUserIsToldOnce)
         int food;                              // Food_cnt after the start
         int books;                             // ShelfCount after the start
     };
+    const auto removed = [](const QString& path) {
+        QFile::remove(path);
+        return path;
+    };
     const Case cases[] = {
         {"book emptied", [](Backup& t) { putBytes(t.h.dataFile(QStringLiteral("book")), {}); return t.h.dataFile(QStringLiteral("book")); }, 22, 1},
         {"book deleted", [](Backup& t) { QFile::remove(t.h.dataFile(QStringLiteral("book"))); return t.h.dataFile(QStringLiteral("book")); }, 22, 1},
         {"settings deleted", [](Backup& t) { QFile::remove(t.folder.file()); return t.folder.file(); }, 11, 2},
         {"keyword deleted", [](Backup& t) { QFile::remove(t.h.dataFile(QStringLiteral("keyword"))); return t.h.dataFile(QStringLiteral("keyword")); }, 22, 2},
+        {"diary deleted", [&](Backup& t) { return removed(t.h.dataFile(QStringLiteral("diary"))); }, 22, 2},
+        {"framed picture deleted", [&](Backup& t) { return removed(t.framed()); }, 22, 2},
     };
     for (const Case& c : cases) {
         QDir(h.appDir() + QStringLiteral("/dat/backup")).removeRecursively();
         saveTwice();
         h.vp().desktop.messages.clear();
+        const QByteArray diary = bytesOf(h.dataFile(QStringLiteral("diary"))), picture = bytesOf(framed());
         const QString lost = c.lose(*this);
         ASSERT_TRUE(h.start()) << c.what;
         const auto& messages = h.vp().desktop.messages;
@@ -267,6 +279,8 @@ TEST_F(Backup, ALostPartComesBackAtTheStartAndTheUserIsToldOnce)
         EXPECT_EQ(h.a().g.Food_cnt, c.food) << c.what;
         EXPECT_EQ(h.a().g.ShelfCount, c.books) << c.what;
         EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("keyword"))).size(), 10) << c.what;
+        EXPECT_EQ(bytesOf(h.dataFile(QStringLiteral("diary"))), diary) << c.what;
+        EXPECT_EQ(bytesOf(framed()), picture) << c.what;
         h.drop();
         ASSERT_TRUE(h.start()) << c.what;
         EXPECT_EQ(messages.size(), 1u) << c.what << ": told once";
