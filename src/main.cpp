@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <csignal>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
@@ -20,16 +21,25 @@ int main(int argc, char* argv[])
     const QString appDir = QCoreApplication::applicationDirPath();
     QGuiApplication::setDesktopFileName(QStringLiteral("porun-atelier"));
     QApplication::setWindowIcon(LoadAppIcon(appDir));
+    // A file size limit makes a write fail (and the save keep the last good
+    // one) instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QtDesktop desktop;
 
-    // A second start of the same installation ends at once, silently.
+    // A second start of the same installation brings the running game
+    // forward and ends.
     SingleInstance instance(appDir);
-    if (!instance.isFirst())
+    if (instance.role() == SingleInstance::Role::Second)
         return 0;
+    if (instance.role() == SingleInstance::Role::Undecided) {
+        desktop.messageBox(instance.problem(), QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok,
+                           Desktop::Icon::Warning);
+        return 1;
+    }
 
     QtScheduler scheduler;
     RandomSource random;
     const std::unique_ptr<SoundPlayer> sound = makeSystemSoundPlayer();
-    QtDesktop desktop;
     QtHttpClient http;
     Platform platform{scheduler, random, *sound, desktop, http};
 
@@ -38,11 +48,25 @@ int main(int argc, char* argv[])
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
     atelier.endProgram = [] { std::_Exit(0); };
+    // A stop request before the start-up is over ends the program without a
+    // save: the state is not whole yet, and the last save is.
+    bool started = false;
+    CatchQuitSignals(scheduler, [&] {
+        if (started)
+            Shutdown(atelier, Audience::Log);
+        else
+            atelier.endProgram();
+    });
     if (!StartUp(atelier))
         return 1;
+    started = true;
     program.form.show();
+    instance.onShowRequest([&program] {
+        program.form.showNormal();
+        program.form.raise();
+        program.form.activateWindow();
+    });
 
-    CatchQuitSignals([&atelier] { Shutdown(atelier); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&atelier] { Autosave(atelier); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&atelier] { Autosave(atelier, Audience::Log); });
     return QApplication::exec();
 }

@@ -41,5 +41,5 @@ void CreateTimers(Atelier& a)
     t.wink_timer = timer(a, 1000, wink_timer_Tick);
     t.item_timer = timer(a, 10, item_timer_Tick);
     t.fu_timer = timer(a, 5000, fu_timer_Tick);
-    t.autosave_timer = timer(a, kAutosaveMs, Autosave);
+    t.autosave_timer = timer(a, kAutosaveMs, [](Atelier& x) { Autosave(x, Audience::UserOnce); });
 }

@@ -10,23 +10,16 @@ void cmd_End_Click(Atelier& a)
 {
     a.timers.move_timer->stop();
     a.timers.act_timer->stop();
-    Shutdown(a);
+    Shutdown(a, Audience::User);
 }
 
-void Shutdown(Atelier& a)
+void Shutdown(Atelier& a, Audience audience)
 {
-    SaveGameState(a, 0);
+    ReportSave(a, SaveGameState(a, 0), audience);
     a.endProgram();
 }
 
-void Autosave(Atelier& a)
-{
-    // The save resets transitional activities in the state it writes; the
-    // running copy must keep them.
-    const int act = a.g.Act_no;
-    SaveGameState(a, 0);
-    a.g.Act_no = act;
-}
+void Autosave(Atelier& a, Audience audience) { ReportSave(a, SaveGameState(a, 0), audience); }
 
 void cmd_Small_Click(Atelier& a)
 {

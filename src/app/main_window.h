@@ -1,14 +1,17 @@
 #pragma once
 
+#include "save_report.h"
+
 class Atelier;
 
 // "終了": stops the room timers and shuts down.
 void cmd_End_Click(Atelier& a);
 // The normal end, however it is triggered: save with the transitional
-// activities reset, then end the program.
-void Shutdown(Atelier& a);
-// Writes what the shutdown would write, without changing the running state.
-void Autosave(Atelier& a);
+// activities left out, tell `audience` when the save failed (the last good
+// save then stays), then end the program.
+void Shutdown(Atelier& a, Audience audience);
+// Writes what the shutdown would write; the running state stays as it is.
+void Autosave(Atelier& a, Audience audience);
 
 // "縮小化" / "元に戻す": switches small mode.
 void cmd_Small_Click(Atelier& a);

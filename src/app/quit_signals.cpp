@@ -1,5 +1,7 @@
 #include "quit_signals.h"
 
+#include "platform/qt_scheduler.h"
+
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -17,17 +19,19 @@ void onSignal(int)
 
 } // namespace
 
-void CatchQuitSignals(std::function<void()> onQuit)
+void CatchQuitSignals(QtScheduler& scheduler, std::function<void()> onQuit)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, [notifier, onQuit = std::move(onQuit)] {
+    auto quit = [notifier, onQuit = std::move(onQuit)] {
         notifier->setEnabled(false);
         char byte;
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
         onQuit();
-    });
+    };
+    QObject::connect(notifier, &QSocketNotifier::activated, quit);
+    scheduler.wakeWhenReadable(signalPipe[1], quit);
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

@@ -7,12 +7,16 @@
 #include "life/walk.h"
 #include "main_window.h"
 #include "platform/picture.h"
+#include "platform/safe_file.h"
+#include "platform/user_folders.h"
 #include "render/bookshelf.h"
 #include "render/built_in_pictures.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
 #include "state/activities.h"
 #include "state/items.h"
+#include "save_report.h"
+#include "state/backup.h"
 #include "state/persistence.h"
 #include "state/settings_fields.h"
 #include "talk/diary_writer.h"
@@ -144,6 +148,17 @@ bool StartUp(Atelier& a)
     const DateTime now = a.Now();
     if (!checkInstallation(a))
         return false;
+    // Files a killed run left half-written are of no use to anyone.
+    for (const QString& folder : {a.DataDir, a.DataDir + QStringLiteral("backup"),
+                                  QFileInfo(a.settings.location()).absolutePath(), userRuntimeFolder()})
+        safefile::removeLeftovers(folder);
+    // What the user must hear of: a save that failed when no window could
+    // show it, parts of the last save that came back from the backup, and
+    // files that were not read.
+    QStringList notes;
+    if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
+        notes << left;
+    notes << backup::restore(a);
 
     a.life.AppliedScene = -1;
     g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
@@ -153,7 +168,9 @@ bool StartUp(Atelier& a)
     g.First_flag = settingsfield::readInt16(a.settings, QStringLiteral("First_flag"), 0);
     if (g.First_flag == 0)
         a.timers.out_timer->setInterval(100);
-    LoadGameState(a);
+    notes << LoadGameState(a);
+    if (!notes.isEmpty())
+        tellUser(a, notes.join(QStringLiteral("\r\n\r\n")));
     if (g.Resent_SItem != 0)
         a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
 

@@ -2,7 +2,7 @@
 
 #include "state/detour_file.h"
 #include "feed_parse.h"
-#include "state/detour_keys.h"
+#include "state/settings_fields.h"
 #include "text_decoding.h"
 
 bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url)
@@ -21,9 +21,10 @@ bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds,
     if (n == 0)
         return false;
 
-    SaveDetourKeys(services.settings, n, *feed);
+    settingsfield::saveFeedFields(services.settings, n, *feed);
     bool written = true;
     if (feed->RDF_cnt > 0)
         written = WriteDetourItems(services.dataPath(QStringLiteral("rdf%1").arg(n)), *feed);
-    return !(services.settings.flush() && written);
+    const bool stored = !services.settings.flush();
+    return !(stored && written);
 }

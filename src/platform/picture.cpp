@@ -1,10 +1,12 @@
 #include "picture.h"
 
+#include "safe_file.h"
+
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -32,7 +34,7 @@ QHash<QString, Decoded>& decodedFiles()
 QImage load(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile())
+    if (!file.isFile() || file.size() > safefile::kReadCap)
         return QImage();
     auto& decoded = decodedFiles();
     const auto known = decoded.constFind(path);
@@ -51,10 +53,9 @@ bool saveBitmap(const QImage& image, const QString& path)
     // A picture decoded from the old file must not outlive it, even when the
     // new one has the same size and time stamp.
     decodedFiles().remove(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return image.save(&file, "BMP") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP") && !safefile::write(path, bytes);
 }
 
 QImage surface(int width, int height, QRgb fill)

@@ -8,10 +8,11 @@
 // the game's own files carry no extension.
 namespace picture {
 
-// The picture as a 32-bit surface, or a null image when the file is missing
-// or not a picture.
+// The picture as a 32-bit surface, or a null image when the file is missing,
+// not a regular file, larger than safefile::kReadCap or not a picture.
 QImage load(const QString& path);
-// Writes a bitmap file atomically; false when it could not be written.
+// Writes a bitmap file whole and verified (safe_file.h); false when it could
+// not be written, and the old file is then left as it was.
 bool saveBitmap(const QImage& image, const QString& path);
 // A blank surface of the given size.
 QImage surface(int width, int height, QRgb fill = 0xFF000000);

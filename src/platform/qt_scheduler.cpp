@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
+#include <poll.h>
 
 namespace {
 
@@ -54,8 +56,26 @@ std::unique_ptr<Timer> QtScheduler::createTimer(std::function<void()> tick)
 
 void QtScheduler::sleep(int ms)
 {
-    if (ms > 0)
+    if (ms <= 0)
+        return;
+    if (wakeFd_ < 0) {
         QThread::msleep(ulong(ms));
+        return;
+    }
+    QDeadlineTimer deadline(ms);
+    for (qint64 left = ms; left > 0; left = deadline.remainingTime()) {
+        pollfd wake{wakeFd_, POLLIN, 0};
+        if (::poll(&wake, 1, int(left)) > 0 && (wake.revents & POLLIN)) {
+            wakeHandler_();
+            return;
+        }
+    }
+}
+
+void QtScheduler::wakeWhenReadable(int fd, std::function<void()> handler)
+{
+    wakeFd_ = fd;
+    wakeHandler_ = std::move(handler);
 }
 
 void QtScheduler::runPendingEvents() { QCoreApplication::processEvents(); }

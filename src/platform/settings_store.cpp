@@ -1,35 +1,88 @@
 #include "settings_store.h"
 
+#include "ini_file.h"
+
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 namespace {
-const char* const kApplication = "porun_atelier";
+
+// Where QSettings keeps the user's INI files (QSettings::setPath may move
+// them). It is asked of a store of another name, so that the game's own file
+// is not opened before it is known to be a regular file.
+QString storePath()
+{
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier-locate"));
+    return QFileInfo(probe.fileName()).absolutePath() + QStringLiteral("/porun_atelier.ini");
 }
 
-SettingsStore::SettingsStore(QString section)
-    : section_(std::move(section)),
-      settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kApplication))
+} // namespace
+
+SettingsStore::SettingsStore(QString section) : section_(std::move(section)), path_(storePath())
 {
+    const inifile::Contents file = inifile::read(path_);
+    readStatus_ = file.status;
+    readProblem_ = file.problem;
+    const QString prefix = section_ + u'/';
+    for (auto it = file.values.cbegin(); it != file.values.cend(); ++it)
+        if (it.key().startsWith(prefix))
+            values_.insert(it.key().mid(prefix.size()), it.value().toString());
+    stored_ = values_;
 }
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::get(const QString& key, const QString& fallback) const
+QString SettingsStore::get(const QString& key, const QString& fallback) const { return values_.value(key, fallback); }
+
+void SettingsStore::save(const QString& key, const QString& value) { values_.insert(key, value); }
+
+std::optional<QByteArray> SettingsStore::fileText(safefile::FileProblem* problem) const
 {
-    return settings_->value(section_ + u'/' + key, fallback).toString();
+    const inifile::Contents file = inifile::read(path_);
+    using Status = safefile::ReadResult::Status;
+    if (file.status == Status::NotRegular || file.status == Status::TooLarge) {
+        *problem = file.problem;
+        return std::nullopt;
+    }
+    inifile::Values all;
+    const QString prefix = section_ + u'/';
+    for (auto it = file.values.cbegin(); it != file.values.cend(); ++it)
+        if (!it.key().startsWith(prefix))
+            all.insert(it.key(), it.value());
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it)
+        all.insert(prefix + it.key(), it.value());
+    return inifile::render(all, problem);
 }
 
-void SettingsStore::save(const QString& key, const QString& value) { settings_->setValue(section_ + u'/' + key, value); }
-
-void SettingsStore::deleteSection() { settings_->remove(section_); }
-
-bool SettingsStore::flush()
+void SettingsStore::markStored()
 {
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    stored_ = values_;
+    readStatus_ = safefile::ReadResult::Status::Read;
+    readProblem_ = {};
 }
 
-QString SettingsStore::location() const { return settings_->fileName(); }
+std::unique_ptr<QLockFile> SettingsStore::lockFile() const
+{
+    auto lock = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+    // A lock that cannot be had in time (or at all, on a full disk) does not
+    // stop the write.
+    lock->tryLock(5000);
+    return lock;
+}
+
+safefile::Outcome SettingsStore::flush()
+{
+    const auto lock = lockFile();
+    safefile::FileProblem problem;
+    const std::optional<QByteArray> text = fileText(&problem);
+    if (!text)
+        return problem;
+    if (safefile::Outcome written = safefile::write(path_, *text))
+        return written;
+    markStored();
+    return std::nullopt;
+}
 
 QString SettingsStore::sectionFor(const QString& appDir)
 {

@@ -1,30 +1,65 @@
 #pragma once
 
+#include "safe_file.h"
+
+#include <QMap>
 #include <QString>
 #include <memory>
 
-class QSettings;
+class QLockFile;
 
 // The per-user store of named text values: application "porun_atelier",
-// one section (an INI group) per installation folder.
+// one section (an INI group) per installation folder, in one INI file that
+// all installations share. The section is read once, when the store is made;
+// changes stay in memory until they are written, whole and verified, by
+// flush() or by a save's batch. A file that is not a regular file (or is
+// oversized) is neither read nor ever replaced.
 class SettingsStore {
 public:
+    using Section = QMap<QString, QString>;
+
     explicit SettingsStore(QString section);
     ~SettingsStore();
 
     const QString& section() const { return section_; }
     QString get(const QString& key, const QString& fallback) const;
     void save(const QString& key, const QString& value);
-    void deleteSection();
-    // Writes what is pending to disk; false when the store cannot be written.
-    bool flush();
+    // Forgets every key of the section.
+    void deleteSection() { values_.clear(); }
+    // Puts a whole section in place of the present one (a restored backup).
+    void replaceSection(const Section& values) { values_ = values; }
+    const Section& values() const { return values_; }
+    // The section as the file held it when it was last read or written.
+    const Section& stored() const { return stored_; }
+
+    // How the file was found when the store was made (or Read once the store
+    // has written it), and what kept it from being read (unless it was read
+    // or is missing).
+    safefile::ReadResult::Status readStatus() const { return readStatus_; }
+    const safefile::FileProblem& readProblem() const { return readProblem_; }
+
+    // The text of the whole file with this section as it stands and the other
+    // sections as they are on disk now; none (and the problem) when it cannot
+    // be made or the file must not be replaced.
+    std::optional<QByteArray> fileText(safefile::FileProblem* problem) const;
+    // Records that the section as it stands is now on disk.
+    void markStored();
+    // Holds off other programs that write the same file, until released.
+    std::unique_ptr<QLockFile> lockFile() const;
+    // Writes the section at once.
+    safefile::Outcome flush();
+
     // Where the store lives, for messages to the user.
-    QString location() const;
+    QString location() const { return path_; }
 
     // The section for a program folder: every "/" becomes "_".
     static QString sectionFor(const QString& appDir);
 
 private:
     QString section_;
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
+    Section values_;
+    Section stored_;
+    safefile::ReadResult::Status readStatus_;
+    safefile::FileProblem readProblem_;
 };

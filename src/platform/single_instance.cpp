@@ -1,14 +1,71 @@
 #include "single_instance.h"
 
+#include "safe_file.h"
+#include "user_folders.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 
 namespace {
-QString lockPathFor(const QString& appDir)
+
+QString baseNameFor(const QString& appDir)
 {
     const QByteArray hash = QCryptographicHash::hash(appDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::temp().filePath(QStringLiteral("porun_atelier-%1.lock").arg(QString::fromLatin1(hash)));
+    return QDir(userRuntimeFolder()).filePath(QStringLiteral("porun_atelier-%1").arg(QString::fromLatin1(hash)));
 }
+
+// Asks the running game to come forward; false when none answers.
+bool askToShow(const QString& socketPath)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write("show\n");
+    return socket.waitForBytesWritten(2000);
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(const QString& appDir) : lock_(lockPathFor(appDir)), first_(lock_.tryLock(0)) {}
+SingleInstance::SingleInstance(const QString& appDir)
+    : lockPath_(baseNameFor(appDir) + QStringLiteral(".lock")),
+      socketPath_(baseNameFor(appDir) + QStringLiteral(".sock")),
+      lock_(lockPath_)
+{
+    // Only a dead owner makes a lock stale, however long the game has run.
+    lock_.setStaleLockTime(0);
+    QDir().mkpath(QFileInfo(lockPath_).absolutePath());
+    if (lock_.tryLock(0)) {
+        role_ = Role::First;
+        QLocalServer::removeServer(socketPath_); // left by a crashed run
+        server_ = std::make_unique<QLocalServer>();
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
+            while (QLocalSocket* caller = server_->nextPendingConnection()) {
+                caller->deleteLater();
+                if (show_)
+                    show_();
+            }
+        });
+        server_->listen(socketPath_);
+        return;
+    }
+    qint64 pid = 0;
+    QString host, application;
+    const bool heldByAGame = lock_.error() == QLockFile::LockFailedError && QFileInfo(lockPath_).isFile()
+                             && lock_.getLockInfo(&pid, &host, &application);
+    if (askToShow(socketPath_) || heldByAGame) {
+        role_ = Role::Second;
+        return;
+    }
+    const safefile::ReadResult inTheWay = safefile::read(lockPath_);
+    problem_ = QStringLiteral("起動の確認に使うファイルを作れません。\r\n%1").arg(QDir::toNativeSeparators(lockPath_));
+    if (!inTheWay.problem.reason.isEmpty())
+        problem_ += QStringLiteral("\r\n%1").arg(inTheWay.problem.reason);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::onShowRequest(std::function<void()> show) { show_ = std::move(show); }

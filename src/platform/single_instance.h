@@ -2,16 +2,39 @@
 
 #include <QLockFile>
 #include <QString>
+#include <functional>
+#include <memory>
 
-// Holds a lock per program folder while the game runs, so a second start of
-// the same installation can tell and end at once. A lock left by a crashed
-// run is taken over.
+class QLocalServer;
+
+// One running game per program folder. The first start holds a lock in the
+// user's own runtime folder (see user_folders.h), where no other user can
+// leave a file in its way, and listens there for later starts; a later start
+// asks it to come to the front and ends. A lock left by a crashed run is
+// taken over.
 class SingleInstance {
 public:
+    enum class Role {
+        First,       // this start runs the game
+        Second,      // the game runs already and has been asked to come forward
+        Undecided,   // the lock cannot be made: `problem()` says where and why
+    };
+
     explicit SingleInstance(const QString& appDir);
-    bool isFirst() const { return first_; }
+    ~SingleInstance();
+
+    Role role() const { return role_; }
+    const QString& problem() const { return problem_; }
+    QString lockPath() const { return lockPath_; }
+    // Runs `show` whenever a later start asks the game to come forward.
+    void onShowRequest(std::function<void()> show);
 
 private:
+    QString lockPath_;
+    QString socketPath_;
     QLockFile lock_;
-    bool first_;
+    std::unique_ptr<QLocalServer> server_;
+    std::function<void()> show_;
+    Role role_ = Role::Undecided;
+    QString problem_;
 };

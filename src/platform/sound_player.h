@@ -12,8 +12,12 @@ public:
     virtual void start(const QString& path) = 0;
 };
 
-// The length of a PCM wave file in milliseconds; 0 when the file is missing
-// or not a wave file.
+// No sound the game waits for lasts longer.
+inline constexpr int kLongestSoundMs = 10'000;
+
+// The length of a PCM wave file in milliseconds, from the sound data the file
+// really holds, at most kLongestSoundMs; 0 (silence) when the file is missing,
+// not a regular file or not a wave file whose header can be read.
 int waveDurationMs(const QString& path);
 
 // Sound through the machine's audio output, on a thread of its own so that a

@@ -1,7 +1,7 @@
 #include "text_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "safe_file.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -9,6 +9,13 @@ namespace textfile {
 
 namespace {
 
+// The conversion runs on iconv rather than on Qt's converters: Qt's
+// "windows-31j" (ICU) has no place for the JIS forms of a few characters that
+// are common in Japanese web text, such as the wave dash U+301C and the minus
+// sign U+2212, which the code page's own converters write as 81 60 and 81 7C;
+// it would turn them, and anything else it cannot hold, into its substitute
+// FC FC instead of "?".
+//
 // Converts between encodings with iconv. A byte sequence the source encoding
 // does not know, or a character the target cannot hold, becomes "?" when
 // `lenient` is set; otherwise the conversion fails and returns false.
@@ -90,12 +97,17 @@ bool hasTwoByteCharacter(const QString& text)
     return false;
 }
 
-QStringList readLines(const QString& path)
+QByteArray encodeLines(const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = decode(file.readAll()).split(u'\n');
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return encode(text);
+}
+
+QStringList decodeLines(const QByteArray& bytes)
+{
+    QStringList lines = decode(bytes).split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -105,30 +117,22 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
-bool writeWhole(const QString& path, const QString& text)
+QStringList readLines(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encode(text));
-    return file.commit();
+    const safefile::ReadResult file = safefile::read(path);
+    return file.status == safefile::ReadResult::Status::Read ? decodeLines(file.bytes) : QStringList();
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return writeWhole(path, text);
-}
+bool writeWhole(const QString& path, const QString& text) { return !safefile::write(path, encode(text)); }
+
+bool writeLines(const QString& path, const QStringList& lines) { return !safefile::write(path, encodeLines(lines)); }
 
 bool append(const QString& path, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const safefile::ReadResult file = safefile::read(path);
+    if (file.status != safefile::ReadResult::Status::Read && file.status != safefile::ReadResult::Status::Missing)
         return false;
-    const QByteArray bytes = encode(text);
-    return file.write(bytes) == bytes.size() && file.flush();
+    return !safefile::write(path, file.bytes + encode(text));
 }
 
 } // namespace textfile

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 // Text files of the data folder: the Japanese code page CP932 (Shift_JIS
-// family) with CR LF line ends. Whole files are replaced atomically, so a crash
-// leaves either the old file or the new one.
+// family) with CR LF line ends. They are read and written under the rules of
+// safe_file.h: only regular files of a bounded size are read, and a file is
+// replaced only by a whole, verified new one, so a crash or a full disk leaves
+// the old file as it was.
 namespace textfile {
 
 QByteArray encode(const QString& text);
@@ -19,13 +21,20 @@ bool fits(const QString& text);
 // Whether the code page writes some character of the text in two bytes.
 bool hasTwoByteCharacter(const QString& text);
 
-// The lines of a file without their line ends; empty when it cannot be read.
+// The encoded lines, each followed by CR LF.
+QByteArray encodeLines(const QStringList& lines);
+// The lines of a file's bytes without their line ends.
+QStringList decodeLines(const QByteArray& bytes);
+
+// The lines of a file; empty when it is missing or cannot be read.
 QStringList readLines(const QString& path);
 // Writes the lines, each followed by CR LF; false when it failed (and the old
 // file is then left as it was).
 bool writeLines(const QString& path, const QStringList& lines);
 // Writes the text as it stands (line ends included by the caller).
 bool writeWhole(const QString& path, const QString& text);
+// Adds the text at the end: the file is replaced by its old content and the
+// text, so it is never left half-appended.
 bool append(const QString& path, const QString& text);
 
 } // namespace textfile

@@ -58,6 +58,10 @@ public:
     // Installs the window (nullptr goes back to the headless screen).
     void setScreen(Screen* screen) { screen_ = screen; }
 
+    // The save problem last shown to the user, so that the autosave does not
+    // show it again and again.
+    QString shownSaveProblem;
+
     // Follows the run for a developer tool; none in the game itself.
     AtelierWatcher* watcher = nullptr;
 

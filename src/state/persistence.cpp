@@ -2,16 +2,18 @@
 
 #include "atelier_core.h"
 #include "atelier_watcher.h"
+#include "backup.h"
 #include "book_file.h"
 #include "detour_file.h"
-#include "detour_keys.h"
 #include "keyword_defaults.h"
 #include "platform/text_file.h"
 #include "activities.h"
 #include "shelf_layout.h"
 #include "settings_fields.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <algorithm>
 
 using namespace settingsfield;
@@ -20,48 +22,23 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-// The detours a new atelier visits: a newspaper's headlines, game news and
-// mobile-phone news.
-const QString kDefaultDetours[4] = {
-    QString(),
-    QStringLiteral("https://www.asahi.com/rss/asahi/newsheadlines.rdf"),
-    QStringLiteral("https://www.4gamer.net/rss/index.xml"),
-    QStringLiteral("https://k-tai.watch.impress.co.jp/data/rss/1.0/ktw/feed.rdf"),
-};
-
-// The numbers and texts stored under a key of their own, with their defaults.
-struct NumberField {
-    const char* key;
-    int GameState::*field;
-    int fallback;
-};
-const NumberField kNumbers[] = {
-    {"Porun_temp", &GameState::Porun_temp, 10},   {"Porun_love", &GameState::Porun_love, 0},
-    {"Porun_level", &GameState::Porun_level, 0},  {"Porun_cook", &GameState::Porun_cook, 1},
-    {"Full_flag", &GameState::Full_flag, 0},      {"Book_total", &GameState::Book_total, 0},
-    {"Food_cnt", &GameState::Food_cnt, 10},       {"Resent_Item", &GameState::Resent_Item, 0},
-    {"Resent_SItem", &GameState::Resent_SItem, 0}, {"Talk_SItem", &GameState::Talk_SItem, 0},
-    {"Light", &GameState::Light, 0},              {"Diary_view", &GameState::Diary_view, 0},
-    {"Wopen", &GameState::Wopen, 0},              {"Inroom", &GameState::Inroom, 0},
-    {"Act_no", &GameState::Act_no, 0},            {"Out_Interval", &GameState::Out_Interval, 0},
-    {"Book_idx", &GameState::Book_idx, 0},        {"LightOff_cnt", &GameState::LightOff_cnt, 0},
-    {"Message_speed", &GameState::Message_speed, 2}, {"Sound_use", &GameState::Sound_use, 1},
-    {"Small_mode", &GameState::Small_mode, 0},    {"URL_timeout", &GameState::URL_timeout, 20},
-};
-
-struct TextField {
-    const char* key;
-    QString GameState::*field;
-};
-const TextField kTexts[] = {
-    {"User_nm", &GameState::User_nm},
-    {"Last_book", &GameState::Last_book},
-    {"Favorite_book", &GameState::Favorite_book},
-};
-
 // The atelier's own files, which the reset deletes.
 const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
 
+QString place(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString notReadLine(const safefile::FileProblem& problem)
+{
+    return QStringLiteral("%1 は読み込みませんでした（%2）。").arg(place(problem.path), problem.reason);
+}
+
+QString notCreatedLine(const safefile::FileProblem& problem)
+{
+    return QStringLiteral("%1 を作れませんでした（%2）。").arg(place(problem.path), problem.reason);
+}
+
+// The main window's place is the one thing the load and the save take from
+// the window itself.
 int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, int windowPixels)
 {
     const int centred = (screenPixels - windowPixels) * kTwipsPerPixel / 2;
@@ -78,21 +55,37 @@ void placeWindow(AtelierCore& a)
     a.screen().moveWindow({a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel});
 }
 
-void loadShelf(AtelierCore& a)
+void saveWindowPlace(AtelierCore& a)
+{
+    const QPoint at = a.screen().windowPosition();
+    writeInt(a.settings, "WinL", at.x() * kTwipsPerPixel);
+    writeInt(a.settings, "WinT", at.y() * kTwipsPerPixel);
+}
+
+void setDefaultShelf(GameState& g)
+{
+    g.Shelf[1] = {1, 0, QStringLiteral("ガルドリア")};
+    g.Shelf[2] = {4, 0, QStringLiteral("らくらく錬金術")};
+    g.Shelf[3] = {1, 0, QStringLiteral("ポルンにゾッコン")};
+    g.ShelfCount = 3;
+    g.Full_flag = 0;
+}
+
+void loadShelf(AtelierCore& a, QStringList& notes)
 {
     GameState& g = a.g;
     g.ShelfCount = 0;
     g.ShelfReadCount = 0;
-    const QString path = a.dataPath(QStringLiteral("book"));
-    if (!QFile::exists(path)) {
-        g.Shelf[1] = {1, 0, QStringLiteral("ガルドリア")};
-        g.Shelf[2] = {4, 0, QStringLiteral("らくらく錬金術")};
-        g.Shelf[3] = {1, 0, QStringLiteral("ポルンにゾッコン")};
-        g.ShelfCount = 3;
-        g.Full_flag = 0;
+    const safefile::ReadResult file = safefile::read(a.dataPath(QStringLiteral("book")));
+    if (file.status != safefile::ReadResult::Status::Read) {
+        // No book file is a new atelier; one that cannot be read is left as
+        // it is, and the shelf holds the books of a new atelier meanwhile.
+        if (file.status != safefile::ReadResult::Status::Missing)
+            notes << notReadLine(file.problem);
+        setDefaultShelf(g);
         return;
     }
-    for (const QString& line : textfile::readLines(path)) {
+    for (const QString& line : textfile::decodeLines(file.bytes)) {
         if (line.isEmpty())
             continue;
         if (g.ShelfCount == kShelfSlots)
@@ -108,136 +101,131 @@ void loadShelf(AtelierCore& a)
     }
 }
 
-void createIfMissing(AtelierCore& a, const char* name)
+void createIfMissing(AtelierCore& a, const char* name, QStringList& notes)
 {
     const QString path = a.dataPath(QString::fromLatin1(name));
-    if (!QFile::exists(path))
-        textfile::writeWhole(path, QString());
+    if (const safefile::Outcome unusable = safefile::check(path))
+        notes << notReadLine(*unusable);
+    else if (!QFileInfo::exists(path))
+        if (const safefile::Outcome failed = safefile::write(path, QByteArray()))
+            notes << notCreatedLine(*failed);
 }
 
-void loadDetours(AtelierCore& a)
+void loadDetours(AtelierCore& a, QStringList& notes)
 {
     for (int n = 1; n <= 3; ++n) {
         DetourFeed& feed = a.g.Feeds[size_t(n)];
-        feed.RDF_url = readText(a.settings, indexed("RDF_url", n), kDefaultDetours[n]);
-        feed.RDF_Title = readText(a.settings, indexed("RDF_Title", n));
-        feed.RDF_Last_read = readDate(a.settings, indexed("RDF_Last_read", n), DateTime());
-        feed.RDF_cnt = std::clamp(readInt16(a.settings, indexed("RDF_cnt", n), 0), 0, 10);
         if (feed.RDF_cnt == 0)
             continue;
-        for (int k = 0; k < feed.RDF_cnt; ++k)
-            feed.RDF_New_flag[size_t(k)] = readInt16(a.settings, newFlagKey(n, k), 0);
-        ReadDetourItems(a.dataPath(QStringLiteral("rdf%1").arg(n)), feed);
+        const QString path = a.dataPath(QStringLiteral("rdf%1").arg(n));
+        if (const safefile::Outcome unusable = safefile::check(path))
+            notes << notReadLine(*unusable);
+        ReadDetourItems(path, feed);
     }
 }
 
-void loadKeywords(AtelierCore& a)
+void loadKeywords(AtelierCore& a, QStringList& notes)
 {
     const QString path = a.dataPath(QStringLiteral("keyword"));
-    if (!QFile::exists(path)) {
-        std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin());
-        textfile::writeLines(path, QStringList(kDefaultKeywords.begin(), kDefaultKeywords.end()));
+    const safefile::ReadResult file = safefile::read(path);
+    if (file.status == safefile::ReadResult::Status::Read) {
+        const QStringList lines = textfile::decodeLines(file.bytes);
+        for (qsizetype i = 0; i < 10; ++i)
+            a.g.Keywords[size_t(i)] = i < lines.size() ? lines[i] : QString();
         return;
     }
-    const QStringList lines = textfile::readLines(path);
-    for (qsizetype i = 0; i < 10; ++i)
-        a.g.Keywords[size_t(i)] = i < lines.size() ? lines[i] : QString();
+    std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin());
+    if (file.status != safefile::ReadResult::Status::Missing)
+        notes << notReadLine(file.problem);
+    else if (const safefile::Outcome failed =
+                 safefile::write(path, textfile::encodeLines({kDefaultKeywords.begin(), kDefaultKeywords.end()})))
+        notes << notCreatedLine(*failed);
+}
+
+// The state as the file keeps it. At shutdown every activity but the
+// pastimes, alchemy, the meal and the bath is on the way somewhere and is
+// not resumed; until the first meeting is over Porun has not moved in, so a
+// save made in the middle of it (a stop signal, an autosave) has him arrive
+// again.
+GameState storedForm(const GameState& g, int keepActivity)
+{
+    GameState stored = g;
+    if (keepActivity == 0 && !ActIs(stored.Act_no, KeptAtShutdown))
+        stored.Act_no = NoActivity;
+    if (stored.First_flag == 0)
+        stored.Inroom = 0;
+    return stored;
 }
 
 } // namespace
 
-void LoadGameState(AtelierCore& a)
+QStringList LoadGameState(AtelierCore& a)
 {
     GameState& g = a.g;
-    const SettingsStore& s = a.settings;
-    const DateTime now = a.Now();
+    QStringList notes;
+    const safefile::ReadResult::Status settings = a.settings.readStatus();
+    if (settings != safefile::ReadResult::Status::Read && settings != safefile::ReadResult::Status::Missing)
+        notes << notReadLine(a.settings.readProblem());
     placeWindow(a);
-
-    for (const NumberField& f : kNumbers)
-        g.*f.field = readInt16(s, QString::fromLatin1(f.key), f.fallback);
-    for (const TextField& f : kTexts)
-        g.*f.field = readText(s, QString::fromLatin1(f.key));
-    for (int n = 1; n <= 15; ++n)
-        g.Sozai_cnt[size_t(n)] = std::min(readInt16(s, indexed("Sozai_cnt", n), n <= 4 ? 10 : 0), 99);
-    for (int n = 1; n <= 9; ++n)
-        g.Item_cnt[size_t(n)] = readInt16(s, indexed("Item_cnt", n), 0);
-    g.Act_start = readDate(s, "Act_start", DateTime());
-    for (int n = 1; n <= 18; ++n)
-        g.Act_end[size_t(n)] = readDate(s, indexed("Act_end", n), now);
-    g.Diary_date = readDate(s, "Diary_date", now);
-    for (int n = 0; n <= 2; ++n)
-        g.Diary_line[size_t(n)] = readText(s, indexed("Diary_line", n));
-    for (int n = 0; n <= 16; ++n)
-        g.Diary_val[size_t(n)] = readInt16(s, indexed("Diary_val", n), 0);
-
-    loadShelf(a);
+    loadFields(a.settings, g, a.Now());
+    loadShelf(a, notes);
     // A book being read must stand on the shelf; a damaged value would point
     // past the books.
-    if (g.Book_idx < 0 || g.Book_idx > g.ShelfCount)
+    if (g.Book_idx > g.ShelfCount)
         g.Book_idx = 0;
     for (const char* name : {"url", "word", "treasure", "picture"})
-        createIfMissing(a, name);
-    loadDetours(a);
-    loadKeywords(a);
+        createIfMissing(a, name, notes);
+    loadDetours(a, notes);
+    loadKeywords(a, notes);
+    return notes;
 }
 
-bool SaveGameState(AtelierCore& a, int keepActivity)
+SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
 {
-    GameState& g = a.g;
     SettingsStore& s = a.settings;
+    saveWindowPlace(a);
+    saveFields(s, storedForm(a.g, keepActivity));
+    writeInt(s, "Save_format", kSaveFormat);
 
-    g.WinL = a.screen().windowPosition().x() * kTwipsPerPixel;
-    g.WinT = a.screen().windowPosition().y() * kTwipsPerPixel;
-    writeInt(s, "WinL", g.WinL);
-    writeInt(s, "WinT", g.WinT);
-    // Every activity but the pastimes, alchemy, the meal and the bath is on
-    // the way somewhere and is not resumed.
-    if (keepActivity == 0 && !ActIs(g.Act_no, KeptAtShutdown))
-        g.Act_no = NoActivity;
-
-    for (const NumberField& f : kNumbers)
-        writeInt(s, QString::fromLatin1(f.key), g.*f.field);
-    // Until the first meeting is over Porun has not moved in: a save made in
-    // the middle of it (a stop signal, an autosave) has him arrive again.
-    if (g.First_flag == 0)
-        writeInt(s, "Inroom", 0);
-    for (const TextField& f : kTexts)
-        s.save(QString::fromLatin1(f.key), g.*f.field);
-    for (int n = 1; n <= 15; ++n)
-        writeInt(s, indexed("Sozai_cnt", n), g.Sozai_cnt[size_t(n)]);
-    for (int n = 1; n <= 9; ++n)
-        writeInt(s, indexed("Item_cnt", n), g.Item_cnt[size_t(n)]);
-    writeDate(s, "Act_start", g.Act_start);
-    for (int n = 1; n <= 18; ++n)
-        writeDate(s, indexed("Act_end", n), g.Act_end[size_t(n)]);
-    writeDate(s, "Diary_date", g.Diary_date);
-    for (int n = 0; n <= 2; ++n)
-        s.save(indexed("Diary_line", n), g.Diary_line[size_t(n)]);
-    for (int n = 0; n <= 16; ++n)
-        writeInt(s, indexed("Diary_val", n), g.Diary_val[size_t(n)]);
-
-    for (int n = 1; n <= 3; ++n)
-        SaveDetourKeys(s, n, g.Feeds[size_t(n)]);
-
-    const bool bookWritten = textfile::writeLines(a.dataPath(QStringLiteral("book")), bookfile::formatShelf(g));
-    const bool written = s.flush() && bookWritten;
+    SaveOutcome outcome;
+    const auto lock = s.lockFile();
+    safefile::Batch save;
+    safefile::FileProblem problem;
+    if (const std::optional<QByteArray> settingsText = s.fileText(&problem))
+        save.write(s.location(), *settingsText);
+    else
+        save.fail(problem);
+    save.write(a.dataPath(QStringLiteral("book")), textfile::encodeLines(bookfile::formatShelf(a.g)));
+    // The save about to be replaced becomes the backup once the new one is
+    // in place.
+    safefile::Batch previous;
+    if (!save.problem())
+        backup::stage(a, previous);
+    outcome.notSaved = save.commit();
+    if (!outcome.notSaved) {
+        s.markStored();
+        outcome.notBackedUp = previous.commit();
+    }
     if (a.watcher)
         a.watcher->saved(keepActivity);
-    return written;
+    return outcome;
 }
 
-void ResetGameState(AtelierCore& a)
+safefile::Outcome ResetGameState(AtelierCore& a)
 {
     a.settings.deleteSection();
-    a.settings.flush();
+    if (safefile::Outcome failed = a.settings.flush())
+        return failed;
     for (const char* name : kOwnFiles) {
         const QString path = a.dataPath(QString::fromLatin1(name));
         if (QFile::exists(path))
             QFile::remove(path);
     }
+    backup::remove(a);
     const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
     if (QFile::exists(framed))
         QFile::remove(framed);
+    return std::nullopt;
 }
 
 void cmd_Init_Click(AtelierCore& a)
@@ -248,7 +236,11 @@ void cmd_Init_Click(AtelierCore& a)
                                 Desktop::Buttons::YesNo, Desktop::Icon::Question);
     if (answer != Desktop::Answer::Yes)
         return;
-    ResetGameState(a);
+    if (const safefile::Outcome failed = ResetGameState(a)) {
+        a.os.desktop.messageBox(QStringLiteral("初期化できませんでした。\r\n%1\r\n%2").arg(place(failed->path), failed->reason),
+                                title, Desktop::Buttons::Ok, Desktop::Icon::Warning);
+        return;
+    }
     a.os.desktop.messageBox(QStringLiteral("初期化しました\r\n再起動してください"), title, Desktop::Buttons::Ok,
                             Desktop::Icon::None);
     a.endProgram();

@@ -1,15 +1,35 @@
 #pragma once
 
+#include "platform/safe_file.h"
+
+#include <QStringList>
+
 class AtelierCore;
+
+// What became of a save; neither is set when all went well.
+struct SaveOutcome {
+    // Nothing of the save replaced its file: the last good save stays.
+    safefile::Outcome notSaved;
+    // Saved, but the save before it could not be kept as the backup.
+    safefile::Outcome notBackedUp;
+};
+
+// The save-format version the save writes under "Save_format", so that a
+// later format can tell an older save and migrate it.
+inline constexpr int kSaveFormat = 1;
 
 // Reads the whole game state from the settings store and the data folder;
 // creates the data files a new atelier needs. Places the main window.
-void LoadGameState(AtelierCore& a);
-// Writes the whole game state. With keepActivity 0 (shutdown) a transitional
-// activity is not kept: Act_no above 10, other than the bath, becomes 0.
-// Returns false when the settings store or the book file could not be written.
-bool SaveGameState(AtelierCore& a, int keepActivity);
-// Deletes the saved state: the settings section and the atelier's own files.
-void ResetGameState(AtelierCore& a);
+// Returns a line for the user for every file it did not read or could not
+// create (empty when all went well).
+QStringList LoadGameState(AtelierCore& a);
+// Writes the whole game state: the settings section and the book file, each
+// whole and verified, the previous save kept as the backup. With keepActivity
+// 0 (shutdown) the file holds no transitional activity: Act_no above 10,
+// other than the bath, is stored as 0. The running state is not changed.
+SaveOutcome SaveGameState(AtelierCore& a, int keepActivity);
+// Deletes the saved state: the settings section, the atelier's own files
+// and the backup. Nothing is deleted when the settings cannot be written.
+safefile::Outcome ResetGameState(AtelierCore& a);
 // The status window's reset button: asks, resets and ends the program.
 void cmd_Init_Click(AtelierCore& a);

@@ -2,8 +2,6 @@
 
 #include "atelier_core.h"
 
-#include <QFileInfo>
-
 namespace {
 
 void sleepAndRun(AtelierCore& a, int n, int ms)
@@ -45,6 +43,6 @@ void PlaySoundAsync(AtelierCore& a, const QString& name)
     if (a.g.Sound_use != 1)
         return;
     const QString path = a.dataPath(name);
-    if (QFileInfo::exists(path))
+    if (waveDurationMs(path) > 0)
         a.os.sound.start(path);
 }

@@ -13,7 +13,8 @@ void PauseTenths(AtelierCore& a, int n);
 void PauseTicks(AtelierCore& a, int n);
 
 // Plays the sound file `name` of the data folder when sound is on, and
-// returns when it has ended; no events run meanwhile. A missing file is silence.
+// returns when it has ended; no events run meanwhile. A missing file, or one
+// whose wave header cannot be read, is silence.
 void PlaySoundWait(AtelierCore& a, const QString& name);
 // Starts the sound and returns at once; it replaces the sound playing.
 void PlaySoundAsync(AtelierCore& a, const QString& name);

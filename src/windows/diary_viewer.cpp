@@ -2,9 +2,9 @@
 
 #include "life/atelier.h"
 #include "state/timing.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -28,10 +28,10 @@ constexpr PageButtonLook kPageButtons[] = {
 
 QString readDiary(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const safefile::ReadResult file = safefile::read(path);
+    if (file.status == safefile::ReadResult::Status::Missing)
         textfile::writeWhole(path, QString());
-    return file.open(QIODevice::ReadOnly) ? textfile::decode(file.readAll()) : QString();
+    return textfile::decode(file.bytes);
 }
 
 } // namespace

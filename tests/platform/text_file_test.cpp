@@ -30,6 +30,29 @@ TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(textfile::decode(textfile::encode(QStringLiteral("ポルン"))), QStringLiteral("ポルン"));
 }
 
+TEST(TextFile, JisFormsOfWebTextTakeTheirPlaceInTheCodePage)
+{
+    // Page titles often carry these forms; the code page holds each of them
+    // under its own form, which is what reads back.
+    struct Case {
+        const char* text;
+        QByteArray bytes;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"〜", QByteArray("\x81\x60", 2), "～"}, // wave dash U+301C
+        {"−", QByteArray("\x81\x7C", 2), "－"}, // minus sign U+2212
+        {"‖", QByteArray("\x81\x61", 2), "∥"}, // double vertical line U+2016
+        {"¢", QByteArray("\x81\x91", 2), "￠"},
+        {"¬", QByteArray("\x81\xCA", 2), "￢"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(textfile::encode(text), c.bytes) << c.text;
+        EXPECT_EQ(textfile::decode(c.bytes), QString::fromUtf8(c.readBack)) << c.text;
+    }
+}
+
 TEST(TextFile, LeadBytesOfTwoByteCharacters)
 {
     for (unsigned char c : {0x81, 0x9F, 0xE0, 0xFC})

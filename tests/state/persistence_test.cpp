@@ -6,6 +6,7 @@
 #include "support/atelier_fixture.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
     g.Diary_line[2] = QStringLiteral("マジックハンド、");
     for (int n = 0; n <= 16; ++n) g.Diary_val[size_t(n)] = 100 + n;
     g.Shelf[2] = {5, 1, QStringLiteral("読んだ本")};
-    ASSERT_TRUE(SaveGameState(a, 0));
+    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
     // The next load drops this atelier with its state.
     const GameState saved = g;
 
@@ -98,7 +99,7 @@ TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
               (QStringList{QStringLiteral("10ガルドリア"), QStringLiteral("51読んだ本"), QStringLiteral("10ポルンにゾッコン")}));
 }
 
-TEST_F(Persistence, UnreadableSettingsReadAsTheirDefaults)
+TEST_F(Persistence, UnreadableOrDamagedSettingsReadAsTheirDefaults)
 {
     struct Case {
         const char* key;
@@ -114,6 +115,24 @@ TEST_F(Persistence, UnreadableSettingsReadAsTheirDefaults)
         {"Food_cnt", "99999", &GameState::Food_cnt, 10},
         {"Sound_use", "1e400", &GameState::Sound_use, 1},
         {"Porun_cook", " 4 ", &GameState::Porun_cook, 4},
+        // Inside the 16-bit range, outside the field's own.
+        {"Inroom", "3", &GameState::Inroom, 0},
+        {"Light", "5", &GameState::Light, 0},
+        {"Porun_love", "-5", &GameState::Porun_love, 0},
+        {"Porun_temp", "21", &GameState::Porun_temp, 10},
+        {"Porun_level", "1006", &GameState::Porun_level, 0},
+        {"Porun_level", "1005", &GameState::Porun_level, 1005},
+        {"Porun_cook", "0", &GameState::Porun_cook, 1},
+        {"Act_no", "99", &GameState::Act_no, 0},
+        {"Act_no", "37", &GameState::Act_no, 37},
+        {"Message_speed", "-1", &GameState::Message_speed, 2},
+        {"Out_Interval", "301", &GameState::Out_Interval, 0},
+        {"Out_Interval", "15", &GameState::Out_Interval, 0},
+        {"Out_Interval", "290", &GameState::Out_Interval, 290},
+        {"URL_timeout", "0", &GameState::URL_timeout, 20},
+        {"Resent_SItem", "13", &GameState::Resent_SItem, 0},
+        {"Sound_use", "2", &GameState::Sound_use, 1},
+        {"Food_cnt", "100", &GameState::Food_cnt, 10},
     };
     for (const Case& c : cases) {
         store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
@@ -141,6 +160,51 @@ TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
         EXPECT_EQ(a.g.WinL, (1280 - 782) * 15 / 2) << winL;
         EXPECT_EQ(h.form().x(), (1280 - 782) / 2) << winL;
     }
+}
+
+TEST_F(Persistence, DamagedSlotsAndNamesReadAsTheirDefaults)
+{
+    struct Slot {
+        const char* key;
+        const char* stored;
+        std::function<int(const GameState&)> read;
+        int expected;
+    };
+    const Slot damaged[] = {
+        {"Sozai_cnt1", "-100", [](const GameState& g) { return g.Sozai_cnt[1]; }, 10},
+        {"Sozai_cnt9", "-1", [](const GameState& g) { return g.Sozai_cnt[9]; }, 0},
+        {"Item_cnt3", "2", [](const GameState& g) { return g.Item_cnt[3]; }, 0},
+        {"Diary_val4", "-3", [](const GameState& g) { return g.Diary_val[4]; }, 0},
+        {"RDF_cnt2", "11", [](const GameState& g) { return g.Feeds[2].RDF_cnt; }, 0},
+    };
+    for (const Slot& c : damaged) {
+        store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
+        EXPECT_EQ(c.read(loaded().g), c.expected) << c.key << "=" << c.stored;
+    }
+    store(QStringLiteral("User_nm"), QStringLiteral("十一文字の長すぎる名前"));
+    EXPECT_EQ(loaded().g.User_nm, QString());
+    store(QStringLiteral("User_nm"), QStringLiteral("十文字ちょうどの名前"));
+    EXPECT_EQ(loaded().g.User_nm, QStringLiteral("十文字ちょうどの名前"));
+}
+
+TEST_F(Persistence, MomentsLaterThanThePresentReadAsThePresent)
+{
+    const DateTime now = h.clock().now();
+    const DateTime past = AtelierHarness::at(2026, 6, 14, 9, 30);
+    const DateTime future = AtelierHarness::at(2099, 1, 1, 0, 0);
+    Atelier& a = loaded();
+    a.g.Act_start = future;
+    a.g.Act_end[5] = future;
+    a.g.Act_end[6] = past;
+    a.g.Diary_date = future;
+    a.g.Feeds[2].RDF_Last_read = future;
+    SaveGameState(a, 0);
+    const GameState& g = loaded().g;
+    EXPECT_EQ(g.Act_start, now);
+    EXPECT_EQ(g.Act_end[5], now);
+    EXPECT_EQ(g.Act_end[6], past);
+    EXPECT_EQ(g.Diary_date, now);
+    EXPECT_EQ(g.Feeds[2].RDF_Last_read, now);
 }
 
 TEST_F(Persistence, BookLinesLoadByTheirFirstTwoCharacters)
@@ -194,9 +258,24 @@ TEST_F(Persistence, ShutdownDropsTransitionalActivities)
         Atelier& a = loaded();
         a.g.Act_no = c.act;
         SaveGameState(a, c.keep);
-        EXPECT_EQ(a.g.Act_no, c.stored) << c.act << "/" << c.keep;
+        EXPECT_EQ(a.g.Act_no, c.act) << "the running state keeps its activity: " << c.act << "/" << c.keep;
         EXPECT_EQ(loaded().g.Act_no, c.stored) << c.act << "/" << c.keep;
     }
+}
+
+TEST_F(Persistence, SavingLeavesTheRunningStateAsItIs)
+{
+    Atelier& a = loaded();
+    a.g.Act_no = 12;
+    a.g.First_flag = 0;
+    a.g.Inroom = 1;
+    a.g.WinL = 123;
+    const GameState before = a.g;
+    SaveGameState(a, 0);
+    EXPECT_EQ(a.g.Act_no, before.Act_no);
+    EXPECT_EQ(a.g.Inroom, before.Inroom);
+    EXPECT_EQ(a.g.WinL, before.WinL);
+    EXPECT_EQ(a.settings.get(QStringLiteral("Save_format"), {}), QString::number(kSaveFormat));
 }
 
 TEST_F(Persistence, PorunMovesInOnlyWithTheFirstMeeting)

@@ -1,16 +1,18 @@
 #include "atelier_fixture.h"
 
 #include "app/startup.h"
+#include "state/activities.h"
 #include "state/persistence.h"
 
 #include <QDir>
 #include <QFile>
 
-AtelierHarness::AtelierHarness(DateTime start, std::uint64_t seed) : vp_(start, seed)
+AtelierHarness::AtelierHarness(DateTime start, std::uint64_t seed, const QString& folder)
+    : folder_(folder.isEmpty() ? dir_.path() : QDir::cleanPath(folder)), vp_(start, seed)
 {
     // The pictures and sounds are linked, so that the files the game writes
     // stay in this folder.
-    QDir().mkpath(dir_.path() + QStringLiteral("/dat"));
+    QDir().mkpath(folder_ + QStringLiteral("/dat"));
     const QDir generated(QStringLiteral(ATELIER_DATA_DIR));
     for (const QString& name : generated.entryList(QDir::Files))
         QFile::link(generated.filePath(name), dataFile(name));
@@ -29,7 +31,7 @@ Atelier& AtelierHarness::create()
 {
     drop();
     ended_ = false;
-    program_ = std::make_unique<AtelierProgram>(vp_.platform, dir_.path());
+    program_ = std::make_unique<AtelierProgram>(vp_.platform, folder_);
     a().endProgram = [this] { ended_ = true; };
     return a();
 }
@@ -48,6 +50,18 @@ void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void
     change(a.g);
     SaveGameState(a, keepActivity);
     drop();
+}
+
+bool AtelierHarness::startDuringALongOuting(DateTime closed)
+{
+    saveClosedAtelier(closed, [&](GameState& g) {
+        g.Inroom = 0;
+        g.Act_no = LeaveRoom;
+        g.Out_Interval = 300;
+        g.Act_end[LeaveRoom] = closed;
+    }, 1);
+    clock().jumpTo(closed.addMinutes(1));
+    return start();
 }
 
 void AtelierHarness::drop() { program_.reset(); }

@@ -12,7 +12,8 @@
 // started again there.
 class AtelierHarness {
 public:
-    explicit AtelierHarness(DateTime start = defaultStart(), std::uint64_t seed = 1);
+    // The program folder is `folder`, or a temporary one when it is empty.
+    explicit AtelierHarness(DateTime start = defaultStart(), std::uint64_t seed = 1, const QString& folder = {});
     ~AtelierHarness();
 
     // 15 June 2026, 10:00: a clear morning in the middle of the year.
@@ -27,6 +28,10 @@ public:
     // the first meeting long done, Porun in the room since a minute before,
     // and the rest set by `change`.
     void saveClosedAtelier(DateTime closed, const std::function<void(GameState&)>& change, int keepActivity = 0);
+    // Starts, a minute after `closed`, an atelier that was closed while Porun
+    // was out on a five-hour outing, so that time then passes quietly; false
+    // when the start-up refused.
+    bool startDuringALongOuting(DateTime closed);
     // Drops the running atelier, as the end of the process would.
     void drop();
     bool ended() const { return ended_; }
@@ -35,11 +40,12 @@ public:
     Form1& form() { return program_->form; }
     VirtualPlatform& vp() { return vp_; }
     VirtualScheduler& clock() { return vp_.scheduler; }
-    QString appDir() const { return dir_.path(); }
-    QString dataFile(const QString& name) const { return dir_.path() + QStringLiteral("/dat/") + name; }
+    QString appDir() const { return folder_; }
+    QString dataFile(const QString& name) const { return folder_ + QStringLiteral("/dat/") + name; }
 
 private:
     QTemporaryDir dir_;
+    QString folder_;
     VirtualPlatform vp_;
     std::unique_ptr<AtelierProgram> program_;
     bool ended_ = false;

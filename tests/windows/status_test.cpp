@@ -242,7 +242,7 @@ TEST_F(StatusWindow, ResetLeavesOnlyTheDiaryKeywordsAndFeeds)
 {
     Atelier& a = h.a();
     a.g.Shelf[1].title = QStringLiteral("消える本");
-    ASSERT_TRUE(SaveGameState(a, 0));
+    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
     for (const char* name : {"diary", "rdf1", "treasure", "picture"})
         textfile::writeLines(h.dataFile(QString::fromLatin1(name)), {QStringLiteral("行")});
     QImage(70, 70, QImage::Format_RGB32).save(h.appDir() + QStringLiteral("/pic.bmp"), "BMP");

@@ -1,0 +1,50 @@
+#include "save_report.h"
+
+#include "atelier.h"
+#include "platform/notice_slot.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+NoticeSlot noticeSlot(const Atelier& a) { return NoticeSlot(a.DataDir + QStringLiteral(".notice")); }
+
+QString messageFor(const SaveOutcome& outcome)
+{
+    if (outcome.notSaved)
+        return QStringLiteral("保存できませんでした。\r\n%1\r\n%2。\r\n前回の保存はそのまま残っています。")
+            .arg(QDir::toNativeSeparators(outcome.notSaved->path), outcome.notSaved->reason);
+    if (outcome.notBackedUp)
+        return QStringLiteral("保存しましたが、ひとつ前の保存を控えとして残せませんでした。\r\n%1\r\n%2。")
+            .arg(QDir::toNativeSeparators(outcome.notBackedUp->path), outcome.notBackedUp->reason);
+    return {};
+}
+
+} // namespace
+
+void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience)
+{
+    const QString message = messageFor(outcome);
+    if (message.isEmpty()) {
+        a.shownSaveProblem.clear();
+        return;
+    }
+    if (audience == Audience::Log) {
+        std::fprintf(stderr, "porun-atelier: %s\n", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        noticeSlot(a).leave(QStringLiteral("前回の終了時のことです。\r\n") + message);
+        return;
+    }
+    if (audience == Audience::UserOnce && message == a.shownSaveProblem)
+        return;
+    a.shownSaveProblem = message;
+    a.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning);
+}
+
+QString TakeNoticeOfLastRun(Atelier& a)
+{
+    NoticeSlot slot = noticeSlot(a);
+    const QString notice = slot.take();
+    slot.reserve();
+    return notice;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/persistence.h"
+
+#include <QString>
+
+class Atelier;
+
+// Who can be told about a save that failed.
+enum class Audience {
+    User,     // at the window: a message box
+    UserOnce, // at the window, but a problem just shown is not shown again (the autosave)
+    Log,      // no window may be shown (a stop signal, the session's end): the
+              // log, and a message for the next start
+};
+
+// Tells the user, in one message that names the place and the reason, when
+// the save did not happen or its backup could not be kept.
+void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience);
+// The message an earlier run left for this start, cleared as it is taken;
+// empty when there is none. Takes the room for the next one.
+QString TakeNoticeOfLastRun(Atelier& a);

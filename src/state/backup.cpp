@@ -1,0 +1,127 @@
+#include "backup.h"
+
+#include "atelier_core.h"
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <vector>
+
+namespace backup {
+
+namespace {
+
+// The data files whose loss would lose part of the atelier's life.
+const char* const kDataFiles[] = {"book",     "keyword", "diary", "word", "url",
+                                  "treasure", "picture", "rdf1",  "rdf2", "rdf3"};
+// The picture in the frame lives in the program's folder.
+const char* const kFramedPicture = "pic.bmp";
+
+QString folderOf(const AtelierCore& a) { return a.DataDir + QStringLiteral("backup"); }
+QString settingsCopy(const AtelierCore& a) { return folderOf(a) + QStringLiteral("/settings"); }
+
+// Every kept file: where it lives and where its copy lies.
+struct Kept {
+    QString path;
+    QString copy;
+};
+std::vector<Kept> keptFiles(const AtelierCore& a)
+{
+    std::vector<Kept> files;
+    const auto copyOf = [&](const char* name) { return folderOf(a) + u'/' + QString::fromLatin1(name); };
+    for (const char* name : kDataFiles)
+        files.push_back({a.dataPath(QString::fromLatin1(name)), copyOf(name)});
+    files.push_back({a.AppDir + u'/' + QString::fromLatin1(kFramedPicture), copyOf(kFramedPicture)});
+    return files;
+}
+
+bool lost(safefile::ReadResult::Status status, bool empty)
+{
+    using Status = safefile::ReadResult::Status;
+    return status == Status::Missing || status == Status::Unreadable || (status == Status::Read && empty);
+}
+
+QString why(safefile::ReadResult::Status status)
+{
+    using Status = safefile::ReadResult::Status;
+    return status == Status::Missing ? QStringLiteral("見つかりませんでした")
+           : status == Status::Unreadable ? QStringLiteral("読み込めませんでした")
+                                          : QStringLiteral("空でした");
+}
+
+QString restoredLine(const QString& place, safefile::ReadResult::Status status)
+{
+    return QStringLiteral("%1 は%2。ひとつ前の保存から戻しました。").arg(QDir::toNativeSeparators(place), why(status));
+}
+
+QString notRestoredLine(const safefile::FileProblem& problem)
+{
+    return QStringLiteral("%1 をひとつ前の保存から戻せませんでした（%2）。")
+        .arg(QDir::toNativeSeparators(problem.path), problem.reason);
+}
+
+void restoreSettings(AtelierCore& a, QStringList& lines)
+{
+    SettingsStore& store = a.settings;
+    const bool fileUsable = store.readStatus() != safefile::ReadResult::Status::NotRegular
+                            && store.readStatus() != safefile::ReadResult::Status::TooLarge;
+    if (!fileUsable || !lost(store.readStatus(), store.values().isEmpty()))
+        return;
+    const inifile::Contents kept = inifile::read(settingsCopy(a));
+    if (kept.status != safefile::ReadResult::Status::Read || kept.values.isEmpty())
+        return;
+    SettingsStore::Section section;
+    for (auto it = kept.values.cbegin(); it != kept.values.cend(); ++it)
+        section.insert(it.key(), it.value().toString());
+    store.replaceSection(section);
+    const safefile::Outcome written = store.flush();
+    lines << (written ? notRestoredLine(*written) : restoredLine(store.location(), store.readStatus()));
+}
+
+void restoreFile(const Kept& file, QStringList& lines)
+{
+    const QString& path = file.path;
+    const safefile::ReadResult now = safefile::read(path);
+    if (!lost(now.status, now.bytes.isEmpty()))
+        return;
+    const safefile::ReadResult kept = safefile::read(file.copy);
+    if (kept.status != safefile::ReadResult::Status::Read || kept.bytes.isEmpty())
+        return;
+    const safefile::Outcome written = safefile::write(path, kept.bytes);
+    lines << (written ? notRestoredLine(*written) : restoredLine(path, now.status));
+}
+
+} // namespace
+
+void stage(const AtelierCore& a, safefile::Batch& batch)
+{
+    if (!QDir().mkpath(folderOf(a))) {
+        batch.fail({folderOf(a), QStringLiteral("フォルダを作れません")});
+        return;
+    }
+    const SettingsStore::Section& saved = a.settings.stored();
+    if (!saved.isEmpty()) {
+        inifile::Values values;
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            values.insert(it.key(), it.value());
+        safefile::FileProblem problem;
+        if (const std::optional<QByteArray> text = inifile::render(values, &problem))
+            batch.write(settingsCopy(a), *text);
+        else
+            batch.fail(problem);
+    }
+    for (const Kept& file : keptFiles(a))
+        batch.copy(file.path, file.copy);
+}
+
+QStringList restore(AtelierCore& a)
+{
+    QStringList lines;
+    restoreSettings(a, lines);
+    for (const Kept& file : keptFiles(a))
+        restoreFile(file, lines);
+    return lines;
+}
+
+void remove(const AtelierCore& a) { QDir(folderOf(a)).removeRecursively(); }
+
+} // namespace backup

@@ -1,0 +1,233 @@
+#include "platform/safe_file.h"
+
+#include "support/file_traps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using Status = safefile::ReadResult::Status;
+
+// Things that are not regular files, each made at `path`.
+struct Special {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    Status status;
+};
+
+void makeSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+}
+
+const Special kSpecials[] = {
+    {"folder", [](const QString& p) { QDir().mkpath(p); }, Status::NotRegular},
+    {"named pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0644); }, Status::NotRegular},
+    {"link to /dev/zero", [](const QString& p) { QFile::link(QStringLiteral("/dev/zero"), p); }, Status::NotRegular},
+    {"link to /dev/null", [](const QString& p) { QFile::link(QStringLiteral("/dev/null"), p); }, Status::NotRegular},
+    {"socket", makeSocket, Status::NotRegular},
+    // Sparse: as large as it says, without taking the disk.
+    {"oversized file",
+     [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+         f.resize(safefile::kReadCap + 1);
+     },
+     Status::TooLarge},
+};
+
+TEST(SafeFile, SpecialFilesAreNeitherReadNorReplaced)
+{
+    for (const Special& s : kSpecials) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book"));
+        s.make(path);
+        const QFileInfo before(path);
+        const safefile::ReadResult read = safefile::read(path);
+        EXPECT_EQ(read.status, s.status) << s.what;
+        EXPECT_TRUE(read.bytes.isEmpty()) << s.what;
+        EXPECT_FALSE(read.problem.reason.isEmpty()) << s.what;
+        EXPECT_TRUE(safefile::check(path)) << s.what;
+
+        const safefile::Outcome written = safefile::write(path, "10本\r\n");
+        ASSERT_TRUE(written) << s.what;
+        EXPECT_FALSE(written->reason.isEmpty()) << s.what;
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << s.what;
+        EXPECT_EQ(after.isDir(), before.isDir()) << s.what;
+        EXPECT_EQ(after.isFile(), before.isFile()) << s.what;
+        EXPECT_EQ(after.size(), before.size()) << s.what;
+        EXPECT_EQ(namesIn(dir.path()), QStringList{QStringLiteral("book")}) << s.what << ": nothing left beside it";
+    }
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/null", &null), 0);
+    EXPECT_TRUE(S_ISCHR(null.st_mode));
+}
+
+TEST(SafeFile, WriteReplacesWholeAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book"));
+    EXPECT_EQ(safefile::read(path).status, Status::Missing);
+    EXPECT_FALSE(safefile::check(path));
+    for (const QByteArray& content : {QByteArray("10古い本\r\n"), QByteArray("10新しい本\r\n20次の本\r\n"), QByteArray()}) {
+        ASSERT_FALSE(safefile::write(path, content));
+        const safefile::ReadResult read = safefile::read(path);
+        EXPECT_EQ(read.status, Status::Read);
+        EXPECT_EQ(read.bytes, content);
+    }
+    EXPECT_EQ(namesIn(dir.path()), QStringList{QStringLiteral("book")});
+}
+
+TEST(SafeFile, ALinkIsFollowedAndItsTargetReplacedBesideIt)
+{
+    QTemporaryDir linkDir, targetDir;
+    const QString target = targetDir.filePath(QStringLiteral("real-book"));
+    const QString link = linkDir.filePath(QStringLiteral("book"));
+    putBytes(target, "10古い本\r\n");
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_EQ(safefile::read(link).bytes, QByteArray("10古い本\r\n"));
+    ASSERT_FALSE(safefile::write(link, "20新しい本\r\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(bytesOf(target), QByteArray("20新しい本\r\n"));
+    struct stat st {};
+    ::stat(QFile::encodeName(target).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
+    EXPECT_EQ(namesIn(linkDir.path()), QStringList{QStringLiteral("book")});
+    EXPECT_EQ(namesIn(targetDir.path()), QStringList{QStringLiteral("real-book")});
+
+    QFile::remove(target);
+    EXPECT_EQ(safefile::read(link).status, Status::Missing);
+    EXPECT_TRUE(safefile::write(link, "x")) << "a link to nothing is not replaced";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// The old content stays, and nothing is left beside it.
+void expectUntouched(const QString& folder, const QString& path, const QByteArray& old)
+{
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(namesIn(folder).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST(SafeFile, AFullDiskKeepsTheOldFile)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString path = disk.path() + QStringLiteral("/book");
+    const QByteArray old = "10古い本\r\n";
+    ASSERT_FALSE(safefile::write(path, old));
+    disk.fill();
+    const safefile::Outcome failed = safefile::write(path, QByteArray(16 * 1024, 'x'));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason, QStringLiteral("ディスクの空き容量が足りません"));
+    EXPECT_EQ(failed->path, path);
+    expectUntouched(disk.path(), path, old);
+    disk.unfill();
+    EXPECT_FALSE(safefile::write(path, QByteArray(16 * 1024, 'x')));
+}
+
+TEST(SafeFile, AFileSizeLimitKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book"));
+    const QByteArray old = "10古い本\r\n";
+    ASSERT_FALSE(safefile::write(path, old));
+    safefile::Outcome failed;
+    {
+        FileSizeLimit limit(1024);
+        failed = safefile::write(path, QByteArray(4096, 'x'));
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason, QStringLiteral("ファイルの大きさの上限を超えました"));
+    expectUntouched(dir.path(), path, old);
+}
+
+TEST(SafeFile, AReadOnlyFileIsLeftAlone)
+{
+    const QByteArray old = "10古い本\r\n";
+    SmallDisk disk(64);
+    QTemporaryDir plain;
+    QString folder;
+    if (writesAnyFile()) {
+        // Permissions do not hold root back; a read-only file system does.
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot().toStdString();
+        putBytes(disk.path() + QStringLiteral("/book"), old);
+        ASSERT_TRUE(disk.makeReadOnly());
+        folder = disk.path();
+    } else {
+        putBytes(plain.filePath(QStringLiteral("book")), old);
+        QFile::setPermissions(plain.filePath(QStringLiteral("book")), QFile::ReadOwner);
+        folder = plain.path();
+    }
+    const QString path = folder + QStringLiteral("/book");
+    const safefile::Outcome failed = safefile::write(path, "20新しい本\r\n");
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->reason.isEmpty());
+    expectUntouched(folder, path, old);
+}
+
+TEST(SafeFile, ABatchReplacesNothingUnlessEveryFileIsWhole)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+    const QString book = dir.filePath(QStringLiteral("book"));
+    putBytes(settings, "[a]\nx=1\n");
+    QDir().mkpath(book); // a folder where the book should be
+    {
+        safefile::Batch batch;
+        batch.write(settings, "[a]\nx=2\n");
+        batch.write(book, "10本\r\n");
+        ASSERT_TRUE(batch.problem());
+        const safefile::Outcome failed = batch.commit();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->path, book);
+    }
+    EXPECT_EQ(bytesOf(settings), QByteArray("[a]\nx=1\n"));
+    EXPECT_TRUE(QFileInfo(book).isDir());
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{QStringLiteral("book"), QStringLiteral("settings.ini")}));
+
+    {
+        safefile::Batch dropped;
+        dropped.write(settings, "[a]\nx=3\n");
+    }
+    EXPECT_EQ(bytesOf(settings), QByteArray("[a]\nx=1\n")) << "a batch never committed changes nothing";
+    EXPECT_EQ(namesIn(dir.path()).size(), 2);
+}
+
+TEST(SafeFile, ACopyKeepsTheContentTheSourceHadWhenStaged)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book"));
+    const QString kept = dir.filePath(QStringLiteral("book-kept"));
+    putBytes(book, "10一冊目\r\n");
+    safefile::Batch keep;
+    keep.copy(book, kept);
+    keep.copy(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("missing-kept")));
+    ASSERT_FALSE(safefile::write(book, "10二冊目\r\n"));
+    ASSERT_FALSE(keep.commit());
+    EXPECT_EQ(bytesOf(kept), QByteArray("10一冊目\r\n"));
+    EXPECT_EQ(bytesOf(book), QByteArray("10二冊目\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing-kept"))));
+}
+
+} // namespace

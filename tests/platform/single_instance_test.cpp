@@ -1,0 +1,132 @@
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QSysInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets (or, given an empty value, unsets) an environment variable while it lives.
+class Environment {
+public:
+    Environment(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
+    }
+    ~Environment()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    QTemporaryDir runtime, config, program;
+    Environment runtimeDir{"XDG_RUNTIME_DIR", runtime.path()};
+    Environment configHome{"XDG_CONFIG_HOME", config.path()};
+};
+
+TEST_F(SingleInstanceTest, TheLockLivesInTheUsersOwnFolder)
+{
+    struct Case {
+        bool runtimeSet;
+        QString folder;
+    };
+    for (const Case& c : {Case{true, runtime.path()}, Case{false, config.path()}}) {
+        Environment unsetRuntime("XDG_RUNTIME_DIR", c.runtimeSet ? runtime.path() : QString());
+        SingleInstance first(program.path());
+        EXPECT_EQ(first.role(), SingleInstance::Role::First);
+        EXPECT_EQ(QFileInfo(first.lockPath()).absolutePath(), c.folder);
+        EXPECT_TRUE(QFileInfo(first.lockPath()).isFile());
+    }
+}
+
+TEST_F(SingleInstanceTest, ASecondStartAsksTheFirstToComeForward)
+{
+    SingleInstance first(program.path());
+    ASSERT_EQ(first.role(), SingleInstance::Role::First);
+    int shown = 0;
+    first.onShowRequest([&] { ++shown; });
+
+    SingleInstance second(program.path());
+    EXPECT_EQ(second.role(), SingleInstance::Role::Second);
+    for (int i = 0; i < 200 && shown == 0; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(shown, 1);
+
+    QTemporaryDir otherProgram;
+    EXPECT_EQ(SingleInstance(otherProgram.path()).role(), SingleInstance::Role::First)
+        << "another installation runs beside it";
+}
+
+TEST_F(SingleInstanceTest, LocksLeftBehindDoNotStopTheStart)
+{
+    const QString host = QSysInfo::machineHostName();
+    // The lock of a run that was killed: its process is gone.
+    QString lockPath;
+    {
+        SingleInstance probe(program.path());
+        lockPath = probe.lockPath();
+    }
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    QFile stale(lockPath);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(gone) + "\nporun-atelier\n" + host.toUtf8() + "\n");
+    stale.close();
+    // A lock of the same name that another user left in the shared
+    // temporary folder, held by a process that runs (pid 1).
+    const QByteArray hash = QCryptographicHash::hash(program.path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QString foreign = QDir::temp().filePath(QStringLiteral("porun_atelier-%1.lock").arg(QString::fromLatin1(hash)));
+    QFile lock(foreign);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\nporun-atelier\n" + host.toUtf8() + "\n");
+    lock.close();
+    if (::geteuid() == 0)
+        EXPECT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+
+    SingleInstance start(program.path());
+    EXPECT_EQ(start.role(), SingleInstance::Role::First);
+    QFile::remove(foreign);
+}
+
+TEST_F(SingleInstanceTest, AFolderInPlaceOfTheLockIsReported)
+{
+    QString lockPath;
+    {
+        SingleInstance probe(program.path());
+        lockPath = probe.lockPath();
+    }
+    QFile::remove(lockPath);
+    ASSERT_TRUE(QDir().mkpath(lockPath));
+    SingleInstance start(program.path());
+    EXPECT_EQ(start.role(), SingleInstance::Role::Undecided);
+    EXPECT_TRUE(start.problem().contains(lockPath)) << start.problem().toStdString();
+    EXPECT_TRUE(start.problem().contains(QStringLiteral("フォルダ"))) << start.problem().toStdString();
+    EXPECT_TRUE(QFileInfo(lockPath).isDir()) << "left as it is";
+}
+
+} // namespace
