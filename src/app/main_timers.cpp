@@ -26,6 +26,9 @@ std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Part&))
 
 constexpr int kAutosaveMs = 10 * 60 * 1000;
 
+// The autosave tells the user of a failed save once, not every ten minutes.
+void autosave_timer_Tick(Atelier& a) { Autosave(a, Audience::UserOnce); }
+
 } // namespace
 
 void CreateTimers(Atelier& a)
@@ -41,5 +44,5 @@ void CreateTimers(Atelier& a)
     t.wink_timer = timer(a, 1000, wink_timer_Tick);
     t.item_timer = timer(a, 10, item_timer_Tick);
     t.fu_timer = timer(a, 5000, fu_timer_Tick);
-    t.autosave_timer = timer(a, kAutosaveMs, [](Atelier& x) { Autosave(x, Audience::UserOnce); });
+    t.autosave_timer = timer(a, kAutosaveMs, autosave_timer_Tick);
 }

@@ -1,6 +1,6 @@
 #include "save_report.h"
 
-#include "atelier.h"
+#include "life/atelier.h"
 #include "platform/notice_slot.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/atelier.h"
+#include "life/atelier.h"
 #include "support/atelier_fixture.h"
 
 #include <QDir>
