@@ -5,6 +5,7 @@
 #include "app/quit_signals.h"
 #include "app/startup.h"
 #include "platform/desktop.h"
+#include "render/room_scale.h"
 #include "platform/qt_http_client.h"
 #include "platform/qt_scheduler.h"
 #include "platform/single_instance.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    ChooseRoomScale();
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const QString appDir = QCoreApplication::applicationDirPath();

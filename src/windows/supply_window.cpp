@@ -2,6 +2,7 @@
 
 #include "kind_pictures.h"
 #include "platform/desktop.h"
+#include "render/room_scale.h"
 #include "state/game_state.h"
 #include "status_rules.h"
 
@@ -78,7 +79,7 @@ void Form3::dragEnterEvent(QDragEnterEvent* event)
 // Everything on the window takes drops but its CLOSE button.
 void Form3::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (btn_Close->geometry().contains(event->position().toPoint()))
+    if (btn_Close->geometry().contains(PixelUnder(event->position())))
         event->ignore();
     else
         event->acceptProposedAction();
@@ -86,7 +87,7 @@ void Form3::dragMoveEvent(QDragMoveEvent* event)
 
 void Form3::dropEvent(QDropEvent* event)
 {
-    if (btn_Close->geometry().contains(event->position().toPoint()))
+    if (btn_Close->geometry().contains(PixelUnder(event->position())))
         return;
     const QStringList paths = droppedFiles(event->mimeData());
     if (paths.isEmpty())

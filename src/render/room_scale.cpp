@@ -1,0 +1,44 @@
+#include "room_scale.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int kLargestScale = 3;
+
+} // namespace
+
+std::optional<int> ForcedRoomScale(QByteArrayView value)
+{
+    bool ok = false;
+    const int scale = QByteArray(value.data(), value.size()).trimmed().toInt(&ok);
+    if (!ok || scale < 1 || scale > kLargestScale)
+        return std::nullopt;
+    return scale;
+}
+
+void ChooseRoomScale()
+{
+    if (const std::optional<int> forced = ForcedRoomScale(qgetenv("ATELIER_SCALE"))) {
+        // The screen's own ratio no longer counts, only the forced factor.
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*forced));
+        return;
+    }
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void DrawRoomPixels(QPainter& painter, const QRect& area, const QImage& picture)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(area.topLeft(), picture, area);
+}
+
+QPoint PixelUnder(const QPointF& position)
+{
+    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+}
