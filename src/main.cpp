@@ -9,7 +9,7 @@
 #include "platform/qt_http_client.h"
 #include "platform/qt_scheduler.h"
 #include "platform/single_instance.h"
-#include "platform/sound_player.h"
+#include "platform/sound_on_first_use.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
 
     QtScheduler scheduler;
     RandomSource random;
-    const std::unique_ptr<SoundPlayer> sound = makeSystemSoundPlayer();
+    const auto sound = std::make_unique<SoundOnFirstUse>(makeSystemSoundPlayer);
     QtDesktop desktop;
     QtHttpClient http;
     Platform platform{scheduler, random, *sound, desktop, http};

@@ -10,9 +10,13 @@
 
 extern char** environ;
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& environment)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& entry : environment)
         envp.push_back(const_cast<char*>(entry.c_str()));
@@ -64,6 +68,15 @@ bool ChildProcess::end()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+bool ChildProcess::finished()
+{
+    if (!started() || reaped_)
+        return false;
+    int status = 0;
+    reaped_ = ::waitpid(pid_, &status, 0) == pid_;
+    return reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides)

@@ -9,7 +9,8 @@
 // has not ended five seconds later.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, const std::vector<std::string>& environment);
+    ChildProcess(const std::string& program, const std::vector<std::string>& environment,
+                 const std::vector<std::string>& arguments = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -19,6 +20,8 @@ public:
     long long residentBytes() const;
     // Sends SIGTERM and waits for the end; true when it ended by itself.
     bool end();
+    // Waits for it to end by itself; true when it ended with status 0.
+    bool finished();
 
 private:
     int pid_ = -1;

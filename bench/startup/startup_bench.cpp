@@ -14,7 +14,12 @@
 // display, several rounds, and prints how long each takes until its window
 // is mapped and how much memory it holds once it has settled.
 //
-//   porun-bench-startup [--rounds N] [--settle-ms MS]
+//   porun-bench-startup [--rounds N] [--settle-ms MS] [--fresh]
+//
+// The game starts on an atelier that the life simulator has lived in for a
+// day, as a returning user's does; with --fresh on a new atelier, where
+// Porun comes home and the first meeting begins (the name is never given, so
+// every round meets him anew).
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -36,16 +41,20 @@ struct Program {
 struct Options {
     int rounds = 5;
     int settleMs = 3000;
+    bool fresh = false;
 };
 
 Options parse(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            o.rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--settle-ms") == 0)
-            o.settleMs = std::max(0, std::atoi(argv[i + 1]));
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--fresh") == 0)
+            o.fresh = true;
+        else if (valued && std::strcmp(argv[i], "--rounds") == 0)
+            o.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (valued && std::strcmp(argv[i], "--settle-ms") == 0)
+            o.settleMs = std::max(0, std::atoi(argv[++i]));
     }
     return o;
 }
@@ -90,13 +99,29 @@ fs::path makeProgramFolder(const fs::path& root)
     return folder;
 }
 
-void printFigures(const Program& bare, const Program& game, int rounds, const std::string& display, bool ownServer)
+// A day of Porun's life in the folder, on virtual time, with the first
+// meeting answered. The simulator keeps its settings in the folder; the
+// game finds them in the settings store.
+bool liveADay(const fs::path& folder, const fs::path& configHome, const std::vector<std::string>& env)
+{
+    ChildProcess sim((fs::path(ATELIER_BUILD_DIR) / "porun-sim").string(), env,
+                     {"--dir", folder.string(), "--days", "1", "--seed", "1", "--log", (folder / "sim.jsonl").string()});
+    if (!sim.finished())
+        return false;
+    std::error_code failed;
+    fs::create_directories(configHome, failed);
+    fs::copy_file(folder / "settings" / "porun_atelier.ini", configHome / "porun_atelier.ini", failed);
+    return !failed;
+}
+
+void printFigures(const Program& bare, const Program& game, const Options& options, const std::string& display,
+                  bool ownServer)
 {
     const double bareMap = median(bare.mapMs), gameMap = median(game.mapMs);
     const double bareMem = median(bare.residentMiB), gameMem = median(game.residentMiB);
     const double mapRatio = gameMap / bareMap, memRatio = gameMem / bareMem, extra = gameMem - bareMem;
-    std::printf("Start-up: median of %d rounds after a warm-up, X display %s%s\n", rounds, display.c_str(),
-                ownServer ? " (Xvfb)" : "");
+    std::printf("Start-up: median of %d rounds after a warm-up, %s atelier, X display %s%s\n", options.rounds,
+                options.fresh ? "a new" : "a lived-in", display.c_str(), ownServer ? " (Xvfb)" : "");
     std::printf("  %-18s %10s %14s\n", "", "maps after", "resident");
     std::printf("  %-18s %7.1f ms %10.1f MiB\n", bare.label, bareMap, bareMem);
     std::printf("  %-18s %7.1f ms %10.1f MiB\n", game.label, gameMap, gameMem);
@@ -135,8 +160,11 @@ int main(int argc, char** argv)
     });
 
     Program bare{"bare Qt window", BARE_WINDOW, {}, {}};
-    Program game{"atelier", (makeProgramFolder(root) / "porun-atelier").string(), {}, {}};
-    bool ok = true;
+    const fs::path folder = makeProgramFolder(root);
+    Program game{"atelier", (folder / "porun-atelier").string(), {}, {}};
+    bool ok = options.fresh || liveADay(folder, root / "config", env);
+    if (!ok)
+        std::printf("Start-up: the life simulator could not prepare the atelier\n");
     for (int round = 0; ok && round <= options.rounds; ++round) {
         // Alternate which goes first, so that neither always finds the
         // caches as the other left them.
@@ -155,7 +183,7 @@ int main(int argc, char** argv)
         }
     }
     if (ok)
-        printFigures(bare, game, options.rounds, display.name(), display.ownServer());
+        printFigures(bare, game, options, display.name(), display.ownServer());
     std::error_code ignored;
     fs::remove_all(root, ignored);
     return ok ? 0 : 1;

@@ -38,12 +38,17 @@ QImage load(const QString& path)
     const auto known = decoded.constFind(path);
     if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
         return known->image;
+    const QImage image = decode(path);
+    decoded.insert(path, {file.lastModified(), file.size(), image});
+    return image;
+}
+
+QImage decode(const QString& path)
+{
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage read = reader.read();
-    const QImage image = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
-    decoded.insert(path, {file.lastModified(), file.size(), image});
-    return image;
+    return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }
 
 bool saveBitmap(const QImage& image, const QString& path)

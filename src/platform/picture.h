@@ -9,8 +9,12 @@
 namespace picture {
 
 // The picture as a 32-bit surface, or a null image when the file is missing
-// or not a picture.
+// or not a picture. Pictures loaded again and again come from a store of
+// those decoded before.
 QImage load(const QString& path);
+// The same, decoded afresh and not stored: for a picture loaded once and
+// then drawn into, which would otherwise be held twice.
+QImage decode(const QString& path);
 // Writes a bitmap file atomically; false when it could not be written.
 bool saveBitmap(const QImage& image, const QString& path);
 // A blank surface of the given size.

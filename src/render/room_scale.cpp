@@ -4,25 +4,27 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int kLargestScale = 3;
 
-} // namespace
-
-std::optional<int> ForcedRoomScale(QByteArrayView value)
+// The scale that ATELIER_SCALE forces: 1, 2 or 3; nothing for other values.
+std::optional<int> forcedScale(const QByteArray& value)
 {
     bool ok = false;
-    const int scale = QByteArray(value.data(), value.size()).trimmed().toInt(&ok);
+    const int scale = value.trimmed().toInt(&ok);
     if (!ok || scale < 1 || scale > kLargestScale)
         return std::nullopt;
     return scale;
 }
 
+} // namespace
+
 void ChooseRoomScale()
 {
-    if (const std::optional<int> forced = ForcedRoomScale(qgetenv("ATELIER_SCALE"))) {
+    if (const std::optional<int> forced = forcedScale(qgetenv("ATELIER_SCALE"))) {
         // The screen's own ratio no longer counts, only the forced factor.
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");

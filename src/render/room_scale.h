@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <optional>
-
 class QImage;
 class QPainter;
 class QPoint;
@@ -15,9 +12,6 @@ class QRect;
 // sharp square: twice from a device pixel ratio of 1.5, three times from 2.5.
 // Qt scales the window as a whole and hands clicks and drops to the widgets
 // in room pixels with a fraction.
-
-// The scale that ATELIER_SCALE forces: 1, 2 or 3; nothing for other values.
-std::optional<int> ForcedRoomScale(QByteArrayView value);
 
 // Chooses how the window is scaled. Must run before the application object
 // is made: the scale of ATELIER_SCALE when it names one, otherwise the
