@@ -39,14 +39,17 @@ SimulationSettings aDayWithARestart()
 void VirtualDaysOfLife(benchmark::State& state) { liveDays(state, aDayWithARestart()); }
 BENCHMARK(VirtualDaysOfLife)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
-// The same with thirty unread books on the shelf: reading and its errands
-// take their share of the day.
-void VirtualDaysOfLifeWithBooks(benchmark::State& state)
+// The same from a stocked atelier (fifty of the food and of each raw
+// material, thirty unread books), as the soak runs it: the kitchen, the
+// table and the shelf take their share of the day.
+void VirtualDaysOfLifeStocked(benchmark::State& state)
 {
     SimulationSettings s = aDayWithARestart();
+    s.food = 50;
+    s.materials = 50;
     s.books = 30;
     liveDays(state, s);
 }
-BENCHMARK(VirtualDaysOfLifeWithBooks)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(VirtualDaysOfLifeStocked)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 } // namespace
