@@ -14,8 +14,10 @@
 // display, several rounds, and prints how long each takes until its window
 // is mapped and how much memory it holds once it has settled.
 //
-//   porun-bench-startup [--rounds N] [--settle-ms MS] [--fresh]
+//   porun-bench-startup [--rounds N] [--settle-ms MS] [--fresh] [--build DIR]
 //
+// --build takes the game, its data folder and the simulator from another
+// build folder, to compare two builds of the game against the same yardstick.
 // The game starts on an atelier that the life simulator has lived in for a
 // day, as a returning user's does; with --fresh on a new atelier, where
 // Porun comes home and the first meeting begins (the name is never given, so
@@ -42,6 +44,7 @@ struct Options {
     int rounds = 5;
     int settleMs = 3000;
     bool fresh = false;
+    fs::path build = ATELIER_BUILD_DIR;
 };
 
 Options parse(int argc, char** argv)
@@ -55,6 +58,8 @@ Options parse(int argc, char** argv)
             o.rounds = std::max(1, std::atoi(argv[++i]));
         else if (valued && std::strcmp(argv[i], "--settle-ms") == 0)
             o.settleMs = std::max(0, std::atoi(argv[++i]));
+        else if (valued && std::strcmp(argv[i], "--build") == 0)
+            o.build = argv[++i];
     }
     return o;
 }
@@ -87,9 +92,8 @@ bool measure(XDisplay& display, const std::string& path, const std::vector<std::
 
 // A program folder of its own for the game, so that its saves go neither
 // into the build folder nor into the user's atelier.
-fs::path makeProgramFolder(const fs::path& root)
+fs::path makeProgramFolder(const fs::path& build, const fs::path& root)
 {
-    const fs::path build(ATELIER_BUILD_DIR);
     const fs::path folder = root / "atelier";
     fs::create_directories(folder);
     fs::copy_file(build / "porun-atelier", folder / "porun-atelier");
@@ -102,9 +106,10 @@ fs::path makeProgramFolder(const fs::path& root)
 // A day of Porun's life in the folder, on virtual time, with the first
 // meeting answered. The simulator keeps its settings in the folder; the
 // game finds them in the settings store.
-bool liveADay(const fs::path& folder, const fs::path& configHome, const std::vector<std::string>& env)
+bool liveADay(const fs::path& build, const fs::path& folder, const fs::path& configHome,
+              const std::vector<std::string>& env)
 {
-    ChildProcess sim((fs::path(ATELIER_BUILD_DIR) / "porun-sim").string(), env,
+    ChildProcess sim((build / "porun-sim").string(), env,
                      {"--dir", folder.string(), "--days", "1", "--seed", "1", "--log", (folder / "sim.jsonl").string()});
     if (!sim.finished())
         return false;
@@ -160,9 +165,9 @@ int main(int argc, char** argv)
     });
 
     Program bare{"bare Qt window", BARE_WINDOW, {}, {}};
-    const fs::path folder = makeProgramFolder(root);
+    const fs::path folder = makeProgramFolder(options.build, root);
     Program game{"atelier", (folder / "porun-atelier").string(), {}, {}};
-    bool ok = options.fresh || liveADay(folder, root / "config", env);
+    bool ok = options.fresh || liveADay(options.build, folder, root / "config", env);
     if (!ok)
         std::printf("Start-up: the life simulator could not prepare the atelier\n");
     for (int round = 0; ok && round <= options.rounds; ++round) {

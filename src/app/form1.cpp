@@ -136,7 +136,7 @@ RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atel
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = PixelUnder(event->position());
+    const QPoint at = PixelUnder(*this, *event);
     main_MouseDown(a_, at.x(), at.y());
 }
 

@@ -21,5 +21,5 @@ void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (onPress)
-        onPress(PixelUnder(event->position()));
+        onPress(PixelUnder(*this, *event));
 }

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 #include <optional>
 
@@ -40,7 +42,8 @@ void DrawRoomPixels(QPainter& painter, const QRect& area, const QImage& picture)
     painter.drawImage(area.topLeft(), picture, area);
 }
 
-QPoint PixelUnder(const QPointF& position)
+QPoint PixelUnder(const QWidget& widget, const QSinglePointEvent& press)
 {
-    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+    const QPointF at = press.scenePosition() - widget.mapTo(widget.window(), QPointF(0, 0));
+    return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
 }

@@ -2,7 +2,6 @@
 
 #include "kind_pictures.h"
 #include "platform/desktop.h"
-#include "render/room_scale.h"
 #include "state/game_state.h"
 #include "status_rules.h"
 
@@ -79,7 +78,7 @@ void Form3::dragEnterEvent(QDragEnterEvent* event)
 // Everything on the window takes drops but its CLOSE button.
 void Form3::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (btn_Close->geometry().contains(PixelUnder(event->position())))
+    if (btn_Close->geometry().contains(event->position().toPoint()))
         event->ignore();
     else
         event->acceptProposedAction();
@@ -87,7 +86,7 @@ void Form3::dragMoveEvent(QDragMoveEvent* event)
 
 void Form3::dropEvent(QDropEvent* event)
 {
-    if (btn_Close->geometry().contains(PixelUnder(event->position())))
+    if (btn_Close->geometry().contains(event->position().toPoint()))
         return;
     const QStringList paths = droppedFiles(event->mimeData());
     if (paths.isEmpty())

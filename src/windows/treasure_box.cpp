@@ -27,7 +27,7 @@ void TreasureGrid::paintEvent(QPaintEvent*)
 
 void TreasureGrid::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = PixelUnder(event->position());
+    const QPoint at = PixelUnder(*this, *event);
     mouseDown_(at.x(), at.y());
 }
 
