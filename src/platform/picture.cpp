@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -27,6 +28,8 @@ QHash<QString, Decoded>& decodedFiles()
     return files;
 }
 
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
+
 } // namespace
 
 QImage load(const QString& path)
@@ -45,8 +48,15 @@ QImage load(const QString& path)
 
 QImage decode(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    // The game's own pictures are PNG: known by their signature, they go
+    // straight to Qt's PNG reader, and the plugins for other formats are
+    // loaded only for a picture of another kind.
+    const bool png = file.peek(kPngSignature.size()) == kPngSignature;
+    QImageReader reader(&file, png ? QByteArray("png") : QByteArray());
+    reader.setDecideFormatFromContent(!png);
     const QImage read = reader.read();
     return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }
