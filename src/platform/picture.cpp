@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -29,6 +30,8 @@ QHash<QString, Decoded>& decodedFiles()
     return files;
 }
 
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
+
 } // namespace
 
 QImage load(const QString& path)
@@ -40,12 +43,24 @@ QImage load(const QString& path)
     const auto known = decoded.constFind(path);
     if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
         return known->image;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage read = reader.read();
-    const QImage image = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
+    const QImage image = decode(path);
     decoded.insert(path, {file.lastModified(), file.size(), image});
     return image;
+}
+
+QImage decode(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    // The game's own pictures are PNG: known by their signature, they go
+    // straight to Qt's PNG reader, and the plugins for other formats are
+    // loaded only for a picture of another kind.
+    const bool png = file.peek(kPngSignature.size()) == kPngSignature;
+    QImageReader reader(&file, png ? QByteArray("png") : QByteArray());
+    reader.setDecideFormatFromContent(!png);
+    const QImage read = reader.read();
+    return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }
 
 bool saveBitmap(const QImage& image, const QString& path)
