@@ -32,12 +32,16 @@ QHash<QString, Decoded>& decodedFiles()
 
 constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
 
+// Only a regular file of a sane size is read: a pipe or a device in a
+// picture's place would hang the game or eat its memory.
+bool readable(const QFileInfo& file) { return file.isFile() && file.size() <= safefile::kReadCap; }
+
 } // namespace
 
 QImage load(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() > safefile::kReadCap)
+    if (!readable(file))
         return QImage();
     auto& decoded = decodedFiles();
     const auto known = decoded.constFind(path);
@@ -51,7 +55,7 @@ QImage load(const QString& path)
 QImage decode(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!readable(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
         return QImage();
     // The game's own pictures are PNG: known by their signature, they go
     // straight to Qt's PNG reader, and the plugins for other formats are
