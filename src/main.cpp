@@ -7,7 +7,8 @@
 #include "platform/qt_http_client.h"
 #include "platform/qt_scheduler.h"
 #include "platform/single_instance.h"
-#include "platform/sound_player.h"
+#include "platform/sound_on_first_use.h"
+#include "render/room_scale.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    ChooseRoomScale();
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -39,7 +41,7 @@ int main(int argc, char* argv[])
 
     QtScheduler scheduler;
     RandomSource random;
-    const std::unique_ptr<SoundPlayer> sound = makeSystemSoundPlayer();
+    const auto sound = std::make_unique<SoundOnFirstUse>(makeSystemSoundPlayer);
     QtHttpClient http;
     Platform platform{scheduler, random, *sound, desktop, http};
 

@@ -6,6 +6,8 @@
 #include "life/room_clicks.h"
 #include "main_window.h"
 #include "platform/picture.h"
+#include "render/room_scale.h"
+#include "room_edge.h"
 #include "side_window_buttons.h"
 #include "surface_view.h"
 #include "talk/conversation.h"
@@ -52,6 +54,8 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
 
     main = new RoomView(atelier, this);
     main->setGeometry(0, 0, 780, 600);
+    room_edge = new RoomEdge(atelier.room.main, this);
+    room_edge->setGeometry(780, 0, kNormalSize.width() - 780, 600);
     main_porun = new SurfaceView(atelier.closeup.main_porun, main);
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);
@@ -135,7 +139,11 @@ QPushButton* Form1::button(Command command) const
     return cmd_Small;
 }
 
-void Form1::repaintRoom(const QRegion& region) { main->update(region); }
+void Form1::repaintRoom(const QRegion& region)
+{
+    main->update(region);
+    room_edge->follow(region);
+}
 
 void Form1::setCloseupShown(bool shown) { main_porun->setVisible(shown); }
 
@@ -211,13 +219,12 @@ RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atel
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PixelUnder(*this, *event);
     main_MouseDown(a_, at.x(), at.y());
 }
 
 void RoomView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), a_.room.main, r);
+    DrawRoomPixels(painter, event->rect(), a_.room.main);
 }

@@ -11,6 +11,7 @@
 class Atelier;
 class BalloonShape;
 class BalloonTail;
+class RoomEdge;
 class RoomView;
 class SurfaceView;
 
@@ -28,6 +29,7 @@ public:
     static constexpr QSize kSmallSize{242, 342};
 
     RoomView* main;           // the room picture `main`, 780 x 600 at (0, 0)
+    RoomEdge* room_edge;      // the 2-pixel strip right of the room
     QPushButton* cmd_supply1; // "本の調達"
     QPushButton* cmd_supply2; // "食材・素材の調達"
     QPushButton* cmd_call;    // "ポルンを呼ぶ"

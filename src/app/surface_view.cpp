@@ -1,5 +1,7 @@
 #include "surface_view.h"
 
+#include "render/room_scale.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,13 +14,12 @@ SurfaceView::SurfaceView(const QImage& surface, QWidget* parent) : QWidget(paren
 void SurfaceView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), surface_, r);
+    DrawRoomPixels(painter, event->rect(), surface_);
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (onPress)
-        onPress(event->position().toPoint());
+        onPress(PixelUnder(*this, *event));
 }

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -29,23 +30,41 @@ QHash<QString, Decoded>& decodedFiles()
     return files;
 }
 
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
+
+// Only a regular file of a sane size is read: a pipe or a device in a
+// picture's place would hang the game or eat its memory.
+bool readable(const QFileInfo& file) { return file.isFile() && file.size() <= safefile::kReadCap; }
+
 } // namespace
 
 QImage load(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() > safefile::kReadCap)
+    if (!readable(file))
         return QImage();
     auto& decoded = decodedFiles();
     const auto known = decoded.constFind(path);
     if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
         return known->image;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage read = reader.read();
-    const QImage image = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
+    const QImage image = decode(path);
     decoded.insert(path, {file.lastModified(), file.size(), image});
     return image;
+}
+
+QImage decode(const QString& path)
+{
+    QFile file(path);
+    if (!readable(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    // The game's own pictures are PNG: known by their signature, they go
+    // straight to Qt's PNG reader, and the plugins for other formats are
+    // loaded only for a picture of another kind.
+    const bool png = file.peek(kPngSignature.size()) == kPngSignature;
+    QImageReader reader(&file, png ? QByteArray("png") : QByteArray());
+    reader.setDecideFormatFromContent(!png);
+    const QImage read = reader.read();
+    return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }
 
 bool saveBitmap(const QImage& image, const QString& path)

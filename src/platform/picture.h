@@ -10,7 +10,11 @@ namespace picture {
 
 // The picture as a 32-bit surface, or a null image when the file is missing,
 // not a regular file, larger than safefile::kReadCap or not a picture.
+// Pictures loaded again and again come from a store of those decoded before.
 QImage load(const QString& path);
+// The same, decoded afresh and not stored: for a picture loaded once and
+// then drawn into, which would otherwise be held twice.
+QImage decode(const QString& path);
 // Writes a bitmap file whole and verified (safe_file.h); false when it could
 // not be written, and the old file is then left as it was.
 bool saveBitmap(const QImage& image, const QString& path);

@@ -20,8 +20,9 @@ QString LoadBuiltInPictures(Stage& a)
 {
     Room& room = a.room;
     QString missing;
+    // Loaded once a run; the empty room is then drawn into (the door).
     auto load = [&](const QString& name) {
-        QImage image = picture::load(a.dataPath(name));
+        QImage image = picture::decode(a.dataPath(name));
         if (image.isNull() && missing.isEmpty())
             missing = name;
         return image;

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/file_icon.h"
 #include "platform/text_file.h"
+#include "render/room_scale.h"
 #include "treasure_pages.h"
 
 #include <QMouseEvent>
@@ -25,7 +26,7 @@ void TreasureGrid::paintEvent(QPaintEvent*)
 
 void TreasureGrid::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PixelUnder(*this, *event);
     mouseDown_(at.x(), at.y());
 }
 

@@ -200,6 +200,34 @@ TEST(RoomAlignment, SittingUpTheQuiltRunsOnIntoTheSleepingPicture)
     }
 }
 
+TEST(RoomAlignment, TuckedInNoSheetShowsBesideTheQuilt)
+{
+    // The empty bed has a sheet turned down over its quilt (x 520 to 766,
+    // y 326 to 342). In bed, asleep or sitting up, his quilt covers it to both
+    // ends: no near-white pixel of it is left beside the quilt.
+    const QRect turnedSheet(516, 330, 254, 12);
+    auto nearWhite = [](QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 160; };
+    int inRoom = 0;
+    for (int y = turnedSheet.top(); y <= turnedSheet.bottom(); ++y)
+        for (int x = turnedSheet.left(); x <= turnedSheet.right(); ++x)
+            inRoom += nearWhite(room().pixel(x, y));
+    ASSERT_GT(inRoom, 0) << "the empty bed's sheet is not where this test looks";
+    const Placed cases[] = {{"act8", 344, {480, 228}}, {"sact8b", 220, {480, 228}}};
+    for (const Placed& c : cases) {
+        const QImage sheet = dat::picture(c.name);
+        ASSERT_FALSE(sheet.isNull()) << c.name;
+        const QImage img = dat::frame(sheet, c.frameHeight, 0);
+        const QRect area = turnedSheet.intersected(QRect(c.at, img.size()));
+        QRect shown;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (nearWhite(img.pixel(x - c.at.x(), y - c.at.y())))
+                    shown |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(shown.isEmpty()) << c.name << ": sheet shows at " << shown.x() << "," << shown.y() << " "
+                                     << shown.width() << "x" << shown.height();
+    }
+}
+
 TEST(RoomAlignment, BlushStaysOnHisCheeks)
 {
     // Napping he blushes: both cheeks lie within his face, nothing of that

@@ -4,6 +4,7 @@
 #include "figure_canvas.h"
 #include "painters.h"
 #include "paint_kit.h"
+#include "room_plan.h"
 #include "scene_kit.h"
 
 namespace porun::assets {
@@ -13,6 +14,9 @@ constexpr double kScale = 1.15; // pastime pictures are a little closer than the
 
 constexpr QRect kA1{540, 252, 140, 248}, kA2{540, 264, 142, 217}, kA5{570, 294, 170, 120};
 constexpr QRect kA6{462, 264, 152, 186}, kA8{480, 228, 292, 344}, kUpright{480, 228, 230, 220};
+// Tucked in, the quilt reaches over the ends of the sheet turned down over
+// the empty bed, outline and all.
+constexpr double kSheetLeft = plan::turnedSheet.left() - 1.5, kSheetRight = plan::turnedSheet.right() + 1.5;
 
 ChibiPose indoors()
 {
@@ -144,14 +148,14 @@ void asleep(QPainter& p, int headFrame)
     ChibiPose pose = sleeper(headFrame);
     drawChibiByHead(p, pose, head, kScale);
     QPainterPath quilt;
-    quilt.moveTo(524, 286);
+    quilt.moveTo(kSheetLeft, 286);
     quilt.cubicTo(560, 276, 610, 278, 650, 284);
-    quilt.cubicTo(700, 282, 740, 284, 760, 290);
+    quilt.cubicTo(700, 282, 740, 284, kSheetRight, 290);
     quilt.lineTo(768, 548);
     quilt.lineTo(516, 548);
     quilt.closeSubpath();
     quiltOver(p, quilt);
-    celFill(p, roundRectPath(QRectF(522, 280, 244, 16), 7), tone::linen, 2.5, 1.3);
+    celFill(p, roundRectPath(QRectF(kSheetLeft, 280, kSheetRight - kSheetLeft, 16), 7), tone::linen, 2.5, 1.3);
     if (headFrame == 2)
         snore(p, QPointF(606, 244), 14);
 }
@@ -167,17 +171,17 @@ void sittingUp(QPainter& p, Eyes eyes)
     // Pushed down on his side only: at the picture's right edge the quilt and
     // its turned-down sheet run on into the sleeping picture around it.
     QPainterPath quilt;
-    quilt.moveTo(524, 318);
+    quilt.moveTo(kSheetLeft, 318);
     quilt.cubicTo(590, 306, 660, 294, 716, 290);
     quilt.lineTo(716, 448);
-    quilt.lineTo(520, 448);
+    quilt.lineTo(kSheetLeft - 1, 448);
     quilt.closeSubpath();
     quiltOver(p, quilt);
     QPainterPath sheet;
-    sheet.moveTo(526, 312);
+    sheet.moveTo(kSheetLeft + 1, 312);
     sheet.cubicTo(590, 298, 660, 284, 716, 280);
     sheet.lineTo(716, 296);
-    sheet.cubicTo(660, 300, 590, 312, 526, 326);
+    sheet.cubicTo(660, 300, 590, 312, kSheetLeft + 1, 326);
     sheet.closeSubpath();
     celFill(p, sheet, tone::linen, 2.5, 1.3);
 }

@@ -219,7 +219,7 @@ void paintBed(QPainter& p)
     for (int row = 0; row < 7; ++row)
         strokeLine(p, QPointF(510, 342 + row * 36), QPointF(770, 342 + row * 36), tone::quilt.shade, 1);
     p.restore();
-    celFill(p, roundRectPath(QRectF(520, 326, 246, 16), 6), tone::linen, 2.5, 1.3);
+    celFill(p, roundRectPath(plan::turnedSheet, 6), tone::linen, 2.5, 1.3);
     // Quilt hanging over the foot.
     celFill(p, polygonPath({{516, 548}, {768, 548}, {768, 562}, {516, 562}}), tone::quilt, 0, 1.2);
 }

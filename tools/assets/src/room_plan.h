@@ -31,6 +31,7 @@ constexpr QRect coatRack = roomplan::coatRack;
 constexpr QRect diary = roomplan::diary;
 constexpr QRect bed{516, 210, 254, 380};   // frame, posts and legs
 constexpr QRect mattress{524, 290, 238, 250};
+constexpr QRectF turnedSheet{520, 326, 246, 16}; // the sheet turned down over the quilt
 constexpr QRect shoes = roomplan::shoes;
 constexpr QRect clothes = roomplan::clothes;
 constexpr QRect cabinet{446, 268, 66, 84};
