@@ -40,8 +40,8 @@ TEST(RoomEdge, StripRightOfTheRoomRepeatsItsLastColumnByDayAndByNight)
         AtelierHarness h(c.at);
         ASSERT_TRUE(h.start());
         Atelier& a = h.a();
-        a.form->show();
-        QImage shown = shownWindow(*a.form);
+        h.form().show();
+        QImage shown = shownWindow(h.form());
         ASSERT_EQ(shown.size(), QSize(782, 600));
         EXPECT_EQ(shown.copy(779, 0, 1, 600), a.room.main.copy(779, 0, 1, 600));
         EXPECT_EQ(rowsOffTheEdge(shown), 0);
@@ -51,7 +51,7 @@ TEST(RoomEdge, StripRightOfTheRoomRepeatsItsLastColumnByDayAndByNight)
         a.room.work.fill(qRgb(12, 200, 34));
         Present(a, changed);
         RefreshMain(a);
-        shown = shownWindow(*a.form);
+        shown = shownWindow(h.form());
         EXPECT_EQ(shown.pixel(781, 410), qRgb(12, 200, 34));
         EXPECT_EQ(rowsOffTheEdge(shown), 0);
     }
