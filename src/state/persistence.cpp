@@ -147,13 +147,17 @@ void loadKeywords(AtelierCore& a, QStringList& notes)
 // not resumed; until the first meeting is over Porun has not moved in, so a
 // save made in the middle of it (a stop signal, an autosave) has him arrive
 // again.
-GameState storedForm(const GameState& g, int keepActivity)
+GameState storedForm(const GameState& g, const LifeState& life, int keepActivity)
 {
     GameState stored = g;
     if (keepActivity == 0 && !ActIs(stored.Act_no, KeptAtShutdown))
         stored.Act_no = NoActivity;
     if (stored.First_flag == 0)
         stored.Inroom = 0;
+    // A seasonal item crafted but not yet hung in the window is kept as set
+    // up: the materials are spent, and the next start shows it in its place.
+    if (life.PendingSeasonal != 0)
+        stored.Resent_SItem = life.PendingSeasonal;
     return stored;
 }
 
@@ -184,7 +188,7 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
 {
     SettingsStore& s = a.settings;
     saveWindowPlace(a);
-    saveFields(s, storedForm(a.g, keepActivity));
+    saveFields(s, storedForm(a.g, a.life, keepActivity));
     writeInt(s, "Save_format", kSaveFormat);
 
     SaveOutcome outcome;

@@ -278,6 +278,22 @@ TEST_F(Persistence, SavingLeavesTheRunningStateAsItIs)
     EXPECT_EQ(a.settings.get(QStringLiteral("Save_format"), {}), QString::number(kSaveFormat));
 }
 
+TEST_F(Persistence, ASeasonalItemStillToBeHungIsSavedAsSetUp)
+{
+    struct Case {
+        int pending, shown, stored;
+    };
+    for (const Case& c : {Case{8, 0, 8}, Case{6, 3, 6}, Case{0, 3, 3}}) {
+        Atelier& a = loaded();
+        a.life.PendingSeasonal = c.pending;
+        a.g.Resent_SItem = c.shown;
+        SaveGameState(a, 0);
+        EXPECT_EQ(a.life.PendingSeasonal, c.pending) << "the running chain still hangs it";
+        EXPECT_EQ(a.g.Resent_SItem, c.shown);
+        EXPECT_EQ(loaded().g.Resent_SItem, c.stored) << c.pending << "/" << c.shown;
+    }
+}
+
 TEST_F(Persistence, PorunMovesInOnlyWithTheFirstMeeting)
 {
     for (int met : {0, 1}) {
