@@ -2,6 +2,7 @@
 
 #include "platform/qt_scheduler.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -23,7 +24,8 @@ void CatchQuitSignals(QtScheduler& scheduler, std::function<void()> onQuit)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read);
+    // The catcher lives as long as the application.
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     auto quit = [notifier, onQuit = std::move(onQuit)] {
         notifier->setEnabled(false);
         char byte;
