@@ -1,3 +1,4 @@
+#include "catalog.h"
 #include "support/file_traps.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ public:
     {
         QDir().mkpath(folder.filePath(QStringLiteral("dat")));
         const QDir generated(QStringLiteral(ATELIER_DATA_DIR));
-        for (const QString& name : generated.entryList(QDir::Files))
+        for (const QString& name : porun::assets::assetFileNames())
             QFile::link(generated.filePath(name), folder.filePath(QStringLiteral("dat/") + name));
         QFile::copy(QStringLiteral(ATELIER_GAME), program());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,6 +1,7 @@
 #include "atelier_fixture.h"
 
 #include "app/startup.h"
+#include "catalog.h"
 #include "state/activities.h"
 #include "state/persistence.h"
 
@@ -10,11 +11,12 @@
 AtelierHarness::AtelierHarness(DateTime start, std::uint64_t seed, const QString& folder)
     : folder_(folder.isEmpty() ? dir_.path() : QDir::cleanPath(folder)), vp_(start, seed)
 {
-    // The pictures and sounds are linked, so that the files the game writes
-    // stay in this folder.
+    // The generated pictures and sounds are linked, so that the files the
+    // game writes stay in this folder. Only those: a game started from the
+    // build folder leaves its own atelier's files beside them.
     QDir().mkpath(folder_ + QStringLiteral("/dat"));
     const QDir generated(QStringLiteral(ATELIER_DATA_DIR));
-    for (const QString& name : generated.entryList(QDir::Files))
+    for (const QString& name : porun::assets::assetFileNames())
         QFile::link(generated.filePath(name), dataFile(name));
 }
 

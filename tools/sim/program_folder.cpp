@@ -1,5 +1,7 @@
 #include "program_folder.h"
 
+#include "catalog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,8 @@ ProgramFolder::ProgramFolder(const QString& given, const QString& pictures)
         return;
     }
     const QDir source(pictures);
-    const QStringList names = source.entryList(QDir::Files);
-    if (names.isEmpty()) {
+    const QStringList names = porun::assets::assetFileNames();
+    if (!QFileInfo::exists(source.filePath(names.first()))) {
         problem_ = QStringLiteral("no generated pictures in %1").arg(pictures);
         return;
     }

@@ -193,4 +193,12 @@ const AssetSpec* findAsset(std::string_view name)
     return it == list.end() ? nullptr : &*it;
 }
 
+QStringList assetFileNames()
+{
+    QStringList names;
+    for (const AssetSpec& asset : catalog())
+        names << QString::fromStdString(asset.name);
+    return names;
+}
+
 } // namespace porun::assets

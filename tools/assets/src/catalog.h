@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,10 @@ const std::vector<AssetSpec>& catalog();
 
 // The entry of that name (names are lowercase), or nullptr.
 const AssetSpec* findAsset(std::string_view name);
+
+// The file names of every generated picture and sound: what a program folder
+// of its own links from the data folder, leaving out any atelier's own files
+// that a game started there wrote beside them.
+QStringList assetFileNames();
 
 } // namespace porun::assets
