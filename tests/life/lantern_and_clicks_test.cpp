@@ -22,13 +22,6 @@ protected:
         a.g.Act_no = 6;
     }
     void click(QPoint at) { main_MouseDown(a, at.x(), at.y()); }
-    int sounds(const char* name)
-    {
-        int n = 0;
-        for (const QString& path : h.vp().sound.started)
-            n += path.endsWith(u'/' + QString::fromLatin1(name));
-        return n;
-    }
 };
 
 TEST_F(RoomClicks, TheLanternBurnsAUnitOfFuelEveryElevenMinutes)
@@ -47,7 +40,7 @@ TEST_F(RoomClicks, TheLanternBurnsAUnitOfFuelEveryElevenMinutes)
     h.clock().runFor(60'000);
     EXPECT_EQ(a.g.Sozai_cnt[1], 1) << "11 minutes: burns on";
     EXPECT_EQ(a.g.Light, 1);
-    EXPECT_EQ(sounds("fire"), 2);
+    EXPECT_EQ(soundsNamed("fire"), 2);
 
     h.clock().runFor(11 * 60'000);
     EXPECT_EQ(a.g.Light, 0) << "22 minutes: fewer than two units, out";
@@ -91,7 +84,7 @@ TEST_F(RoomClicks, PuttingTheLanternOutAtNightPleasesASleeperAndAnnoysAReader)
     a.g.Sozai_cnt[1] = 0;
     click(kLantern);
     EXPECT_EQ(a.g.Light, 0);
-    EXPECT_EQ(sounds("fire"), 0);
+    EXPECT_EQ(soundsNamed("fire"), 0);
     // Nor without a lantern.
     a.g.Item_cnt[7] = 0;
     a.g.Light = 1;
@@ -104,7 +97,7 @@ TEST_F(RoomClicks, TheWindowOpensAndShutsUnlessPorunIsAtIt)
     click(kWindow);
     EXPECT_EQ(a.g.Wopen, 1);
     EXPECT_EQ(a.g.Diary_val[14], 1);
-    EXPECT_EQ(sounds("window"), 1);
+    EXPECT_EQ(soundsNamed("window"), 1);
     EXPECT_EQ(a.room.main.copy(530, 118, 94, 76), a.room.work.copy(530, 118, 94, 76));
     click(kWindow);
     EXPECT_EQ(a.g.Wopen, 0);
@@ -126,7 +119,7 @@ TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
     click(kDiary);
     EXPECT_EQ(a.g.Porun_temp, 9);
     EXPECT_EQ(a.g.Diary_view, 1);
-    EXPECT_EQ(sounds("page"), 2);
+    EXPECT_EQ(soundsNamed("page"), 2);
     EXPECT_EQ(h.vp().desktop.shownWindows, QStringList(2, QStringLiteral("ポルンの日記帳")));
 }
 
@@ -145,7 +138,7 @@ TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
         click(kCushion);
         counted += c.purrs;
         EXPECT_EQ(a.g.Diary_val[13], counted) << c.act;
-        EXPECT_EQ(sounds("cat"), counted) << c.act;
+        EXPECT_EQ(soundsNamed("cat"), counted) << c.act;
     }
 }
 

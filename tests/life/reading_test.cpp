@@ -7,7 +7,6 @@
 #include "render/bookshelf.h"
 #include "render/room_items.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,21 +94,6 @@ protected:
             tick();
         }
     }
-
-    void replacePicture(const char* name, const QImage& image)
-    {
-        const QString path = h.dataFile(QString::fromLatin1(name));
-        QFile::remove(path);
-        ASSERT_TRUE(image.save(path, "PNG"));
-    }
-
-    int sounds(const char* name)
-    {
-        int n = 0;
-        for (const QString& path : h.vp().sound.started)
-            n += path.endsWith(QLatin1Char('/') + QLatin1String(name));
-        return n;
-    }
 };
 
 TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
@@ -142,14 +126,14 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         begin(c.act);
         ASSERT_EQ(a.g.Act_no, c.act);
         EXPECT_EQ(frameShown(), c.shown) << c.sheet << " genre " << c.genre;
-        const int pagesBefore = sounds("page");
+        const int pagesBefore = soundsNamed("page");
         for (int i = 0; i < 200 && a.g.Act_no == c.act && a.g.ActStep != 2; ++i) {
             a.g.ActStep = 1;
             tick();
         }
         ASSERT_EQ(a.g.ActStep, 2) << "a page turns now and then";
         EXPECT_EQ(frameShown(), c.shown + 1);
-        EXPECT_EQ(sounds("page"), pagesBefore + 1);
+        EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
         EXPECT_EQ(a.timers.act_timer->interval(), 500);
         tick();
         if (a.g.Act_no == c.act)
@@ -236,13 +220,13 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
     a.g.Sozai_cnt[1] = 3;
     a.g.Daytime = 0;
     begin(ReadBookA);
-    ASSERT_EQ(sounds("cat"), 1) << "he leans on the cushion";
+    ASSERT_EQ(soundsNamed("cat"), 1) << "he leans on the cushion";
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 3; // his legs were moving
 
     main_MouseDown(a, 350, 520); // the lantern
     ASSERT_EQ(a.g.Light, 1);
-    EXPECT_EQ(sounds("cat"), 1);
+    EXPECT_EQ(soundsNamed("cat"), 1);
     EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("本1\r\n本1\r\n")) << "the title is noted again";
     EXPECT_EQ(a.g.Act_start, a.Now());
     if (a.g.Act_no == ReadBookA) {

@@ -41,13 +41,6 @@ protected:
         return steps;
     }
 
-    void replacePicture(const char* name, const QImage& image)
-    {
-        const QString path = h.dataFile(QString::fromLatin1(name));
-        QFile::remove(path);
-        ASSERT_TRUE(image.save(path, "PNG"));
-    }
-
     int windowSounds()
     {
         int n = 0;
