@@ -4,7 +4,6 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 
-#include <QFile>
 #include <map>
 #include <gtest/gtest.h>
 
