@@ -1,12 +1,22 @@
 #include "app_icon.h"
 
-#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128};
+
+} // namespace
 
 QIcon LoadAppIcon(const QString& appDir)
 {
-    QIcon own;
-    const QDir theme(appDir + QStringLiteral("/icons/hicolor"));
-    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        own.addFile(theme.filePath(size + QStringLiteral("/apps/porun-atelier.png")));
-    return QIcon::fromTheme(QStringLiteral("porun-atelier"), own);
+    QIcon icon;
+    for (int size : kWindowIconSizes) {
+        const QString file =
+            QStringLiteral("%1/icons/hicolor/%2x%2/apps/porun-atelier.png").arg(appDir).arg(size);
+        // Given its size, the icon keeps only the file's name until it is drawn.
+        if (QFileInfo::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
 }
