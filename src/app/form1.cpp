@@ -66,21 +66,6 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     pic_msg->setGeometry(24, 64, 377, 153);
     for (QWidget* control : std::initializer_list<QWidget*>{main_porun, shp_msg, huki, pic_msg})
         control->hide();
-    txt_Name = new QLineEdit(main);
-    txt_Name->setGeometry(80, 296, 169, 25);
-    txt_Name->setMaxLength(10);
-    txt_Name->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
-    txt_Name->hide();
-    cmd_NameOK = makeButton(main, QStringLiteral("OK"), false);
-    cmd_NameOK->setGeometry(256, 296, 57, 25);
-    cmd_NameOK->hide();
-    connect(txt_Name, &QLineEdit::textChanged, this,
-            [this](const QString& text) { cmd_NameOK->setEnabled(!text.isEmpty()); });
-    connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
-        if (cmd_NameOK->isEnabled())
-            cmd_NameOK_Click(a_);
-    });
-    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
     main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
     conversation = CreateTalkControls(atelier, this, main);
     talkPanel_ = std::make_unique<TalkPanelOfWidgets>(conversation);
@@ -160,8 +145,27 @@ void Form1::setBalloonShown(bool shown)
 
 void Form1::refreshBalloonText() { pic_msg->update(); }
 
+void Form1::makeNamePrompt()
+{
+    txt_Name = new QLineEdit(main);
+    txt_Name->setGeometry(80, 296, 169, 25);
+    txt_Name->setMaxLength(10);
+    txt_Name->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+    cmd_NameOK = makeButton(main, QStringLiteral("OK"), false);
+    cmd_NameOK->setGeometry(256, 296, 57, 25);
+    connect(txt_Name, &QLineEdit::textChanged, this,
+            [this](const QString& text) { cmd_NameOK->setEnabled(!text.isEmpty()); });
+    connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
+        if (cmd_NameOK->isEnabled())
+            cmd_NameOK_Click(a_);
+    });
+    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
+}
+
 void Form1::showNamePrompt()
 {
+    if (!txt_Name)
+        makeNamePrompt();
     txt_Name->clear();
     cmd_NameOK->setEnabled(false);
     txt_Name->show();
@@ -170,10 +174,15 @@ void Form1::showNamePrompt()
     txt_Name->setFocus();
 }
 
-QString Form1::namePromptText() const { return txt_Name->isHidden() ? QString() : txt_Name->text(); }
+QString Form1::namePromptText() const
+{
+    return isNamePromptShown() ? txt_Name->text() : QString();
+}
 
 void Form1::hideNamePrompt()
 {
+    if (!txt_Name)
+        return;
     txt_Name->hide();
     cmd_NameOK->hide();
 }

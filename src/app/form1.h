@@ -43,9 +43,11 @@ public:
     BalloonTail* huki;        // its tail, 32 x 32 at (352, 232)
     SurfaceView* pic_msg;     // the balloon's text, 377 x 153 at (24, 64)
 
-    // The name prompt of the first meeting, on the room picture, hidden at start.
-    QLineEdit* txt_Name;      // at most 10 characters, 169 x 25 at (80, 296)
-    QPushButton* cmd_NameOK;  // "OK", 57 x 25 at (256, 296)
+    // The name prompt of the first meeting, on the room picture; made when
+    // first shown, since most starts never need it.
+    QLineEdit* txt_Name = nullptr;     // at most 10 characters, 169 x 25 at (80, 296)
+    QPushButton* cmd_NameOK = nullptr; // "OK", 57 x 25 at (256, 296)
+    bool isNamePromptShown() const { return txt_Name && !txt_Name->isHidden(); }
 
     // The question menu, the teaching box and the news talk's buttons.
     TalkControls conversation;
@@ -81,6 +83,7 @@ protected:
 
 private:
     QPushButton* button(Command command) const;
+    void makeNamePrompt();
 
     Atelier& a_;
     std::unique_ptr<TalkPanelOfWidgets> talkPanel_;

@@ -41,7 +41,7 @@ protected:
         int waited = 0;
         answering = h.clock().createTimer([&, answer, waitSeconds] {
             Form1& f = h.form();
-            if (f.txt_Name->isHidden())
+            if (!f.isNamePromptShown())
                 return;
             if (!prompt.seen) {
                 prompt.seen = true;
@@ -98,7 +98,7 @@ TEST_F(FirstMeeting, PorunArrivesGreetsAndWaitsForTheName)
     EXPECT_EQ(a.settings.get(QStringLiteral("User_nm"), {}), QStringLiteral("ユウ"));
     EXPECT_EQ(a.balloon.LastLine, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"));
     Form1& f = h.form();
-    EXPECT_TRUE(f.txt_Name->isHidden());
+    EXPECT_FALSE(f.isNamePromptShown());
     EXPECT_TRUE(f.main_porun->isHidden());
     EXPECT_FALSE(f.cmd_End->isHidden());
     EXPECT_TRUE(f.cmd_End->isEnabled());

@@ -229,7 +229,7 @@ private:
     void tick()
     {
         Form1& f = f_;
-        if (f.txt_Name->isHidden()) {
+        if (!f.isNamePromptShown()) {
             if (a_.g.First_flag == 1)
                 timer_->stop();
             return;
