@@ -35,6 +35,14 @@ void drawCharacter(QImage& target, int x, int y, char32_t c)
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromUcs4(&c, 1));
 }
 
+// The text picture, made white the first time it is needed.
+QImage& textPicture(Balloon& b)
+{
+    if (b.pic_msg.isNull())
+        b.pic_msg = picture::surface(Balloon::kTextSize.width(), Balloon::kTextSize.height(), 0xFFFFFFFF);
+    return b.pic_msg;
+}
+
 } // namespace
 
 void ShowMsg(Stage& a, const QString& line, int mode)
@@ -47,7 +55,7 @@ void ShowMsg(Stage& a, const QString& line, int mode)
     if (a.watcher)
         a.watcher->said(shown, a.g.EyeFace, a.g.MouthFace);
     const QList<uint> t = shown.toUcs4();
-    b.pic_msg.fill(Qt::white);
+    textPicture(b).fill(Qt::white);
     const int speed = a.g.Message_speed;
     const int shutEvery = speed == 1 ? 4 : 2;
 
@@ -84,5 +92,7 @@ void ShowMsg(Stage& a, const QString& line, int mode)
 
 void ShowBalloon(Stage& a, bool shown)
 {
+    if (shown)
+        textPicture(a.balloon);
     a.screen().setBalloonShown(shown);
 }

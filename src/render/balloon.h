@@ -22,7 +22,8 @@ class Stage;
 // Every entry point that could start another line while one is typed (the
 // pauses let clicks and ticks run) checks MessageBusy first.
 struct Balloon {
-    QImage pic_msg = picture::surface(377, 153, 0xFFFFFFFF);
+    QImage pic_msg; // made white when the balloon is first shown or typed into
+    static constexpr QSize kTextSize{377, 153};
     bool MessageBusy = false; // a line is being typed or held
     QString LastLine;         // the raw text of the last line shown with mode 0
     int MouthOpen = 0;        // 1 while the current character shows the open mouth

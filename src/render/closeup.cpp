@@ -46,6 +46,8 @@ int RestingEyeFrame(const Stage& a) { return face::IsSleepy(a.g.EyeFace) ? face:
 void DrawCloseupBody(Stage& a)
 {
     QImage& target = a.closeup.main_porun;
+    if (target.isNull())
+        target = picture::surface(kBody.width(), kBody.height(), 0xFFFFFFFF);
     copyTo(target, kBody, a.room.main, kRoomBehind.topLeft());
     TransparentDraw(target, 0, 0, kBody.width(), kBody.height(), a.room.src2[size_t(BodySlot(a))]);
 }

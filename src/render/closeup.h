@@ -29,7 +29,7 @@ class Stage;
 // Eyes and blush change without a refresh; the next typed character or
 // blink shows them.
 struct Closeup {
-    QImage main_porun = picture::surface(360, 600, 0xFFFFFFFF);
+    QImage main_porun; // made when first drawn: many runs never talk
     int WinkState = 0; // 0 eyes resting, 1 first blink frame shown, 2 shut shown
 };
 

@@ -22,6 +22,7 @@ protected:
     Balloon() : pictures(h), a(h.create())
     {
         LoadCloseupPictures(a);
+        DrawCloseupBody(a); // he talks with the close-up up
         a.g.User_nm = QStringLiteral("ユキ");
     }
 
