@@ -50,19 +50,15 @@ int main(int argc, char* argv[])
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
     atelier.endProgram = [] { std::_Exit(0); };
-    // A stop request before the start-up is over ends the program without a
-    // save: the state is not whole yet, and the last save is.
-    bool started = false;
     CatchQuitSignals(scheduler, [&] {
-        if (started)
+        if (atelier.startUpOver)
             Shutdown(atelier, Audience::Log);
         else
             atelier.endProgram();
     });
+    ShowMainWindow(atelier, program.form);
     if (!StartUp(atelier))
         return 1;
-    started = true;
-    program.form.show();
     instance.onShowRequest([&program] {
         program.form.showNormal();
         program.form.raise();

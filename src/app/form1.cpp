@@ -216,9 +216,13 @@ void Form1::openDiaryViewer() { ShowDiaryViewer(a_, this); }
 void Form1::closeEvent(QCloseEvent* event)
 {
     // The title bar's close and the window manager's close request end the
-    // program as "終了" does: the whole save first, then the end.
+    // program as "終了" does: the whole save first, then the end; while the
+    // atelier is still being loaded, without a save.
     event->ignore();
-    cmd_End_Click(a_);
+    if (a_.startUpOver)
+        cmd_End_Click(a_);
+    else
+        a_.endProgram();
 }
 
 RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atelier)

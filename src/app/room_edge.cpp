@@ -20,5 +20,8 @@ void RoomEdge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), room_, lastColumn());
+    if (room_.isNull()) // the room is not drawn yet
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), room_, lastColumn());
 }

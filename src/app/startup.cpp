@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QWidget>
 
 namespace {
 
@@ -142,6 +143,14 @@ void startInRoom(Atelier& a)
 
 } // namespace
 
+void ShowMainWindow(Atelier& a, QWidget& window)
+{
+    if (settingsfield::readInt16(a.settings, QStringLiteral("Small_mode"), 0) == 1)
+        a.screen().setSmallMode(true);
+    PlaceMainWindow(a);
+    window.show();
+}
+
 bool StartUp(Atelier& a)
 {
     GameState& g = a.g;
@@ -205,5 +214,6 @@ bool StartUp(Atelier& a)
         startOut(a);
     else
         startInRoom(a);
+    a.startUpOver = true;
     return true;
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 class Atelier;
+class QWidget;
+
+// Puts the main window on the screen at once, in the place and the size
+// (normal or small) the last run left it; StartUp then draws the room into
+// it. Until then it shows black.
+void ShowMainWindow(Atelier& a, QWidget& window);
 
 // Everything between the main window's creation and the first frame: the
 // folders checked, the state loaded, the time away applied, the room drawn,
 // and Porun either out or back at what he was doing. Returns false when the
-// program cannot run (a message box has told the user why).
+// program cannot run (a message box has told the user why). Once it is
+// over, a stop request ends the program with the whole save.
 bool StartUp(Atelier& a);

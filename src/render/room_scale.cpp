@@ -38,6 +38,10 @@ void ChooseRoomScale()
 
 void DrawRoomPixels(QPainter& painter, const QRect& area, const QImage& picture)
 {
+    if (picture.isNull()) {
+        painter.fillRect(area, Qt::black);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area.topLeft(), picture, area);
 }

@@ -21,6 +21,8 @@ void ChooseRoomScale();
 
 // Paints `area` of `picture` at the same place of the painter's device, each
 // pixel a square of the device's scale (nearest neighbour, never smoothed).
+// A picture not made yet (the window comes up before the room is drawn)
+// paints black.
 void DrawRoomPixels(QPainter& painter, const QRect& area, const QImage& picture);
 
 // The pixel of the widget's own coordinates that a press falls in. On a

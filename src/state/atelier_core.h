@@ -68,6 +68,9 @@ public:
     // Ends the program at once (after the shutdown save, or without it for
     // the reset). Set by whoever runs the program.
     std::function<void()> endProgram;
+    // False until the start-up is over. A stop request before then ends the
+    // program without a save: the state is not whole yet, and the last save is.
+    bool startUpOver = false;
 
 private:
     HeadlessScreen headless_;

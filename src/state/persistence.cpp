@@ -46,15 +46,6 @@ int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, 
     return stored < 0 || stored > screenPixels * kTwipsPerPixel ? centred : stored;
 }
 
-void placeWindow(AtelierCore& a)
-{
-    const QSize screen = a.os.desktop.screenSize();
-    const QSize window = a.screen().windowSize();
-    a.g.WinL = windowCoordinate(a.settings, "WinL", screen.width(), window.width());
-    a.g.WinT = windowCoordinate(a.settings, "WinT", screen.height(), window.height());
-    a.screen().moveWindow({a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel});
-}
-
 void saveWindowPlace(AtelierCore& a)
 {
     const QPoint at = a.screen().windowPosition();
@@ -163,6 +154,15 @@ GameState storedForm(const GameState& g, const LifeState& life, int keepActivity
 
 } // namespace
 
+void PlaceMainWindow(AtelierCore& a)
+{
+    const QSize screen = a.os.desktop.screenSize();
+    const QSize window = a.screen().windowSize();
+    a.g.WinL = windowCoordinate(a.settings, "WinL", screen.width(), window.width());
+    a.g.WinT = windowCoordinate(a.settings, "WinT", screen.height(), window.height());
+    a.screen().moveWindow({a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel});
+}
+
 QStringList LoadGameState(AtelierCore& a)
 {
     GameState& g = a.g;
@@ -170,7 +170,7 @@ QStringList LoadGameState(AtelierCore& a)
     const safefile::ReadResult::Status settings = a.settings.readStatus();
     if (settings != safefile::ReadResult::Status::Read && settings != safefile::ReadResult::Status::Missing)
         notes << notReadLine(a.settings.readProblem());
-    placeWindow(a);
+    PlaceMainWindow(a);
     loadFields(a.settings, g, a.Now());
     loadShelf(a, notes);
     // A book being read must stand on the shelf; a damaged value would point

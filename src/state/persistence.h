@@ -18,6 +18,9 @@ struct SaveOutcome {
 // later format can tell an older save and migrate it.
 inline constexpr int kSaveFormat = 1;
 
+// Places the main window where the last run left it, or in the middle of
+// the screen; keeps the place in WinL and WinT.
+void PlaceMainWindow(AtelierCore& a);
 // Reads the whole game state from the settings store and the data folder;
 // creates the data files a new atelier needs. Places the main window.
 // Returns a line for the user for every file it did not read or could not
