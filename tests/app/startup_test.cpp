@@ -287,4 +287,38 @@ TEST_F(StartUpTest, CloseRequestSavesAndEndsLikeTheEndButton)
     EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("55"));
 }
 
+TEST_F(StartUpTest, CloseRequestWhileTheAtelierLoadsEndsWithoutASave)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+    h.saveClosedAtelier(closed, [](GameState& g) { g.Food_cnt = 12; });
+    Atelier& a = h.create();
+    LoadGameState(a); // loaded, but the start-up is not over
+    a.g.Food_cnt = 55;
+    EXPECT_FALSE(h.form().close());
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("12"));
+}
+
+TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 21, 0);
+    h.saveClosedAtelier(closed, [](GameState& g) { g.Small_mode = 1; });
+    SettingsStore& stored = h.create().settings;
+    stored.save(QStringLiteral("WinL"), QStringLiteral("1500"));
+    stored.save(QStringLiteral("WinT"), QStringLiteral("3000"));
+    ASSERT_FALSE(stored.flush());
+    h.clock().jumpTo(closed.addMinutes(2));
+    Atelier& a = h.create();
+    Form1& f = h.form();
+    ShowMainWindow(a, f);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.size(), Form1::kSmallSize);
+    EXPECT_EQ(f.pos(), QPoint(100, 200));
+    EXPECT_TRUE(a.room.main.isNull()) << "shown before anything is loaded";
+    ASSERT_TRUE(StartUp(a));
+    EXPECT_EQ(f.size(), Form1::kSmallSize);
+    EXPECT_EQ(f.pos(), QPoint(100, 200));
+    EXPECT_EQ(a.g.Small_mode, 1);
+}
+
 } // namespace
