@@ -68,7 +68,7 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
         control->hide();
     main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
     conversation = CreateTalkControls(atelier, this, main);
-    talkPanel_ = std::make_unique<TalkPanelOfWidgets>(conversation);
+    talkPanel_ = std::make_unique<TalkPanelOfWidgets>(atelier, conversation, this, main);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
     cmd_supply2 = makeButton(this, QStringLiteral("食材・素材の調達"), true);
     cmd_call = makeButton(this, QStringLiteral("ポルンを呼ぶ"), false);

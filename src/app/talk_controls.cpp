@@ -5,6 +5,7 @@
 #include "talk/word_teaching.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,23 @@ void limitLength(QPlainTextEdit* box)
     box->moveCursor(QTextCursor::End);
 }
 
+// The teaching box, hidden, stacked under the controls above it: its OK, the
+// emotion buttons and the news talk's.
+QPlainTextEdit* makeTalkBox(Atelier& a, QWidget* window, QWidget* room, QWidget* okButton)
+{
+    auto* box = new QPlainTextEdit(room);
+    box->stackUnder(okButton);
+    box->setGeometry(16, 424, 329, 89);
+    box->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->hide();
+    QObject::connect(box, &QPlainTextEdit::textChanged, window, [&a, box] {
+        limitLength(box);
+        txt_Talk_Change(a);
+    });
+    return box;
+}
+
 } // namespace
 
 TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
@@ -62,15 +80,6 @@ TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
         c.cmd_Question[size_t(i)] = button(kQuestions[i], window, room);
         QObject::connect(c.cmd_Question[size_t(i)], &QPushButton::clicked, window, [&a, i] { cmd_Question_Click(a, i); });
     }
-    c.txt_Talk = new QPlainTextEdit(room);
-    c.txt_Talk->setGeometry(16, 424, 329, 89);
-    c.txt_Talk->setFont(QFont(QStringLiteral("IPAPGothic"), 12));
-    c.txt_Talk->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.txt_Talk->hide();
-    QObject::connect(c.txt_Talk, &QPlainTextEdit::textChanged, window, [&a, box = c.txt_Talk] {
-        limitLength(box);
-        txt_Talk_Change(a);
-    });
     c.cmd_TalkOK = button({u"OK", {352, 424, 57, 25}, false}, window, room);
     QObject::connect(c.cmd_TalkOK, &QPushButton::clicked, window, [&a] { cmd_TalkOK_Click(a); });
     for (int i = 0; i < int(c.cmd_Word.size()); ++i) {
@@ -87,8 +96,7 @@ TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
 namespace {
 
 // A widget's visibility and input as a control of the panel.
-template <class Control>
-class WidgetToggle : public Control {
+class WidgetToggle final : public PanelControl {
 public:
     explicit WidgetToggle(QWidget* widget) : widget_(widget) {}
     void setVisible(bool shown) override { widget_->setVisible(shown); }
@@ -100,28 +108,50 @@ private:
     QWidget* widget_;
 };
 
-class TalkBox final : public WidgetToggle<PanelTextBox> {
+// The teaching box, made into the window's controls when it is first shown,
+// enabled or focused: most runs never teach a word.
+class TalkBox final : public PanelTextBox {
 public:
-    explicit TalkBox(QPlainTextEdit* box) : WidgetToggle(box), box_(box) {}
-    void clear() override { box_->clear(); }
-    QString toPlainText() const override { return box_->toPlainText(); }
-    void setFocus() override { box_->setFocus(); }
+    TalkBox(QPlainTextEdit*& box, std::function<QPlainTextEdit*()> make) : box_(box), make_(std::move(make)) {}
+    void setVisible(bool shown) override
+    {
+        if (shown || box_)
+            made()->setVisible(shown);
+    }
+    bool isHidden() const override { return !box_ || box_->isHidden(); }
+    void setEnabled(bool enabled) override { made()->setEnabled(enabled); }
+    bool isEnabled() const override { return !box_ || box_->isEnabled(); }
+    void clear() override
+    {
+        if (box_)
+            box_->clear();
+    }
+    QString toPlainText() const override { return box_ ? box_->toPlainText() : QString(); }
+    void setFocus() override { made()->setFocus(); }
 
 private:
-    QPlainTextEdit* box_;
+    QPlainTextEdit* made()
+    {
+        if (!box_)
+            box_ = make_();
+        return box_;
+    }
+
+    QPlainTextEdit*& box_;
+    std::function<QPlainTextEdit*()> make_;
 };
 
 } // namespace
 
-TalkPanelOfWidgets::TalkPanelOfWidgets(const TalkControls& controls)
+TalkPanelOfWidgets::TalkPanelOfWidgets(Atelier& a, TalkControls& controls, QWidget* window, QWidget* room)
 {
     const auto wrap = [this](QWidget* widget) {
-        owned_.push_back(std::make_unique<WidgetToggle<PanelControl>>(widget));
+        owned_.push_back(std::make_unique<WidgetToggle>(widget));
         return owned_.back().get();
     };
     for (size_t i = 0; i < controls.cmd_Question.size(); ++i)
         panel.cmd_Question[i] = wrap(controls.cmd_Question[i]);
-    auto box = std::make_unique<TalkBox>(controls.txt_Talk);
+    auto box = std::make_unique<TalkBox>(controls.txt_Talk, [&a, window, room, ok = controls.cmd_TalkOK] { return makeTalkBox(a, window, room, ok); });
     panel.txt_Talk = box.get();
     owned_.push_back(std::move(box));
     panel.cmd_TalkOK = wrap(controls.cmd_TalkOK);

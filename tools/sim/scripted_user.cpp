@@ -176,7 +176,7 @@ bool ScriptedUser::teach(const ScriptAction& action)
 {
     TalkControls& c = f_.conversation;
     if (teachStage_ == 0) {
-        if (c.txt_Talk->isHidden()) {
+        if (f_.talkPanel().txt_Talk->isHidden()) {
             if (!usable(c.cmd_Question[TeachWord]))
                 return false;
             c.cmd_Question[TeachWord]->click();
@@ -185,7 +185,7 @@ bool ScriptedUser::teach(const ScriptAction& action)
         return false;
     }
     if (teachStage_ == 1) {
-        if (c.txt_Talk->isHidden())
+        if (f_.talkPanel().txt_Talk->isHidden())
             return false;
         c.txt_Talk->setPlainText(action.text);
         c.cmd_TalkOK->click();
