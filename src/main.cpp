@@ -45,7 +45,8 @@ int main(int argc, char* argv[])
     QtHttpClient http;
     Platform platform{scheduler, random, *sound, desktop, http};
 
-    AtelierProgram program(platform, appDir);
+    // The window comes up at once; the atelier is loaded into it after.
+    AtelierProgram program(platform, appDir, ShowMainWindow);
     Atelier& atelier = program.atelier;
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
@@ -56,7 +57,6 @@ int main(int argc, char* argv[])
         else
             atelier.endProgram();
     });
-    ShowMainWindow(atelier, program.form);
     if (!StartUp(atelier))
         return 1;
     instance.onShowRequest([&program] {

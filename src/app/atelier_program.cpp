@@ -2,7 +2,9 @@
 
 #include "main_timers.h"
 
-AtelierProgram::AtelierProgram(Platform& platform, const QString& appDir) : atelier(platform, appDir), form(atelier)
+AtelierProgram::AtelierProgram(Platform& platform, const QString& appDir,
+                               const std::function<void(Atelier&, Form1&)>& beforeControls)
+    : atelier(platform, appDir), form(atelier, beforeControls)
 {
     CreateTimers(atelier);
 }

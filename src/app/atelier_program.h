@@ -4,10 +4,12 @@
 #include "life/atelier.h"
 
 // One running program: the atelier with its timers wired to their ticks, and
-// its main window, installed as the atelier's screen.
+// its main window, installed as the atelier's screen. `beforeControls` runs
+// on the bare window before its controls are made.
 class AtelierProgram {
 public:
-    AtelierProgram(Platform& platform, const QString& appDir);
+    AtelierProgram(Platform& platform, const QString& appDir,
+                   const std::function<void(Atelier&, Form1&)>& beforeControls = {});
 
     Atelier atelier;
     Form1 form;

@@ -41,12 +41,13 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, bool enabled)
     button->resize(kButtonSize);
     button->setEnabled(enabled);
     button->setFocusPolicy(Qt::NoFocus);
+    button->show(); // also when made on a window already shown
     return button;
 }
 
 } // namespace
 
-Form1::Form1(Atelier& atelier) : a_(atelier)
+Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& beforeControls) : a_(atelier)
 {
     setWindowTitle(QStringLiteral("ポルンのアトリエ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
@@ -56,6 +57,9 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     main->setGeometry(0, 0, 780, 600);
     room_edge = new RoomEdge(atelier.room.main, this);
     room_edge->setGeometry(780, 0, kNormalSize.width() - 780, 600);
+    atelier.setScreen(this);
+    if (beforeControls)
+        beforeControls(atelier, *this);
     main_porun = new SurfaceView(atelier.closeup.main_porun, main);
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);
@@ -83,8 +87,6 @@ Form1::Form1(Atelier& atelier) : a_(atelier)
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
     connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_, this); });
     connect(cmd_Status, &QPushButton::clicked, this, [this] { cmd_Status_Click(a_, this); });
-
-    atelier.setScreen(this);
 }
 
 Form1::~Form1() { a_.setScreen(nullptr); }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Atelier;
@@ -21,7 +22,10 @@ class SurfaceView;
 // screen while it lives.
 class Form1 final : public QWidget, public Screen {
 public:
-    explicit Form1(Atelier& atelier);
+    // The window with its room picture and the strip beside it becomes the
+    // atelier's screen; `beforeControls` runs on it then (the game shows it
+    // there, so that it is up at once), and the controls follow.
+    explicit Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& beforeControls = {});
     ~Form1() override;
 
     // Client size in normal and in small mode.

@@ -5,6 +5,7 @@
 #include "life/choose_next_act.h"
 #include "life/scene.h"
 #include "life/walk.h"
+#include "form1.h"
 #include "main_window.h"
 #include "platform/picture.h"
 #include "platform/safe_file.h"
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QWidget>
 
 namespace {
 
@@ -143,10 +143,11 @@ void startInRoom(Atelier& a)
 
 } // namespace
 
-void ShowMainWindow(Atelier& a, QWidget& window)
+void ShowMainWindow(Atelier& a, Form1& window)
 {
+    // The start-up puts the window's controls in small mode.
     if (settingsfield::readInt16(a.settings, QStringLiteral("Small_mode"), 0) == 1)
-        a.screen().setSmallMode(true);
+        window.setFixedSize(Form1::kSmallSize);
     PlaceMainWindow(a);
     window.show();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 class Atelier;
-class QWidget;
+class Form1;
 
 // Puts the main window on the screen at once, in the place and the size
 // (normal or small) the last run left it; StartUp then draws the room into
-// it. Until then it shows black.
-void ShowMainWindow(Atelier& a, QWidget& window);
+// it. Until then it shows black. Needs none of the window's controls.
+void ShowMainWindow(Atelier& a, Form1& window);
 
 // Everything between the main window's creation and the first frame: the
 // folders checked, the state loaded, the time away applied, the room drawn,
