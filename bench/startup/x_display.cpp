@@ -12,6 +12,8 @@
 
 extern char** environ;
 
+using Clock = std::chrono::steady_clock;
+
 XDisplay::XDisplay()
 {
     if (startServer() && connect())
@@ -46,6 +48,7 @@ bool XDisplay::connect()
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
+    drawing_ = DrawWatch::open(connection_);
     return true;
 }
 
@@ -86,31 +89,74 @@ bool XDisplay::startServer()
     return true;
 }
 
+void XDisplay::FreeEvent::operator()(void* event) const
+{
+    std::free(event);
+}
+
 void XDisplay::drainEvents()
 {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
         std::free(event);
+    mappedWindow_ = 0;
+    drawingSeenFromMap_ = false;
+    if (drawing_)
+        drawing_->forgetAll();
 }
 
-std::optional<std::chrono::steady_clock::time_point> XDisplay::waitForMap(std::chrono::milliseconds timeout)
+XDisplay::Event XDisplay::nextEvent(TimePoint deadline)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + timeout;
     pollfd p{xcb_get_file_descriptor(connection_), POLLIN, 0};
     for (;;) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            const auto now = Clock::now();
-            bool topLevel = false;
-            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
-                topLevel = !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
-            std::free(event);
-            if (topLevel)
-                return now;
-        }
+        if (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+            return Event(event);
         if (xcb_connection_has_error(connection_))
-            return std::nullopt;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            return nullptr;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
-            return std::nullopt;
+            return nullptr;
     }
+}
+
+// Top-level windows are watched for drawing from their creation on, so
+// that a drawing right after the map is not missed. A program that creates
+// and maps its window in one go may map it before the watch begins.
+std::optional<XDisplay::TimePoint> XDisplay::waitForMap(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    mappedWindow_ = 0;
+    drawingSeenFromMap_ = false;
+    while (const Event event = nextEvent(deadline)) {
+        const auto now = Clock::now();
+        const uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(*event);
+            if (!created.override_redirect && drawing_)
+                drawing_->watch(created.window);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(*event);
+            if (mapped.override_redirect)
+                continue;
+            mappedWindow_ = mapped.window;
+            if (drawing_) {
+                drawing_->watch(mappedWindow_);
+                drawingSeenFromMap_ = drawing_->watchedBefore(mappedWindow_, *event);
+            }
+            return now;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<XDisplay::TimePoint> XDisplay::waitForFirstDraw(std::chrono::milliseconds timeout)
+{
+    if (!drawingSeenFromMap_)
+        return std::nullopt;
+    const auto deadline = Clock::now() + timeout;
+    while (const Event event = nextEvent(deadline)) {
+        const auto now = Clock::now();
+        if (drawing_->isFirstDrawInto(*event, mappedWindow_))
+            return now;
+    }
+    return std::nullopt;
 }
