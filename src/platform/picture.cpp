@@ -30,7 +30,26 @@ QHash<QString, Decoded>& decodedFiles()
     return files;
 }
 
-constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
+// Formats known by their first bytes, read by their own reader without
+// asking the others: bitmaps, the game's own pictures, and PNG.
+struct Signature {
+    QByteArrayView bytes;
+    const char* format;
+};
+constexpr Signature kSignatures[] = {{"BM", "bmp"}, {"\x89PNG\r\n\x1a\n", "png"}};
+constexpr qsizetype kLongestSignature =
+    std::ranges::max(kSignatures, {}, [](const Signature& s) { return s.bytes.size(); }).bytes.size();
+
+// The reader's format for the file's first bytes; empty when they are none
+// of the known signatures.
+QByteArray formatBySignature(QFile& file)
+{
+    const QByteArray head = file.peek(kLongestSignature);
+    for (const Signature& signature : kSignatures)
+        if (head.startsWith(signature.bytes))
+            return signature.format;
+    return {};
+}
 
 // Only a regular file of a sane size is read: a pipe or a device in a
 // picture's place would hang the game or eat its memory.
@@ -57,12 +76,13 @@ QImage decode(const QString& path)
     QFile file(path);
     if (!readable(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
         return QImage();
-    // The game's own pictures are PNG: known by their signature, they go
-    // straight to Qt's PNG reader, and the plugins for other formats are
-    // loaded only for a picture of another kind.
-    const bool png = file.peek(kPngSignature.size()) == kPngSignature;
-    QImageReader reader(&file, png ? QByteArray("png") : QByteArray());
-    reader.setDecideFormatFromContent(!png);
+    // A bitmap or a PNG goes straight to Qt's reader for it; the plugins for
+    // the other formats are loaded only for a picture of another kind. The
+    // game's own pictures are 24-bit bitmaps, which the reader decodes into a
+    // 32-bit surface at once: the conversion below is then no copy.
+    const QByteArray format = formatBySignature(file);
+    QImageReader reader(&file, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
     const QImage read = reader.read();
     return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }

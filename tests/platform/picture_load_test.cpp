@@ -14,6 +14,33 @@ QImage plain(int w, int h, QRgb colour)
     return image;
 }
 
+// Every pixel a different colour, the key colour among them.
+QImage patterned()
+{
+    QImage image(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(40 * x, 80 * y, 255 - 17 * (x + y)));
+    image.setPixel(2, 1, qRgb(255, 0, 128));
+    return image;
+}
+
+// Files carry no extension: bitmaps and PNGs, known by their signature, and
+// the other formats, found by the content, decode to the same pixels.
+TEST(PictureLoad, EachLosslessFormatIsKnownByItsContent)
+{
+    QTemporaryDir dir;
+    const QImage painted = patterned();
+    for (const char* format : {"BMP", "PNG", "ICO"}) {
+        SCOPED_TRACE(format);
+        const QString path = dir.filePath(QString::fromLatin1(format).toLower());
+        ASSERT_TRUE(painted.save(path, format));
+        const QImage decoded = picture::decode(path);
+        EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+        EXPECT_EQ(decoded, painted);
+    }
+}
+
 TEST(PictureLoad, AFileChangedOnDiskIsReadAnew)
 {
     QTemporaryDir dir;

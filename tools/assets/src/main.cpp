@@ -64,13 +64,12 @@ bool paintAll(const Options& o, std::vector<PaintedPicture>& painted)
                 return fail("cannot write " + path.toStdString());
             continue;
         }
-        const auto it = table.pictures.find(entry.name);
-        if (it == table.pictures.end())
-            return fail("no painter for picture " + entry.name);
-        QImage image = it->second(entry, studio).convertToFormat(QImage::Format_RGB32);
+        QImage image = paintPicture(entry, studio);
+        if (image.isNull())
+            return fail("no picture painted for " + entry.name);
         if (image.width() != entry.width || image.height() != entry.height())
             return fail(entry.name + " painted at the wrong size");
-        if (!o.dataDir.isEmpty() && !image.save(path, "PNG"))
+        if (!o.dataDir.isEmpty() && !writePicture(image, path))
             return fail("cannot write " + path.toStdString());
         painted.push_back({&entry, std::move(image)});
     }

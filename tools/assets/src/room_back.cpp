@@ -255,6 +255,7 @@ void paintDiary(QPainter& p)
 QImage paintRoom(bool doorOpen)
 {
     QImage img(plan::room.size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
     QPainter p;
     beginSmooth(p, &img);
     paintBackWall(p);

@@ -46,4 +46,13 @@ const PainterTable& painters()
     return table;
 }
 
+QImage paintPicture(const AssetSpec& entry, Studio& studio)
+{
+    const auto it = painters().pictures.find(entry.name);
+    return it == painters().pictures.end() ? QImage()
+                                           : it->second(entry, studio).convertToFormat(QImage::Format_RGB32);
+}
+
+bool writePicture(const QImage& image, const QString& path) { return image.save(path, "BMP"); }
+
 } // namespace porun::assets

@@ -3,6 +3,7 @@
 #include "catalog.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -37,5 +38,14 @@ struct PainterTable {
 
 // Every painter of the generator, by asset name.
 const PainterTable& painters();
+
+// The picture of `entry` as the data folder holds it, a 32-bit surface; null
+// when no painter has its name.
+QImage paintPicture(const AssetSpec& entry, Studio& studio);
+
+// Writes a picture of the data folder. Pictures are 24-bit bitmaps: the game
+// decodes them straight into its 32-bit surfaces, with no inflating and no
+// converted copy, and every colour (the key colour too) comes back exactly.
+bool writePicture(const QImage& image, const QString& path);
 
 } // namespace porun::assets
