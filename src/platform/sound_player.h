@@ -20,7 +20,3 @@ inline constexpr int kLongestSoundMs = 10'000;
 // not a regular file or not a wave file whose header can be read.
 int waveDurationMs(const QString& path);
 
-// Sound through the machine's audio output, on a thread of its own so that a
-// busy user-interface thread never starves it. Without an audio output it
-// plays nothing.
-std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();
