@@ -4,9 +4,11 @@
 #include "app/quit_signals.h"
 #include "app/startup.h"
 #include "platform/desktop.h"
-#include "platform/qt_http_client.h"
+#include "platform/http_on_first_use.h"
+#include "platform/network_module.h"
 #include "platform/qt_scheduler.h"
 #include "platform/single_instance.h"
+#include "platform/sound_module.h"
 #include "platform/sound_on_first_use.h"
 #include "render/room_scale.h"
 
@@ -41,8 +43,10 @@ int main(int argc, char* argv[])
 
     QtScheduler scheduler;
     RandomSource random;
+    // Sound and network come from modules beside the program, loaded when
+    // the first sound plays or the first request goes out.
     const auto sound = std::make_unique<SoundOnFirstUse>(makeSystemSoundPlayer);
-    QtHttpClient http;
+    HttpOnFirstUse http(makeSystemHttpClient);
     Platform platform{scheduler, random, *sound, desktop, http};
 
     // The window comes up at once; the atelier is loaded into it after.

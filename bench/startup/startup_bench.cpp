@@ -135,6 +135,10 @@ fs::path makeProgramFolder(const fs::path& build, const fs::path& root)
     const fs::path folder = root / "atelier";
     fs::create_directories(folder);
     fs::copy_file(build / "porun-atelier", folder / "porun-atelier");
+    // The modules the game loads on first use (none in an older build).
+    for (const char* module : {"libatelier_sound.so", "libatelier_network.so"})
+        if (fs::exists(build / module))
+            fs::copy_file(build / module, folder / module);
     fs::copy(build / "dat", folder / "dat", fs::copy_options::recursive);
     if (fs::exists(build / "icons"))
         fs::copy(build / "icons", folder / "icons", fs::copy_options::recursive);

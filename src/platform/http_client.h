@@ -45,6 +45,17 @@ public:
     virtual HttpResponse result() const = 0;
 };
 
+// A GET whose answer (or failure) is known from the start.
+class AnsweredGet final : public PendingGet {
+public:
+    explicit AnsweredGet(HttpResponse response) : response_(std::move(response)) {}
+    bool finished() const override { return true; }
+    HttpResponse result() const override { return response_; }
+
+private:
+    HttpResponse response_;
+};
+
 // Starts GETs that run while the user-interface thread goes on with its
 // events; nothing blocks.
 class HttpClient {

@@ -1,7 +1,7 @@
-#include "qt_http_client.h"
-
 #include "desktop.h"
+#include "network_module.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
@@ -131,9 +131,19 @@ private:
     HttpResponse result_;
 };
 
+// GETs on Qt Network. Redirects are followed here, one by one, so that each
+// new address is checked before it is asked.
+class QtHttpClient final : public HttpClient {
+public:
+    std::unique_ptr<PendingGet> start(const HttpRequest& request) override
+    {
+        return std::make_unique<QtPendingGet>(network_, request);
+    }
+
+private:
+    QNetworkAccessManager network_;
+};
+
 } // namespace
 
-std::unique_ptr<PendingGet> QtHttpClient::start(const HttpRequest& request)
-{
-    return std::make_unique<QtPendingGet>(network_, request);
-}
+HttpClient* atelier_make_http_client() { return new QtHttpClient; }

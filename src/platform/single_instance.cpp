@@ -1,12 +1,11 @@
 #include "single_instance.h"
 
 #include "safe_file.h"
+#include "show_request_socket.h"
 #include "user_folders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 
 namespace {
 
@@ -14,17 +13,6 @@ QString baseNameFor(const QString& appDir)
 {
     const QByteArray hash = QCryptographicHash::hash(appDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QDir(userRuntimeFolder()).filePath(QStringLiteral("porun_atelier-%1").arg(QString::fromLatin1(hash)));
-}
-
-// Asks the running game to come forward; false when none answers.
-bool askToShow(const QString& socketPath)
-{
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(2000))
-        return false;
-    socket.write("show\n");
-    return socket.waitForBytesWritten(2000);
 }
 
 } // namespace
@@ -39,17 +27,10 @@ SingleInstance::SingleInstance(const QString& appDir)
     QDir().mkpath(QFileInfo(lockPath_).absolutePath());
     if (lock_.tryLock(0)) {
         role_ = Role::First;
-        QLocalServer::removeServer(socketPath_); // left by a crashed run
-        server_ = std::make_unique<QLocalServer>();
-        server_->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
-            while (QLocalSocket* caller = server_->nextPendingConnection()) {
-                caller->deleteLater();
-                if (show_)
-                    show_();
-            }
+        listener_ = std::make_unique<ShowRequestListener>(socketPath_, [this] {
+            if (show_)
+                show_();
         });
-        server_->listen(socketPath_);
         return;
     }
     qint64 pid = 0;

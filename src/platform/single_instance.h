@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class ShowRequestListener;
 
 // One running game per program folder. The first start holds a lock in the
 // user's own runtime folder (see user_folders.h), where no other user can
@@ -33,7 +33,7 @@ private:
     QString lockPath_;
     QString socketPath_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<ShowRequestListener> listener_;
     std::function<void()> show_;
     Role role_ = Role::Undecided;
     QString problem_;

@@ -2,12 +2,6 @@
 
 #include "safe_file.h"
 
-#include <QHash>
-#include <QMediaDevices>
-#include <QAudioDevice>
-#include <QSoundEffect>
-#include <QThread>
-#include <QUrl>
 #include <QtEndian>
 #include <algorithm>
 
@@ -38,64 +32,4 @@ int waveDurationMs(const QString& path)
         at = body + qsizetype(size) + (size & 1);
     }
     return 0;
-}
-
-namespace {
-
-// Lives on the sound thread; keeps one effect per file.
-class SoundWorker final : public QObject {
-public:
-    void play(const QString& path)
-    {
-        if (current_)
-            current_->stop();
-        QSoundEffect*& effect = effects_[path];
-        if (!effect) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        current_ = effect;
-        effect->play();
-    }
-
-private:
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
-};
-
-class SystemSoundPlayer final : public SoundPlayer {
-public:
-    SystemSoundPlayer()
-    {
-        worker_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-        thread_.start();
-    }
-    ~SystemSoundPlayer() override
-    {
-        thread_.quit();
-        thread_.wait();
-    }
-    void start(const QString& path) override
-    {
-        QMetaObject::invokeMethod(worker_, [w = worker_, path] { w->play(path); }, Qt::QueuedConnection);
-    }
-
-private:
-    QThread thread_;
-    SoundWorker* worker_ = new SoundWorker;
-};
-
-class SilentSoundPlayer final : public SoundPlayer {
-public:
-    void start(const QString&) override {}
-};
-
-} // namespace
-
-std::unique_ptr<SoundPlayer> makeSystemSoundPlayer()
-{
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return std::make_unique<SilentSoundPlayer>();
-    return std::make_unique<SystemSoundPlayer>();
 }

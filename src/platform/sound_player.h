@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 // Plays wave files. A new sound replaces the one playing. Waiting for a sound
 // is the caller's part (it knows the sound's length), so that the wait can run
@@ -19,8 +18,3 @@ inline constexpr int kLongestSoundMs = 10'000;
 // really holds, at most kLongestSoundMs; 0 (silence) when the file is missing,
 // not a regular file or not a wave file whose header can be read.
 int waveDurationMs(const QString& path);
-
-// Sound through the machine's audio output, on a thread of its own so that a
-// busy user-interface thread never starves it. Without an audio output it
-// plays nothing.
-std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();

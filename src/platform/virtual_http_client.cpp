@@ -1,19 +1,5 @@
 #include "virtual_http_client.h"
 
-namespace {
-
-class AnsweredGet final : public PendingGet {
-public:
-    explicit AnsweredGet(HttpResponse response) : response_(std::move(response)) {}
-    bool finished() const override { return true; }
-    HttpResponse result() const override { return response_; }
-
-private:
-    HttpResponse response_;
-};
-
-} // namespace
-
 std::unique_ptr<PendingGet> VirtualHttpClient::start(const HttpRequest& request)
 {
     asked << request.url;

@@ -14,6 +14,9 @@ check() { if eval "$2"; then :; else echo "FAILED: $1"; failures=$((failures + 1
 
 "$script" install "$build_dir" "$prefix" >/dev/null
 check "the program is installed and runnable" '[ -x "$program/porun-atelier" ]'
+for module in libatelier_sound.so libatelier_network.so; do
+  check "the program folder has the module $module" '[ -s "$program/$module" ] && cmp -s "$build_dir/$module" "$program/$module"'
+done
 check "the data folder holds the pictures and sounds" '[ -s "$program/dat/back" ] && [ -s "$program/dat/porun1" ]'
 check "no save of the build folder is copied" '[ ! -e "$program/dat/book" ] && [ ! -e "$program/dat/keyword" ]'
 for size in 16 32 48 64 128 256; do

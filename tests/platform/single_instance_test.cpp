@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QSysInfo>
 #include <QThread>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,12 @@ TEST_F(SingleInstanceTest, ASecondStartAsksTheFirstToComeForward)
     ASSERT_EQ(first.role(), SingleInstance::Role::First);
     int shown = 0;
     first.onShowRequest([&] { ++shown; });
+    // Only the user may ask it.
+    const QString socket = first.lockPath().chopped(int(std::strlen(".lock"))) + QStringLiteral(".sock");
+    ASSERT_TRUE(QFileInfo::exists(socket));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(socket) & others, QFile::Permissions()) << socket.toStdString();
 
     SingleInstance second(program.path());
     EXPECT_EQ(second.role(), SingleInstance::Role::Second);

@@ -2,13 +2,17 @@
 # Installs the game from a build folder into a prefix, or removes it again.
 #   install.sh install BUILD_DIR PREFIX
 #   install.sh uninstall PREFIX
-# The program folder PREFIX/lib/porun-atelier holds the game and its data
-# folder; the menu entry and the icons go where the desktop looks for them.
+# The program folder PREFIX/lib/porun-atelier holds the game, its modules and
+# its data folder; the menu entry and the icons go where the desktop looks for
+# them.
 # The installed files are listed in the program folder, and the uninstall
 # removes exactly those: Porun's saves in the data folder stay.
 set -euo pipefail
 
 APP=porun-atelier
+# The modules the game loads from its own folder when it first plays a sound
+# or makes a request.
+MODULES=(libatelier_sound.so libatelier_network.so)
 
 program_dir() { echo "$1/lib/$APP"; }
 manifest() { echo "$(program_dir "$1")/.installed"; }
@@ -48,9 +52,12 @@ ENTRY
 do_install() {
   local build=$1 prefix=$2
   prefix=$(mkdir -p "$prefix" && cd "$prefix" && pwd)
-  local dir
+  local dir module
   dir=$(program_dir "$prefix")
   [ -x "$build/$APP" ] && [ -x "$build/porun-assets" ] || { echo "install.sh: no built game in $build" >&2; exit 1; }
+  for module in "${MODULES[@]}"; do
+    [ -f "$build/$module" ] || { echo "install.sh: no $module in $build" >&2; exit 1; }
+  done
   STAGE=$(mktemp -d)
   trap 'rm -rf "$STAGE"' EXIT
   local stage=$STAGE
@@ -62,6 +69,9 @@ do_install() {
   [ -f "$(manifest "$prefix")" ] && do_uninstall_files "$prefix"
   MANIFEST_NEW=$(mktemp)
   put "$build/$APP" "$dir/$APP" 755
+  for module in "${MODULES[@]}"; do
+    put "$build/$module" "$dir/$module" 644
+  done
   local file
   while IFS= read -r file; do
     put "$stage/$file" "$dir/$file" 644

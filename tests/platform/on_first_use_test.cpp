@@ -1,4 +1,6 @@
+#include "platform/http_on_first_use.h"
 #include "platform/sound_on_first_use.h"
+#include "platform/virtual_http_client.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -27,6 +29,24 @@ TEST(SoundOnFirstUse, MakesThePlayerAtTheFirstSoundOnlyAndPlaysEverySound)
     sound.start(QStringLiteral("dat/bang"));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(played, QStringList({QStringLiteral("dat/open"), QStringLiteral("dat/bang")}));
+}
+
+TEST(HttpOnFirstUse, MakesTheClientAtTheFirstRequestOnlyAndSendsEveryRequest)
+{
+    int made = 0;
+    QStringList asked;
+    HttpOnFirstUse http([&] {
+        ++made;
+        auto client = std::make_unique<VirtualHttpClient>();
+        client->answers[QStringLiteral("http://feeds.test/b")] = HttpResponse::answer(200, "b");
+        return client;
+    });
+    EXPECT_EQ(made, 0);
+    const auto a = http.start(HttpRequest{QStringLiteral("http://feeds.test/a")});
+    const auto b = http.start(HttpRequest{QStringLiteral("http://feeds.test/b")});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(a->result().error, HttpResponse::Error::Network);
+    EXPECT_EQ(b->result().body, "b");
 }
 
 } // namespace
