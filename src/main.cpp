@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const QString appDir = QCoreApplication::applicationDirPath();
     QGuiApplication::setDesktopFileName(QStringLiteral("porun-atelier"));
-    QApplication::setWindowIcon(LoadAppIcon(appDir));
     // A file size limit makes a write fail (and the save keep the last good
     // one) instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -51,6 +50,8 @@ int main(int argc, char* argv[])
 
     // The window comes up at once; the atelier is loaded into it after.
     AtelierProgram program(platform, appDir, ShowMainWindow);
+    // Reading the icon's pictures need not keep the window back.
+    QApplication::setWindowIcon(LoadAppIcon(appDir));
     Atelier& atelier = program.atelier;
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.

@@ -14,7 +14,6 @@ QIcon LoadAppIcon(const QString& appDir)
     for (int size : kWindowIconSizes) {
         const QString file =
             QStringLiteral("%1/icons/hicolor/%2x%2/apps/porun-atelier.png").arg(appDir).arg(size);
-        // Given its size, the icon keeps only the file's name until it is drawn.
         if (QFileInfo::exists(file))
             icon.addFile(file, QSize(size, size));
     }

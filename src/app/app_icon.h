@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-// The window's icon: the sizes painted beside the program in `icons/`, read
-// only when the window system asks for them. The largest size is left to
-// the desktop entry's theme icon: a window never shows its icon that big.
+// The window's icon: the sizes painted beside the program in `icons/`. The
+// largest is left to the desktop entry's theme icon: a window never shows
+// its icon that big, and every size given is decoded for the window.
 QIcon LoadAppIcon(const QString& appDir);
