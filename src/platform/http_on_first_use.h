@@ -1,17 +1,15 @@
 #pragma once
 
 #include "http_client.h"
-
-#include <functional>
+#include "made_on_first_use.h"
 
 // Sets up the real client when the first request is made, so that a start
 // that makes no request never loads the network libraries.
 class HttpOnFirstUse final : public HttpClient {
 public:
-    explicit HttpOnFirstUse(std::function<std::unique_ptr<HttpClient>()> make);
-    std::unique_ptr<PendingGet> start(const HttpRequest& request) override;
+    explicit HttpOnFirstUse(std::function<std::unique_ptr<HttpClient>()> make) : client_(std::move(make)) {}
+    std::unique_ptr<PendingGet> start(const HttpRequest& request) override { return client_.get().start(request); }
 
 private:
-    std::function<std::unique_ptr<HttpClient>()> make_;
-    std::unique_ptr<HttpClient> client_;
+    MadeOnFirstUse<HttpClient> client_;
 };

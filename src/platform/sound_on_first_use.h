@@ -1,18 +1,15 @@
 #pragma once
 
+#include "made_on_first_use.h"
 #include "sound_player.h"
-
-#include <functional>
-#include <memory>
 
 // Sets up the real player when the first sound is played, so that a start
 // that plays no sound never loads the machine's sound system.
 class SoundOnFirstUse final : public SoundPlayer {
 public:
-    explicit SoundOnFirstUse(std::function<std::unique_ptr<SoundPlayer>()> make);
-    void start(const QString& path) override;
+    explicit SoundOnFirstUse(std::function<std::unique_ptr<SoundPlayer>()> make) : player_(std::move(make)) {}
+    void start(const QString& path) override { player_.get().start(path); }
 
 private:
-    std::function<std::unique_ptr<SoundPlayer>()> make_;
-    std::unique_ptr<SoundPlayer> player_;
+    MadeOnFirstUse<SoundPlayer> player_;
 };
