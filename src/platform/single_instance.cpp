@@ -6,6 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,13 +23,13 @@ QString baseNameFor(const QString& appDir)
 
 SingleInstance::SingleInstance(const QString& appDir)
     : lockPath_(baseNameFor(appDir) + QStringLiteral(".lock")),
-      socketPath_(baseNameFor(appDir) + QStringLiteral(".sock")),
-      lock_(lockPath_)
+      socketPath_(baseNameFor(appDir) + QStringLiteral(".sock"))
 {
-    // Only a dead owner makes a lock stale, however long the game has run.
-    lock_.setStaleLockTime(0);
     QDir().mkpath(QFileInfo(lockPath_).absolutePath());
-    if (lock_.tryLock(0)) {
+    // An advisory lock on the file: the system lets it go when the run
+    // ends, however it ends, so a crashed run never keeps the next out.
+    lockFile_ = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFile_ >= 0 && ::flock(lockFile_, LOCK_EX | LOCK_NB) == 0) {
         role_ = Role::First;
         listener_ = std::make_unique<ShowRequestListener>(socketPath_, [this] {
             if (show_)
@@ -33,10 +37,7 @@ SingleInstance::SingleInstance(const QString& appDir)
         });
         return;
     }
-    qint64 pid = 0;
-    QString host, application;
-    const bool heldByAGame = lock_.error() == QLockFile::LockFailedError && QFileInfo(lockPath_).isFile()
-                             && lock_.getLockInfo(&pid, &host, &application);
+    const bool heldByAGame = lockFile_ >= 0 && errno == EWOULDBLOCK;
     if (askToShow(socketPath_) || heldByAGame) {
         role_ = Role::Second;
         return;
@@ -47,6 +48,10 @@ SingleInstance::SingleInstance(const QString& appDir)
         problem_ += QStringLiteral("\r\n%1").arg(inTheWay.problem.reason);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (lockFile_ >= 0)
+        ::close(lockFile_);
+}
 
 void SingleInstance::onShowRequest(std::function<void()> show) { show_ = std::move(show); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,8 +9,8 @@ class ShowRequestListener;
 // One running game per program folder. The first start holds a lock in the
 // user's own runtime folder (see user_folders.h), where no other user can
 // leave a file in its way, and listens there for later starts; a later start
-// asks it to come to the front and ends. A lock left by a crashed run is
-// taken over.
+// asks it to come to the front and ends. The lock ends with the run that
+// holds it, also when it crashes.
 class SingleInstance {
 public:
     enum class Role {
@@ -22,6 +21,8 @@ public:
 
     explicit SingleInstance(const QString& appDir);
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     Role role() const { return role_; }
     const QString& problem() const { return problem_; }
@@ -32,7 +33,7 @@ public:
 private:
     QString lockPath_;
     QString socketPath_;
-    QLockFile lock_;
+    int lockFile_ = -1;
     std::unique_ptr<ShowRequestListener> listener_;
     std::function<void()> show_;
     Role role_ = Role::Undecided;

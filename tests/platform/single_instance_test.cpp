@@ -90,20 +90,15 @@ TEST_F(SingleInstanceTest, ASecondStartAsksTheFirstToComeForward)
 TEST_F(SingleInstanceTest, LocksLeftBehindDoNotStopTheStart)
 {
     const QString host = QSysInfo::machineHostName();
-    // The lock of a run that was killed: its process is gone.
-    QString lockPath;
-    {
-        SingleInstance probe(program.path());
-        lockPath = probe.lockPath();
+    // A run that ended without letting go of anything, as the game ends.
+    const pid_t ended = fork();
+    if (ended == 0) {
+        SingleInstance run(program.path());
+        _exit(run.role() == SingleInstance::Role::First ? 0 : 1);
     }
-    const pid_t gone = fork();
-    if (gone == 0)
-        _exit(0);
-    waitpid(gone, nullptr, 0);
-    QFile stale(lockPath);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(gone) + "\nporun-atelier\n" + host.toUtf8() + "\n");
-    stale.close();
+    int status = -1;
+    waitpid(ended, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     // A lock of the same name that another user left in the shared
     // temporary folder, held by a process that runs (pid 1).
     const QByteArray hash = QCryptographicHash::hash(program.path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
