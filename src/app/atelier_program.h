@@ -5,7 +5,7 @@
 
 // One running program: the atelier with its timers wired to their ticks, and
 // its main window, installed as the atelier's screen. `beforeControls` runs
-// on the bare window before its controls are made.
+// on the bare window before its views and controls are made.
 class AtelierProgram {
 public:
     AtelierProgram(Platform& platform, const QString& appDir,

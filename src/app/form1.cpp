@@ -53,13 +53,15 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(kNormalSize);
 
-    main = new RoomView(atelier, this);
-    main->setGeometry(0, 0, 780, 600);
-    room_edge = new RoomEdge(atelier.room.main, this);
-    room_edge->setGeometry(780, 0, kNormalSize.width() - 780, 600);
     atelier.setScreen(this);
     if (beforeControls)
         beforeControls(atelier, *this);
+    main = new RoomView(atelier, this);
+    main->setGeometry(0, 0, 780, 600);
+    main->show();
+    room_edge = new RoomEdge(atelier.room.main, this);
+    room_edge->setGeometry(780, 0, kNormalSize.width() - 780, 600);
+    room_edge->show();
     main_porun = new SurfaceView(atelier.closeup.main_porun, main);
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);

@@ -22,9 +22,9 @@ class SurfaceView;
 // screen while it lives.
 class Form1 final : public QWidget, public Screen {
 public:
-    // The window with its room picture and the strip beside it becomes the
-    // atelier's screen; `beforeControls` runs on it then (the game shows it
-    // there, so that it is up at once), and the controls follow.
+    // The bare window becomes the atelier's screen; `beforeControls` runs on
+    // it then (the game shows it there, so that it is up at once), and the
+    // room picture, the strip beside it and the controls follow.
     explicit Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& beforeControls = {});
     ~Form1() override;
 
