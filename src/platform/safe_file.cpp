@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -369,13 +369,34 @@ QString temporaryNameFor(const QString& target, const QString& unique)
     return info.absolutePath() + QStringLiteral("/.%1.%2-%3.tmp").arg(info.fileName()).arg(::getpid()).arg(unique);
 }
 
+namespace {
+
+// The process that wrote a file of a name `temporaryNameFor` made
+// (".<file>.<pid>-<unique>.tmp", the unique part without dots), or 0.
+pid_t writerOf(QStringView name)
+{
+    const QStringView tmp = u".tmp";
+    if (!name.startsWith(u'.') || !name.endsWith(tmp))
+        return 0;
+    const QStringView middle = name.mid(1, name.size() - 1 - tmp.size());
+    const qsizetype dot = middle.lastIndexOf(u'.');
+    const QStringView tail = middle.mid(dot + 1);
+    const qsizetype dash = tail.indexOf(u'-');
+    if (dot < 1 || dash < 1 || dash == tail.size() - 1)
+        return 0;
+    const QStringView digits = tail.left(dash);
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    return pid_t(digits.toLongLong());
+}
+
+} // namespace
+
 void removeLeftovers(const QString& folder)
 {
-    static const QRegularExpression written(QStringLiteral("^\\..+\\.(\\d+)-[^.]+\\.tmp$"));
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = written.match(name);
-        const pid_t writer = match.hasMatch() ? pid_t(match.captured(1).toLongLong()) : 0;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const pid_t writer = writerOf(name);
         if (writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH)
             QFile::remove(dir.filePath(name));
     }

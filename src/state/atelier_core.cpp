@@ -16,6 +16,9 @@ QString AtelierCore::dataPath(const QString& name) const
     const QString exact = DataDir + name;
     if (QFileInfo::exists(exact))
         return exact;
-    const QStringList matches = QDir(DataDir).entryList({name}, QDir::Files | QDir::Hidden, QDir::NoSort);
-    return matches.isEmpty() ? exact : DataDir + matches.first();
+    // The name as it is, in any case; a name is never a pattern.
+    for (const QString& file : QDir(DataDir).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return DataDir + file;
+    return exact;
 }

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -231,3 +232,37 @@ TEST(SafeFile, ACopyKeepsTheContentTheSourceHadWhenStaged)
 }
 
 } // namespace
+
+TEST(SafeFile, OnlyFilesOfWritersThatAreGoneAreLeftovers)
+{
+    QTemporaryDir folder;
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QString target = folder.filePath(QStringLiteral("book"));
+    const QString goneWriter = QString::number(gone);
+    struct Case {
+        QString name;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {QFileInfo(safefile::temporaryNameFor(target, QStringLiteral("a1"))).fileName(), false}, // this run's
+        {QStringLiteral(".book.%1-a1.tmp").arg(goneWriter), true},
+        {QStringLiteral(".st.ini.%1-x-y.tmp").arg(goneWriter), true},
+        {QStringLiteral(".book.1-a1.tmp"), false}, // a running process
+        {QStringLiteral("book.%1-a1.tmp").arg(goneWriter), false},
+        {QStringLiteral(".%1-a1.tmp").arg(goneWriter), false},
+        {QStringLiteral(".book.%1-.tmp").arg(goneWriter), false},
+        {QStringLiteral(".book.%1-a.b.tmp").arg(goneWriter), false},
+        {QStringLiteral(".book.+%1-a1.tmp").arg(goneWriter), false},
+        {QStringLiteral(".book.%1-a1.tmp.old").arg(goneWriter), false},
+    };
+    for (const Case& c : cases) {
+        QFile file(folder.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.name.toStdString();
+    }
+    safefile::removeLeftovers(folder.path());
+    for (const Case& c : cases)
+        EXPECT_NE(QFileInfo::exists(folder.filePath(c.name)), c.leftover) << c.name.toStdString();
+}

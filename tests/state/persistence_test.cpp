@@ -31,6 +31,22 @@ protected:
     AtelierHarness h;
 };
 
+TEST_F(Persistence, DataFilesAreFoundInAnyCaseButNeverByPattern)
+{
+    Atelier& a = h.create();
+    const QString folder = a.DataDir;
+    QFile book(folder + QStringLiteral("Book"));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    for (const Case& c : {Case{"Book", folder + QStringLiteral("Book")}, Case{"BOOK", folder + QStringLiteral("Book")},
+                          Case{"B*", folder + QStringLiteral("B*")}, Case{"Boo?", folder + QStringLiteral("Boo?")},
+                          Case{"[Bb]ook", folder + QStringLiteral("[Bb]ook")}})
+        EXPECT_EQ(a.dataPath(QString::fromLatin1(c.name)), c.path) << c.name;
+}
+
 TEST_F(Persistence, FreshAtelierHasTheDefaultsAndItsFiles)
 {
     const GameState& g = loaded().g;
