@@ -47,7 +47,7 @@ struct Program {
 };
 
 struct Options {
-    int rounds = 5;
+    int rounds = 9; // the medians of fewer rounds move more from run to run
     int settleMs = 3000;
     bool fresh = false;
     fs::path build = ATELIER_BUILD_DIR;
