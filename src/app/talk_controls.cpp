@@ -151,7 +151,9 @@ TalkPanelOfWidgets::TalkPanelOfWidgets(Atelier& a, TalkControls& controls, QWidg
     };
     for (size_t i = 0; i < controls.cmd_Question.size(); ++i)
         panel.cmd_Question[i] = wrap(controls.cmd_Question[i]);
-    auto box = std::make_unique<TalkBox>(controls.txt_Talk, [&a, window, room, ok = controls.cmd_TalkOK] { return makeTalkBox(a, window, room, ok); });
+    auto box = std::make_unique<TalkBox>(controls.txt_Talk, [&a, window, room, ok = controls.cmd_TalkOK] {
+        return makeTalkBox(a, window, room, ok);
+    });
     panel.txt_Talk = box.get();
     owned_.push_back(std::move(box));
     panel.cmd_TalkOK = wrap(controls.cmd_TalkOK);
