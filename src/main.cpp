@@ -1,5 +1,7 @@
 #include "app/app_icon.h"
 #include "app/atelier_program.h"
+#include "app/atelier_tray.h"
+#include "app/desktop_companion.h"
 #include "app/main_window.h"
 #include "app/quit_signals.h"
 #include "app/startup.h"
@@ -64,6 +66,10 @@ int main(int argc, char* argv[])
     });
     if (!StartUp(atelier))
         return 1;
+    // The conversation log, the homecoming notice and, where the desktop
+    // has a tray or gets one later, the tray icon.
+    DesktopCompanion companion(atelier, program.form);
+    TrayWhenAvailable tray(atelier, program.form, companion);
     instance.onShowRequest([&program] {
         program.form.showNormal();
         program.form.raise();

@@ -3,8 +3,9 @@
 #include <QPoint>
 #include <QString>
 
-// The moments of a run that a developer tool (the life simulator) follows.
-// The game itself installs no watcher; every call is optional.
+// The moments of a run that a developer tool (the life simulator) or the
+// game's desktop companion (tray, notices, conversation log) follows; every
+// call is optional.
 class AtelierWatcher {
 public:
     virtual ~AtelierWatcher() = default;
@@ -29,4 +30,6 @@ public:
     virtual void said(const QString& /*text*/, int /*eyeFace*/, int /*mouthFace*/) {}
     // A diary entry was appended to the diary file.
     virtual void diaryWritten(const QString& /*entry*/) {}
+    // A conversation with the user has ended.
+    virtual void talkEnded() {}
 };

@@ -7,6 +7,7 @@
 #include "news_talk.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "state/atelier_watcher.h"
 #include "state/mood.h"
 #include "small_talk.h"
 #include "status_report.h"
@@ -134,4 +135,6 @@ void Talk_end(Atelier& a)
     t.act_timer->setEnabled(a.talk.SavedActTimer);
     t.move_timer->setEnabled(a.talk.SavedMoveTimer);
     a.talk.Open = false;
+    if (a.watcher)
+        a.watcher->talkEnded();
 }
