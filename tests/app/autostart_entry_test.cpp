@@ -1,5 +1,7 @@
 #include "app/autostart_entry.h"
 
+#include "support/environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,30 +16,6 @@ QString textOf(const QString& path)
     return QString::fromUtf8(f.readAll());
 }
 
-// Sets an environment variable for the length of a scope.
-class EnvironmentSetting {
-public:
-    EnvironmentSetting(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentSetting()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-
 TEST(Autostart, TheSwitchWritesAndRemovesTheEntryOfTheRunningProgram)
 {
     struct Case {
@@ -51,7 +29,7 @@ TEST(Autostart, TheSwitchWritesAndRemovesTheEntryOfTheRunningProgram)
         {"/opt/a\"b`c$d\\e%f/porun-atelier", "Exec=\"/opt/a\\\\\"b\\\\`c\\\\$d\\\\\\\\e%%f/porun-atelier\""},
     };
     QTemporaryDir config;
-    const EnvironmentSetting xdg("XDG_CONFIG_HOME", config.path().toUtf8());
+    const Environment xdg("XDG_CONFIG_HOME", config.path());
     const QString entry = config.filePath(QStringLiteral("autostart/porun-atelier.desktop"));
     EXPECT_EQ(autostart::entryPath(), entry);
     for (const Case& c : cases) {
@@ -75,8 +53,8 @@ TEST(Autostart, TheSwitchWritesAndRemovesTheEntryOfTheRunningProgram)
 TEST(Autostart, WithoutXdgConfigHomeTheEntryGoesToTheHomesConfigFolder)
 {
     QTemporaryDir home;
-    const EnvironmentSetting noXdg("XDG_CONFIG_HOME", QByteArray());
-    const EnvironmentSetting homeSet("HOME", home.path().toUtf8());
+    const Environment noXdg("XDG_CONFIG_HOME", QString());
+    const Environment homeSet("HOME", home.path());
     ASSERT_FALSE(autostart::switchOn(QStringLiteral("/usr/games/porun-atelier")));
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral(".config/autostart/porun-atelier.desktop"))));
 }

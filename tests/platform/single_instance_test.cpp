@@ -1,5 +1,7 @@
 #include "platform/single_instance.h"
 
+#include "support/environment.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,30 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Sets (or, given an empty value, unsets) an environment variable while it lives.
-class Environment {
-public:
-    Environment(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, QFile::encodeName(value));
-    }
-    ~Environment()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
