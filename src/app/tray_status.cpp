@@ -76,6 +76,8 @@ QString TrayStatusText(const Atelier& a)
         return QString::fromUtf8(kTalking);
     if (g.Inroom == 0)
         return outingText(g, a.Now());
+    // Lying or lazing on the bed he may doze off; sleep and naps have words
+    // of their own.
     if (IsDozing(g) && g.Act_no != SleepInBed && g.Act_no != NapOnBed)
         return QString::fromUtf8(kDozing);
     const bool known = g.Act_no >= 0 && g.Act_no < kActNumbers;
