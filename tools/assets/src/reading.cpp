@@ -70,7 +70,7 @@ void outstretchedLegs(QPainter& p, int frame)
         leg(hipL, QPointF(622, 392), false, 0);
         break;
     }
-    celFill(p, roundRectPath(QRectF(596, 326, 32, 20), 6), tone::shorts, 2, 1.1);
+    celFill(p, roundRectPath(QRectF(596, 326, 32, 20), 6), tone::trousers, 2, 1.1);
 }
 
 void readingUp(QPainter& p, int genre, bool turning, int legFrame)
