@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace porun::assets;
@@ -55,7 +56,7 @@ Part partOf(TouchRegion region, const Body& b)
     const Colours skin = of(tone::skin);
     switch (region) {
     case TouchRegion::HairTuft: return {of(tone::ahoge), 0.1};
-    case TouchRegion::Eyes: return {Colours{ink::white, ink::eyeDark} + of(tone::iris), 0.3};
+    case TouchRegion::Eyes: return {Colours{ink::white, ink::eyeDark} + of(tone::iris), 0.25};
     case TouchRegion::Head: return {hair, 0.5};
     case TouchRegion::SideLocks: return {hair, 0.3};
     case TouchRegion::Cheeks: return {skin + Colours{ink::blush}, 0.9};
@@ -111,19 +112,26 @@ TEST(CloseUpTouch, EveryRegionShowsThePartItIsNamedAfter)
     }
 }
 
-// The antenna answers only on its own spot, so no strand of it may stray
-// to where a click gets another answer.
-TEST(CloseUpTouch, TheAntennaLiesWhollyOnItsOwnSpot)
+// The antenna and the eyes answer only on their own spots, so no strand of
+// the one and no part of the iris may stray to where a click gets another
+// answer.
+TEST(CloseUpTouch, TheAntennaAndTheEyesLieWhollyOnTheirSpots)
 {
-    for (const Body& b : kBodies) {
-        SCOPED_TRACE(b.name);
-        const QImage body = dat::picture(b.name);
-        ASSERT_FALSE(body.isNull());
-        int astray = 0;
-        for (int y = 0; y < body.height(); ++y)
-            for (int x = 0; x < body.width(); ++x)
-                astray += isOneOf(body.pixel(x, y), of(tone::ahoge)) &&
-                          RegionAt(x, y, b.outfit, b.hairstyle, b.bathing) != TouchRegion::HairTuft;
-        EXPECT_EQ(astray, 0);
-    }
+    struct Spot {
+        TouchRegion region;
+        Colours colours;
+    };
+    const Spot spots[] = {{TouchRegion::HairTuft, of(tone::ahoge)}, {TouchRegion::Eyes, of(tone::iris)}};
+    for (const Body& b : kBodies)
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(std::string(b.name) + " region " + std::to_string(int(spot.region)));
+            const QImage body = dat::picture(b.name);
+            ASSERT_FALSE(body.isNull());
+            int astray = 0;
+            for (int y = 0; y < body.height(); ++y)
+                for (int x = 0; x < body.width(); ++x)
+                    astray += isOneOf(body.pixel(x, y), spot.colours) &&
+                              RegionAt(x, y, b.outfit, b.hairstyle, b.bathing) != spot.region;
+            EXPECT_EQ(astray, 0);
+        }
 }

@@ -9,6 +9,10 @@ constexpr double kCx = 178.5;  // the face's centre line
 // Everything that changes with the expression stays inside the eye, blush
 // and mouth rectangles, so pasting a frame never leaves a trace of another.
 constexpr double kEyeY = 222;  // the eyes' centre height
+// Each eye is centred on the spot where a poke in it is answered, and drawn
+// narrower than tall so that it stays inside the eye strip.
+constexpr double kEyeSpread = 36;  // from the centre line to each eye's centre
+constexpr double kEyeScaleX = 0.7, kEyeScaleY = 1.0;
 constexpr double kLine = 2.6;  // outline width at this size
 
 const Tone& hairTone(const BustPose& pose)
@@ -217,7 +221,7 @@ void drawEar(QPainter& p, double s)
 void drawBrow(QPainter& p, double s, int band)
 {
     // s = -1 the viewer's left eye, +1 the right; inner end near the centre line.
-    const double inner = kCx + s * 14, outer = kCx + s * 50;
+    const double inner = kCx + s * (kEyeSpread - 15), outer = kCx + s * (kEyeSpread + 15);
     double innerY = 202, outerY = 200;
     if (band == 1) {
         innerY = 198;
@@ -441,7 +445,11 @@ void drawBust(QPainter& p, const BustPose& pose)
     p.restore();
     for (double s : {-1.0, 1.0}) {
         drawBrow(p, s, pose.eyeBand);
-        drawEyeFrame(p, QPointF(kCx + s * 29, kEyeY), s, pose.eyeBand, pose.eyeFrame);
+        p.save();
+        p.translate(kCx + s * kEyeSpread, kEyeY);
+        p.scale(kEyeScaleX, kEyeScaleY);
+        drawEyeFrame(p, QPointF(0, 0), s, pose.eyeBand, pose.eyeFrame);
+        p.restore();
     }
     strokeLine(p, QPointF(kCx + 2, 258), QPointF(kCx - 2, 263), tone::skin.shade.darker(120), 2.2);
     if (pose.blush)
