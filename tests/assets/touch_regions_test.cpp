@@ -2,16 +2,16 @@
 // each region the touch table gives, on every body it applies to, shows the
 // colours of the part it is named after.
 #include "dat_folder.h"
-#include "palette.h"
+#include "part_colours.h"
 #include "talk/touch.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <vector>
 
 using namespace porun::assets;
+using namespace part_colours;
 
 namespace {
 
@@ -27,19 +27,6 @@ constexpr Body kBodies[] = {
     {"porun1", 0, 0, false}, {"porun4", 0, 1, false}, {"porun6", 0, 5, false}, {"porun2", 1, 0, false},
     {"porun3", 1, 1, false}, {"porun7", 1, 5, false}, {"porun5", 1, 1, true},
 };
-
-using Colours = std::vector<QColor>;
-
-Colours operator+(Colours a, const Colours& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Colours of(const Tone& t)
-{
-    return {t.base, t.shade, t.light};
-}
 
 // The part a region is named after, as its colours, and the least share of
 // the region's pixels that must be of them; no colours for a region that
@@ -72,14 +59,6 @@ Part partOf(TouchRegion region, const Body& b)
     case TouchRegion::Elsewhere: return {};
     }
     return {};
-}
-
-bool isOneOf(QRgb c, const Colours& colours)
-{
-    for (const QColor& k : colours)
-        if ((c & 0xFFFFFFu) == (k.rgb() & 0xFFFFFFu))
-            return true;
-    return false;
 }
 
 struct Count {
