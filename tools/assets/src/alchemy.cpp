@@ -41,8 +41,8 @@ void mat(QPainter& p)
 
 void handsOnTable(QPainter& p, double spread = 15, double y = 506)
 {
-    celFill(p, ellipsePath(QPointF(kCircle.x() - spread, y), 3.4, 3), tone::steel, 0.8, 0.9);
-    celFill(p, ellipsePath(QPointF(kCircle.x() + spread, y), 3.4, 3), tone::skin, 0.8, 0.9);
+    for (double s : {-1.0, 1.0})
+        celFill(p, ellipsePath(QPointF(kCircle.x() + s * spread, y), 3.4, 3), tone::glove, 0.8, 0.9);
 }
 
 // ---- the figure ---------------------------------------------------------
@@ -173,8 +173,9 @@ QImage holdingUp(Studio& s, const std::function<void(QPainter&)>& thing, QSize t
             q.scale(scale, scale);
             thing(q);
             q.restore();
-            celFill(q, ellipsePath(QPointF(285 - shown.width() / 2, 500 - shown.height() * 0.4), 3.3, 3.3), tone::steel, 0.8, 0.9);
-            celFill(q, ellipsePath(QPointF(285 + shown.width() / 2, 500 - shown.height() * 0.4), 3.3, 3.3), tone::skin, 0.8, 0.9);
+            for (double s : {-1.0, 1.0})
+                celFill(q, ellipsePath(QPointF(285 + s * shown.width() / 2, 500 - shown.height() * 0.4), 3.3, 3.3), tone::glove,
+                        0.8, 0.9);
             sparkle(q, QPointF(262, 420), 4);
             sparkle(q, QPointF(310, 430), 3);
         });

@@ -192,10 +192,10 @@ void stretching(QPainter& p, int frame)
 {
     const QPointF hip(563, 372);
     // Crossed legs stay still; the upper body moves.
-    celFill(p, ellipsePath(hip + QPointF(-9, 6), 13, 6), tone::shorts, 2, 1.1);
-    celFill(p, ellipsePath(hip + QPointF(9, 6), 13, 6), tone::shorts, 2, 1.1);
+    celFill(p, ellipsePath(hip + QPointF(-9, 6), 13, 6), tone::trousers, 2, 1.1);
+    celFill(p, ellipsePath(hip + QPointF(9, 6), 13, 6), tone::trousers, 2, 1.1);
     celFill(p, ellipsePath(hip + QPointF(-16, 10), 4, 3), tone::sock, 1, 1);
-    celFill(p, ellipsePath(hip + QPointF(16, 10), 4, 3), tone::steel, 1, 1);
+    celFill(p, ellipsePath(hip + QPointF(16, 10), 4, 3), tone::sock, 1, 1);
     ChibiPose pose = indoors();
     pose.showLegs = false;
     double lean = 0;

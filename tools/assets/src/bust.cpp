@@ -9,13 +9,15 @@ constexpr double kCx = 178.5;  // the face's centre line
 // Everything that changes with the expression stays inside the eye, blush
 // and mouth rectangles, so pasting a frame never leaves a trace of another.
 constexpr double kEyeY = 222;  // the eyes' centre height
+// Each eye is centred on the spot where a poke in it is answered, and drawn
+// narrower than tall so that it stays inside the eye strip.
+constexpr double kEyeSpread = 36;  // from the centre line to each eye's centre
+constexpr double kEyeScaleX = 0.7, kEyeScaleY = 1.0;
 constexpr double kLine = 2.6;  // outline width at this size
-
-const Tone wetHair{{204, 96, 50}, {160, 62, 40}, {236, 150, 96}};
 
 const Tone& hairTone(const BustPose& pose)
 {
-    return pose.outfit == BustOutfit::Bath ? wetHair : tone::hair;
+    return pose.outfit == BustOutfit::Bath ? tone::wetHair : tone::hair;
 }
 
 // ---- hair behind the head and body -----------------------------------------
@@ -49,18 +51,6 @@ void drawBackHair(QPainter& p, const BustPose& pose)
 
 // ---- body -------------------------------------------------------------
 
-void drawMetalUpperArm(QPainter& p, QPointF shoulder, QPointF elbow, double w)
-{
-    celFill(p, taperPath(shoulder, elbow, w, w * 0.85), tone::steel, 6, kLine);
-    strokeLine(p, shoulder + QPointF(-w * 0.18, 18), elbow + QPointF(-w * 0.15, -10), tone::steel.light, 3);
-    for (double t : {0.4, 0.7})
-        strokeLine(p, shoulder + (elbow - shoulder) * t + QPointF(-w / 2 + 3, 0),
-                   shoulder + (elbow - shoulder) * t + QPointF(w / 2 - 3, 0), tone::steel.shade, 2);
-    celFill(p, ellipsePath(elbow, w * 0.45, w * 0.4), tone::brass, 3, kLine);
-    for (double a : {-1.0, 1.0})
-        fillPath(p, ellipsePath(shoulder + (elbow - shoulder) * 0.55 + QPointF(a * w * 0.28, 0), 2, 2), tone::brass.light);
-}
-
 void drawNeck(QPainter& p)
 {
     QPainterPath neck = roundRectPath(QRectF(kCx - 24, 318, 48, 80), 12);
@@ -68,13 +58,21 @@ void drawNeck(QPainter& p)
     fillPath(p, roundRectPath(QRectF(kCx - 22, 322, 44, 22), 10), tone::skin.shade);
 }
 
+// The shirt's long sleeves, alike on both arms: the mechanical arm on the
+// viewer's left is covered as the other one is. Each arm hangs where a click
+// on it is answered.
+void drawShirtArm(QPainter& p, double s)
+{
+    const auto at = [s](double x, double y) { return QPointF(kCx + s * (kCx - x), y); };
+    celFill(p, taperPath(at(92, 430), at(56, 620), 60, 52), tone::shirt, 7, kLine);
+    strokeLine(p, at(82, 480), at(66, 560), tone::shirt.shade, 2);
+    strokeLine(p, at(92, 500), at(84, 590), tone::shirt.shade, 2);
+}
+
 void drawIndoorBody(QPainter& p)
 {
-    // Metal arm on the viewer's left, his own arm on the right.
-    drawMetalUpperArm(p, QPointF(92, 420), QPointF(78, 560), 40);
-    celFill(p, taperPath(QPointF(266, 420), QPointF(282, 560), 40, 34), tone::skin, 6, kLine);
-    celFill(p, taperPath(QPointF(78, 560), QPointF(76, 640), 34, 32), tone::steel, 5, kLine);
-    celFill(p, taperPath(QPointF(282, 560), QPointF(286, 640), 34, 32), tone::skin, 5, kLine);
+    for (double s : {-1.0, 1.0})
+        drawShirtArm(p, s);
     QPainterPath blouse;
     blouse.moveTo(kCx - 30, 380);
     blouse.cubicTo(120, 382, 96, 392, 96, 440);
@@ -138,28 +136,53 @@ void drawCoatBody(QPainter& p)
     for (double s : {-1.0, 1.0})
         celFill(p, polygonPath({{kCx, 396}, {kCx + s * 26, 384}, {kCx + s * 28, 410}}), tone::ribbon, 3, kLine);
     celFill(p, ellipsePath(QPointF(kCx, 397), 7, 6), tone::ribbon, 2, kLine);
+    // The clasp that holds the coat shut across his chest: a bar between two bosses.
+    celFill(p, roundRectPath(QRectF(kCx - 24, 419, 48, 14), 5), tone::clasp, 3, kLine);
+    for (double s : {-1.0, 1.0}) {
+        celFill(p, ellipsePath(QPointF(kCx + s * 20, 426), 12, 12), tone::clasp, 3, kLine);
+        fillPath(p, ellipsePath(QPointF(kCx + s * 20 - 3, 422), 3.5, 3.5), tone::clasp.light);
+    }
+}
+
+// The mechanical arm from its brass shoulder socket, bent up out of the
+// water with the fist by his shoulder, where a click on it is answered in
+// the bath. Drawn before the water, which hides the elbow.
+void drawRaisedMetalArm(QPainter& p)
+{
+    celFill(p, taperPath(QPointF(80, 430), QPointF(104, 530), 36, 32), tone::steel, 5, kLine);
+    celFill(p, ellipsePath(QPointF(82, 420), 22, 24), tone::steel, 4, kLine);
+    celFill(p, ellipsePath(QPointF(82, 420), 12, 12), tone::brass, 3, 2);
+    celFill(p, taperPath(QPointF(116, 530), QPointF(112, 426), 40, 34), tone::steel, 5, kLine);
+    strokeLine(p, QPointF(106, 492), QPointF(104, 434), tone::steel.light, 3);
+    for (double y : {468.0, 446.0})
+        strokeLine(p, QPointF(100, y), QPointF(126, y - 2), tone::steel.shade, 2);
+    celFill(p, roundRectPath(QRectF(92, 418, 40, 14), 5), tone::brass, 3, kLine);
+    celFill(p, roundRectPath(QRectF(93, 386, 38, 34), 10), tone::steel, 4, kLine);
+    for (double x : {104.0, 112.0, 120.0})
+        strokeLine(p, QPointF(x, 392), QPointF(x, 404), tone::steel.shade, 2);
 }
 
 void drawBathBody(QPainter& p)
 {
-    // Bare shoulders, the brass socket of the metal arm, water and the tub rim.
+    // Bare shoulders and chest, the metal arm, water and the tub rim.
     QPainterPath shoulders;
     shoulders.moveTo(kCx - 34, 380);
     shoulders.cubicTo(100, 384, 70, 400, 62, 460);
+    shoulders.lineTo(70, 520);
+    shoulders.lineTo(290, 520);
     shoulders.lineTo(296, 460);
     shoulders.cubicTo(288, 400, 258, 384, kCx + 34, 380);
     shoulders.closeSubpath();
     celFill(p, shoulders, tone::skin, 6, kLine);
     strokeLine(p, QPointF(kCx - 40, 420), QPointF(kCx - 14, 428), tone::skin.shade, 2);
     strokeLine(p, QPointF(kCx + 40, 420), QPointF(kCx + 14, 428), tone::skin.shade, 2);
-    celFill(p, ellipsePath(QPointF(82, 420), 22, 24), tone::steel, 4, kLine);
-    celFill(p, ellipsePath(QPointF(82, 420), 12, 12), tone::brass, 3, 2);
+    drawRaisedMetalArm(p);
     // Water with ripples and bubbles.
-    const QPainterPath water = roundRectPath(QRectF(14, 448, 332, 112), 30);
+    const QPainterPath water = roundRectPath(QRectF(14, 496, 332, 64), 24);
     celFill(p, water, {{176, 216, 236}, {140, 186, 214}, {220, 240, 250}}, 6, kLine);
     for (int i = 0; i < 4; ++i)
-        strokeLine(p, QPointF(40 + i * 70, 462 + (i % 2) * 8), QPointF(80 + i * 70, 462 + (i % 2) * 8), QColor(236, 248, 252), 3);
-    for (const QPointF c : {QPointF(60, 452), QPointF(84, 444), QPointF(280, 450), QPointF(302, 440), QPointF(262, 440)})
+        strokeLine(p, QPointF(40 + i * 70, 510 + (i % 2) * 8), QPointF(80 + i * 70, 510 + (i % 2) * 8), QColor(236, 248, 252), 3);
+    for (const QPointF c : {QPointF(60, 500), QPointF(84, 492), QPointF(280, 498), QPointF(302, 488), QPointF(262, 488)})
         celFill(p, ellipsePath(c, 10, 9), {{248, 252, 255}, {214, 230, 242}, {255, 255, 255}}, 2, 2);
     celFill(p, roundRectPath(QRectF(4, 540, 352, 60), 14), tone::woodPale, 6, kLine);
     strokeLine(p, QPointF(20, 556), QPointF(340, 556), tone::woodPale.light, 3);
@@ -198,7 +221,7 @@ void drawEar(QPainter& p, double s)
 void drawBrow(QPainter& p, double s, int band)
 {
     // s = -1 the viewer's left eye, +1 the right; inner end near the centre line.
-    const double inner = kCx + s * 14, outer = kCx + s * 50;
+    const double inner = kCx + s * (kEyeSpread - 15), outer = kCx + s * (kEyeSpread + 15);
     double innerY = 202, outerY = 200;
     if (band == 1) {
         innerY = 198;
@@ -334,6 +357,21 @@ QPainterPath fringePath()
     return cap;
 }
 
+// The antenna: one stubborn tuft springing from the crown and curling
+// forward over the fringe, on the spot where he answers for it.
+void drawAntenna(QPainter& p)
+{
+    QPainterPath tuft;
+    tuft.moveTo(160, 141);
+    tuft.cubicTo(172, 110, 152, 84, 130, 86);
+    tuft.cubicTo(118, 87, 112, 96, 113, 112);
+    tuft.cubicTo(118, 103, 124, 101, 130, 103);
+    tuft.cubicTo(140, 106, 144, 122, 150, 141);
+    tuft.closeSubpath();
+    celFill(p, tuft, tone::ahoge, 3, kLine);
+    strokeLine(p, QPointF(160, 124), QPointF(150, 100), tone::ahoge.light, 3);
+}
+
 void drawFrontHair(QPainter& p, const BustPose& pose)
 {
     const Tone& h = hairTone(pose);
@@ -354,33 +392,31 @@ void drawFrontHair(QPainter& p, const BustPose& pose)
         lock.closeSubpath();
         celFill(p, lock, h, 4, kLine);
     }
-    // The antenna: one stubborn tuft.
-    QPainterPath tuft;
-    tuft.moveTo(kCx - 8, 64);
-    tuft.cubicTo(kCx - 10, 20, kCx + 30, 4, kCx + 44, 24);
-    tuft.cubicTo(kCx + 30, 16, kCx + 8, 26, kCx + 10, 64);
-    tuft.closeSubpath();
-    celFill(p, tuft, h, 3, kLine);
+    drawAntenna(p);
     if (pose.hair == Hairdo::Ponytail)
         celFill(p, ellipsePath(QPointF(262, 108), 16, 12), tone::ribbon, 3, kLine);
 }
 
+// Over the coat the braid falls on the viewer's right; with the coat off he
+// has thrown it over the other shoulder. Either way it lies where a click
+// on it is answered.
 void drawBraidOverShoulder(QPainter& p, const BustPose& pose)
 {
     const Tone& h = hairTone(pose);
+    const double side = pose.outfit == BustOutfit::Coat ? 1 : -1;
+    const auto at = [side](double x, double y) { return QPointF(kCx + side * (x - kCx), y); };
     // Plaits alternate left and right, each overlapping the one below.
     for (int i = 8; i >= 0; --i) {
         const double s = i % 2 ? 1 : -1;
-        const QPointF c(258 - i * 3.5, 320 + i * 24);
         p.save();
-        p.translate(c);
-        p.rotate(s * 28);
+        p.translate(at(258 - i * 3.5, 320 + i * 24));
+        p.rotate(side * s * 28);
         celFill(p, ellipsePath(QPointF(0, 0), 13, 19), h, 4, kLine);
         strokeLine(p, QPointF(0, -12), QPointF(0, 12), h.shade, 2);
         p.restore();
     }
-    celFill(p, polygonPath({{214, 548}, {244, 548}, {250, 596}, {230, 584}, {210, 596}}), h, 3, kLine);
-    celFill(p, roundRectPath(QRectF(212, 536, 34, 14), 4), tone::ribbon, 2, kLine);
+    celFill(p, polygonPath({at(214, 548), at(244, 548), at(250, 596), at(230, 584), at(210, 596)}), h, 3, kLine);
+    celFill(p, roundRectPath(QRectF(at(212, 536), at(246, 550)).normalized(), 4), tone::ribbon, 2, kLine);
 }
 
 } // namespace
@@ -409,7 +445,11 @@ void drawBust(QPainter& p, const BustPose& pose)
     p.restore();
     for (double s : {-1.0, 1.0}) {
         drawBrow(p, s, pose.eyeBand);
-        drawEyeFrame(p, QPointF(kCx + s * 29, kEyeY), s, pose.eyeBand, pose.eyeFrame);
+        p.save();
+        p.translate(kCx + s * kEyeSpread, kEyeY);
+        p.scale(kEyeScaleX, kEyeScaleY);
+        drawEyeFrame(p, QPointF(0, 0), s, pose.eyeBand, pose.eyeFrame);
+        p.restore();
     }
     strokeLine(p, QPointF(kCx + 2, 258), QPointF(kCx - 2, 263), tone::skin.shade.darker(120), 2.2);
     if (pose.blush)

@@ -7,7 +7,8 @@
 
 // Porun's close-up: a clean anime bust on the 360 × 600 picture of the
 // conversation. Eyes, blush and mouth are cut from this same drawing, so
-// they sit exactly on every body.
+// they sit exactly on every body. Every part a click can touch (antenna,
+// hair, braid, clasp, arms) lies where the game answers for that part.
 namespace porun::assets {
 
 enum class BustOutfit { Coat, Indoor, Bath };

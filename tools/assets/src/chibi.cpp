@@ -36,41 +36,26 @@ const Tone& topTone(Clothes c)
 
 // ---- legs -------------------------------------------------------------
 
-void drawFoot(QPainter& p, QPointF at, const ChibiPose& pose, bool metal)
+// Both feet alike: boots, or socks on the bed and in the night clothes.
+void drawFoot(QPainter& p, QPointF at, const ChibiPose& pose)
 {
     const Facing f = pose.facing;
     const double dir = f == Facing::Left ? -1 : 0;
     QPainterPath foot = ellipsePath(at + QPointF(dir * 2.2, -1.6), f == Facing::Left ? 4.8 : 3.6, 2.6);
-    if (pose.clothes == Clothes::Night)
-        celFill(p, foot, metal ? tone::steel : tone::skin, 1, 0.9);
-    else if (pose.bootsOff)
-        celFill(p, foot, metal ? tone::steel : tone::sock, 1, 0.9);
+    if (pose.clothes == Clothes::Night || pose.bootsOff)
+        celFill(p, foot, tone::sock, 1, 0.9);
     else
         celFill(p, foot.united(roundRectPath(QRectF(at.x() - 3.2, at.y() - 6.5, 6.4, 5), 1.5)), tone::boots, 1.2, 0.9);
 }
 
-void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, double outward, bool metal)
+// Both legs are clothed alike, trousers or pyjamas to the feet: the
+// mechanical leg is covered as the other one is.
+void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, double outward)
 {
     const Segments s = limbPoints(hip, limb, outward, kThigh, kShin);
-    const Clothes c = pose.clothes;
     const QPainterPath whole = taperPath(s.root, s.joint, 6.6, 6).united(taperPath(s.joint, s.end + QPointF(0, -2), 6, 5.4));
-    if (c == Clothes::Night) {
-        celFill(p, whole, tone::pajama, 1.2, 0.9);
-        drawFoot(p, s.end, pose, metal);
-        return;
-    }
-    // Bare knee above a sock and boot, or the mechanical leg with its brass knee.
-    if (metal) {
-        celFill(p, taperPath(s.root, s.joint, 5.6, 4.6).united(taperPath(s.joint, s.end + QPointF(0, -3), 4.6, 3.8)),
-                tone::steel, 1, 0.9);
-        strokeLine(p, s.joint + QPointF(0.8, 3), s.end + QPointF(0.8, -5), tone::steel.light, 0.8);
-    } else {
-        celFill(p, whole, tone::skin, 1, 0.9);
-        celFill(p, taperPath(s.joint + (s.end - s.joint) * 0.35, s.end + QPointF(0, -3), 5.6, 5.2), tone::sock, 1, 0.9);
-    }
-    drawFoot(p, s.end, pose, metal);
-    if (metal)
-        celFill(p, ellipsePath(s.joint, 2.5, 2.5), tone::brass, 0.8, 0.8);
+    celFill(p, whole, pose.clothes == Clothes::Night ? tone::pajama : tone::trousers, 1.2, 0.9);
+    drawFoot(p, s.end, pose);
 }
 
 // ---- arms -------------------------------------------------------------
@@ -87,37 +72,24 @@ void drawTelescope(QPainter& p, QPointF from, QPointF to)
     }
 }
 
+// Both arms are in long sleeves with gloved hands, so the mechanical one
+// shows only when its forearm telescopes out of the cuff.
 void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& limb, double outward, bool metal,
              QPointF* handOut)
 {
     const double reach = metal ? pose.metalReach : 0;
     const Segments s = limbPoints(shoulder, limb, outward, kUpperArm, kForearm + reach);
     const Clothes c = pose.clothes;
-    const Tone& skinOrSteel = metal ? tone::steel : tone::skin;
-    if (c == Clothes::Indoor) {
-        if (metal && reach > 0) {
-            drawTelescope(p, s.joint, s.end);
-            celFill(p, taperPath(s.root, s.joint, 4.6, 4.2), skinOrSteel, 1, 0.9);
-        } else {
-            celFill(p, taperPath(s.root, s.joint, 4.6, 4.2).united(taperPath(s.joint, s.end, 4.2, 4)), skinOrSteel, 1, 0.9);
-        }
-        // Puffed short sleeve.
+    const double len = kForearm + reach;
+    const QPointF cuff = s.joint + (s.end - s.joint) * (reach > 0 ? 5.0 / len : 0.8);
+    if (reach > 0)
+        drawTelescope(p, cuff, s.end);
+    celFill(p, taperPath(s.root, s.joint, 5.6, 5).united(taperPath(s.joint, cuff, 5, 4.8)), topTone(c), 1.2, 0.9);
+    if (c == Clothes::Coat)
+        celFill(p, capsulePath(cuff, cuff + (cuff - s.joint) * 0.1, 5.2), tone::trim, 0.6, 0.8);
+    if (c == Clothes::Indoor) // the blouse's puffed shoulder
         celFill(p, ellipsePath(s.root + (s.joint - s.root) * 0.3, 3.9, 4.3), tone::shirt, 1.2, 0.9);
-    } else {
-        const Tone& sleeve = topTone(c);
-        const double len = kForearm + reach;
-        const QPointF cuff = s.joint + (s.end - s.joint) * (reach > 0 ? 5.0 / len : 0.8);
-        if (metal && reach > 0)
-            drawTelescope(p, cuff, s.end);
-        celFill(p, taperPath(s.root, s.joint, 5.6, 5).united(taperPath(s.joint, cuff, 5, 4.8)), sleeve, 1.2, 0.9);
-        if (c == Clothes::Coat)
-            celFill(p, capsulePath(cuff, cuff + (cuff - s.joint) * 0.1, 5.2), tone::trim, 0.6, 0.8);
-    }
-    if (metal)
-        celFill(p, ellipsePath(s.joint, 2, 2), tone::brass, 0.6, 0.7);
-    celFill(p, ellipsePath(s.end, 2.7, 2.7), skinOrSteel, 0.8, 0.9);
-    if (metal)
-        fillPath(p, ellipsePath(s.end + QPointF(-0.6, -0.6), 0.9, 0.9), tone::brass.base);
+    celFill(p, ellipsePath(s.end, 2.7, 2.7), tone::glove, 0.8, 0.9);
     *handOut = s.end;
 }
 
@@ -164,10 +136,10 @@ void drawTorso(QPainter& p, const ChibiPose& pose, double bob)
                 fillPath(p, ellipsePath(QPointF(0, top + 4 + i * 4), 0.9, 0.9), tone::linen.base);
         return;
     }
-    // Shorts and, in front, the red ribbon at the collar.
-    const QPainterPath shorts = roundRectPath(QRectF(-half + 0.5, waist - 1, 2 * half - 1, hip - waist + 6), 2);
-    celFill(p, shorts, tone::shorts, 1.5, 1);
-    p.fillRect(QRectF(-half + 1, waist - 1, 2 * half - 2, 1.6), tone::shorts.shade);
+    // The trousers' seat and, in front, the red ribbon at the collar.
+    const QPainterPath seat = roundRectPath(QRectF(-half + 0.5, waist - 1, 2 * half - 1, hip - waist + 6), 2);
+    celFill(p, seat, tone::trousers, 1.5, 1);
+    p.fillRect(QRectF(-half + 1, waist - 1, 2 * half - 2, 1.6), tone::trousers.shade);
     if (pose.facing == Facing::Front) {
         celFill(p, polygonPath({{0, top + 2}, {-4, top}, {-4, top + 4.5}}), tone::ribbon, 0.6, 0.8);
         celFill(p, polygonPath({{0, top + 2}, {4, top}, {4, top + 4.5}}), tone::ribbon, 0.6, 0.8);
@@ -429,16 +401,16 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
     if (side) {
         drawArm(p, pose, metalShoulder, pose.metalArm, sideOut, true, &metalHand);
         if (pose.showLegs)
-            drawLeg(p, pose, hip, legLimb(pose.leg), sideOut, false);
+            drawLeg(p, pose, hip, legLimb(pose.leg), sideOut);
     } else if (pose.showLegs) {
-        drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), metalSide * -1, true);
-        drawLeg(p, pose, hip, legLimb(pose.leg), metalSide, false);
+        drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), metalSide * -1);
+        drawLeg(p, pose, hip, legLimb(pose.leg), metalSide);
     }
     if (pose.showHead && f != Facing::Back)
         celFill(p, capsulePath(headC + QPointF(side ? 1 : 0, 12), QPointF(side ? 0.5 : 0, kShoulderY + bob), 6.5), tone::skin, 1, 0.9);
     drawTorso(p, pose, bob);
     if (side && pose.showLegs)
-        drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), sideOut, true);
+        drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), sideOut);
     if (side && pose.hair == Hairdo::Braid)
         drawBraid(p, headC + QPointF(13, 2), headC + QPointF(12, 26));
     if (f == Facing::Back && pose.hair == Hairdo::Braid)

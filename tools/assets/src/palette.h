@@ -27,15 +27,19 @@ constexpr QColor sparkle{255, 246, 170};
 namespace tone {
 constexpr Tone skin{{255, 226, 200}, {242, 188, 162}, {255, 242, 228}};
 constexpr Tone hair{{226, 112, 58}, {178, 72, 44}, {250, 170, 104}};
+constexpr Tone wetHair{{204, 96, 50}, {160, 62, 40}, {236, 150, 96}};
+constexpr Tone ahoge{{238, 128, 66}, {190, 84, 48}, {252, 182, 116}}; // the antenna tuft, a shade brighter than the hair
 constexpr Tone iris{{64, 158, 148}, {36, 104, 108}, {160, 226, 206}};
 constexpr Tone coat{{74, 96, 156}, {52, 66, 116}, {112, 138, 192}};
 constexpr Tone trim{{232, 184, 82}, {184, 132, 52}, {252, 222, 150}};
 constexpr Tone shirt{{252, 244, 226}, {218, 202, 182}, {255, 255, 248}};
 constexpr Tone ribbon{{210, 68, 64}, {160, 44, 48}, {240, 120, 110}};
-constexpr Tone shorts{{132, 92, 70}, {100, 66, 52}, {166, 122, 94}};
+constexpr Tone trousers{{98, 86, 100}, {74, 64, 80}, {132, 120, 134}};
 constexpr Tone pajama{{176, 202, 236}, {132, 160, 206}, {214, 230, 250}};
 constexpr Tone steel{{172, 182, 198}, {120, 130, 152}, {226, 232, 240}};
 constexpr Tone brass{{220, 172, 80}, {170, 122, 52}, {250, 216, 142}};
+constexpr Tone clasp{{236, 196, 96}, {190, 142, 58}, {255, 232, 164}};
+constexpr Tone glove{{244, 244, 248}, {206, 208, 220}, {255, 255, 255}};
 constexpr Tone boots{{134, 86, 58}, {100, 62, 44}, {172, 120, 82}};
 constexpr Tone sock{{246, 240, 232}, {208, 198, 190}, {255, 255, 255}};
 constexpr Tone towel{{250, 250, 244}, {206, 212, 222}, {255, 255, 255}};

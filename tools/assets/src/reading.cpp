@@ -41,36 +41,31 @@ void heldBook(QPainter& p, const QRectF& r, const Tone& cover, bool turning)
 
 // ---- pastime 3 --------------------------------------------------------
 
-// Legs stretched out on the bed towards the viewer.
+// Legs stretched out on the bed towards the viewer, both in trousers and
+// socks (his boots stand on the floor).
 void outstretchedLegs(QPainter& p, int frame)
 {
     const QPointF hipL(604, 336), hipR(620, 336);
-    auto leg = [&](QPointF hip, QPointF foot, bool metal, double kneeLift) {
+    auto leg = [&](QPointF hip, QPointF foot, double kneeLift) {
         const QPointF knee = (hip + foot) / 2 + QPointF(0, -kneeLift);
-        const Tone& t = metal ? tone::steel : tone::skin;
-        celFill(p, taperPath(hip, knee, 10, 8).united(taperPath(knee, foot, 8, 7)), t, 1.5, 1.1);
-        if (metal)
-            celFill(p, ellipsePath(knee, 3.5, 3.5), tone::brass, 1, 0.9);
-        else
-            celFill(p, taperPath(knee + (foot - knee) * 0.4, foot, 8.5, 7.5), tone::sock, 1, 1);
-        celFill(p, ellipsePath(foot + QPointF(0, 3), 5.5, 4.5), metal ? tone::steel : tone::sock, 1, 1);
+        celFill(p, taperPath(hip, knee, 10, 8).united(taperPath(knee, foot, 8, 7)), tone::trousers, 1.5, 1.1);
+        celFill(p, ellipsePath(foot + QPointF(0, 3), 5.5, 4.5), tone::sock, 1, 1);
     };
-    // His right leg is flesh, the left (viewer's right) mechanical.
     switch (frame) {
     case 0:
-        leg(hipL, QPointF(601, 392), false, 0);
-        leg(hipR, QPointF(626, 392), true, 0);
+        leg(hipL, QPointF(601, 392), 0);
+        leg(hipR, QPointF(626, 392), 0);
         break;
     case 1:
-        leg(hipR, QPointF(626, 392), true, 0);
-        leg(hipL, QPointF(600, 376), false, 14);
+        leg(hipR, QPointF(626, 392), 0);
+        leg(hipL, QPointF(600, 376), 14);
         break;
     default:
-        leg(hipR, QPointF(608, 394), true, 0);
-        leg(hipL, QPointF(622, 392), false, 0);
+        leg(hipR, QPointF(608, 394), 0);
+        leg(hipL, QPointF(622, 392), 0);
         break;
     }
-    celFill(p, roundRectPath(QRectF(596, 326, 32, 20), 6), tone::shorts, 2, 1.1);
+    celFill(p, roundRectPath(QRectF(596, 326, 32, 20), 6), tone::trousers, 2, 1.1);
 }
 
 void readingUp(QPainter& p, int genre, bool turning, int legFrame)
@@ -86,8 +81,8 @@ void readingUp(QPainter& p, int genre, bool turning, int legFrame)
         q.save();
         q.setTransform(room);
         heldBook(q, QRectF(560, 280, 44, 44), kCovers[genre], turning);
-        celFill(q, ellipsePath(QPointF(603, 306), 3.2, 3.2), tone::skin, 0.8, 0.9);
-        celFill(q, ellipsePath(QPointF(563, 314), 3.2, 3.2), tone::steel, 0.8, 0.9);
+        celFill(q, ellipsePath(QPointF(603, 306), 3.2, 3.2), tone::glove, 0.8, 0.9);
+        celFill(q, ellipsePath(QPointF(563, 314), 3.2, 3.2), tone::glove, 0.8, 0.9);
         q.restore();
     });
 }
@@ -136,8 +131,8 @@ void readingProne(QPainter& p, int genre, bool turning, Eyes eyes)
     drawChibiByHead(p, body, QPointF(699, 328), kScale, true, 90);
     celFill(p, capsulePath(QPointF(676, 327), QPointF(679, 310), 7), tone::skin, 1, 1);
     openBookFlat(p, QRectF(650, 345, 52, 27), kCovers[genre], turning);
-    celFill(p, ellipsePath(QPointF(654, 364), 3.3, 3.3), tone::skin, 0.8, 0.9);
-    celFill(p, ellipsePath(QPointF(698, 364), 3.3, 3.3), tone::steel, 0.8, 0.9);
+    celFill(p, ellipsePath(QPointF(654, 364), 3.3, 3.3), tone::glove, 0.8, 0.9);
+    celFill(p, ellipsePath(QPointF(698, 364), 3.3, 3.3), tone::glove, 0.8, 0.9);
     ChibiPose head;
     head.facing = Facing::Left;
     head.oneEye = true;

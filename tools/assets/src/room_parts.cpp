@@ -202,9 +202,9 @@ QImage paintClothesOnFloor(const QImage& roomPatch)
     p.translate(40, 25);
     p.scale(0.85, 0.85);
     p.translate(-40, -25);
-    // Shorts underneath, the shirt flung over them, the ribbon on top.
-    QPainterPath shorts = polygonPath({{38, 22}, {72, 18}, {76, 38}, {62, 42}, {56, 32}, {48, 42}, {36, 40}});
-    celFill(p, shorts, tone::shorts, 2.5, 1.2);
+    // Folded trousers underneath, the shirt flung over them, the ribbon on top.
+    QPainterPath trousers = polygonPath({{38, 22}, {72, 18}, {76, 38}, {62, 42}, {56, 32}, {48, 42}, {36, 40}});
+    celFill(p, trousers, tone::trousers, 2.5, 1.2);
     QPainterPath shirt;
     shirt.moveTo(6, 24);
     shirt.cubicTo(10, 12, 30, 8, 44, 14);

@@ -24,7 +24,7 @@ void drawSeated(QPainter& p, ChibiPose pose, const RoomDrawing& held)
     p.save();
     p.setClipRect(QRectF(place.left(), place.top(), place.width(), tableTop - place.top()));
     // His lap on the chair, down to the table's far edge.
-    celFill(p, roundRectPath(QRectF(kHead.x() - 10, 472, 20, 34), 4), tone::shorts, 2, 1.1);
+    celFill(p, roundRectPath(QRectF(kHead.x() - 10, 472, 20, 34), 4), tone::trousers, 2, 1.1);
     drawChibiByHead(p, pose, kHead, kScale);
     p.restore();
     if (held)
