@@ -23,6 +23,19 @@ LocalHttpServer::Answer answerWith(const QByteArray& body, const QByteArray& con
     return answer;
 }
 
+QByteArray deflated(const QByteArray& bytes)
+{
+    // qCompress puts the length before the zlib stream.
+    constexpr qsizetype kLengthBytes = 4;
+    return qCompress(bytes, 9).mid(kLengthBytes);
+}
+
+QByteArray withWrongChecksum(QByteArray stream)
+{
+    stream.back() = char(~stream.back());
+    return stream;
+}
+
 LocalHttpServer::LocalHttpServer()
 {
     server_.listen(QHostAddress::LocalHost);
@@ -78,6 +91,8 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
     QByteArray head = statusLine(answer.status) + "Content-Type: " + answer.contentType + "\r\nConnection: close\r\n";
     if (!answer.location.isEmpty())
         head += "Location: " + answer.location + "\r\n";
+    if (!answer.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + answer.contentEncoding + "\r\n";
     if (answer.mode == Answer::Mode::Endless) {
         socket->write(head + "\r\n");
         auto sent = std::make_shared<qint64>(0);
