@@ -117,6 +117,7 @@ TEST_F(HttpGetTest, TakesNoBodyWhoseContentEncodingFailsOrPassesTheCap)
     for (const auto& c : cases) {
         LocalHttpServer::Answer answer = answerWith(c.sent, "text/html");
         answer.contentEncoding = "deflate";
+        answer.pauseAfter = c.sent.size() / 2;
         server.serve(QStringLiteral("/packed"), answer);
         const HttpResponse response = get(server.url(QStringLiteral("/packed")));
         EXPECT_EQ(response.succeeded(), c.whole) << c.what << ": " << response.errorText.toStdString();

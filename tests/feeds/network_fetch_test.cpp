@@ -93,18 +93,32 @@ TEST_F(NetworkFetch, FailsForErrorPagesAndOversizedFeeds)
     }
 }
 
+// Letters that compress badly, so that a compressed body of them arrives
+// (and is inflated) in several pieces.
+QByteArray noise(qsizetype size)
+{
+    QByteArray letters(size, Qt::Uninitialized);
+    quint32 state = 1;
+    for (char& c : letters) {
+        state = state * 1664525u + 1013904223u;
+        c = char('a' + (state >> 24) % 26);
+    }
+    return letters;
+}
+
 // Compressed bodies that break off or inflate past the cap: nothing of them
-// is read, as a page or as a feed.
+// is read, as a page or as a feed, though their first pieces were whole.
 TEST_F(NetworkFetch, ABodyThatCannotBeInflatedWholeIsNoPageNorFeed)
 {
     const QByteArray feed = rss10(QStringLiteral("T"), numberedItems(2)).toUtf8();
     const QByteArray bodies[] = {
-        withWrongChecksum(deflated(feed)),
+        withWrongChecksum(deflated(feed + noise(1024 * 1024))),
         deflated(feed + QByteArray(HttpRequest::kDefaultMaxBytes * 16, ' ')),
     };
     for (const QByteArray& body : bodies) {
         LocalHttpServer::Answer answer = answerWith(body);
         answer.contentEncoding = "deflate";
+        answer.pauseAfter = body.size() / 2;
         server.serve(QStringLiteral("/packed"), answer);
         GameState g;
         textfile::writeWhole(services.file("url"), QString());

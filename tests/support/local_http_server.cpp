@@ -1,12 +1,15 @@
 #include "local_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
 // The endless body stops after this much, so that no test can run away.
 constexpr qint64 kEndlessBound = 64 * 1024 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
+// How long a body sent in two parts waits between them.
+constexpr int kPauseMs = 100;
 
 QByteArray statusLine(int status)
 {
@@ -105,6 +108,16 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
         more();
         return;
     }
-    socket->write(head + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+    head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
+    if (answer.pauseAfter > 0) {
+        socket->write(head + answer.body.left(answer.pauseAfter));
+        const QByteArray rest = answer.body.mid(answer.pauseAfter);
+        QTimer::singleShot(kPauseMs, socket, [socket, rest] {
+            socket->write(rest);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
+    socket->write(head + answer.body);
     socket->disconnectFromHost();
 }

@@ -21,6 +21,7 @@ public:
         QByteArray body;
         QByteArray location;        // for redirects
         QByteArray contentEncoding; // "deflate" for a body sent compressed
+        qsizetype pauseAfter = 0;   // bytes of the body sent before a pause, 0 for none
         Mode mode = Mode::Whole;
     };
 
