@@ -246,16 +246,27 @@ TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
     EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
 }
 
+// An atelier without a window, ready to talk on a headless screen.
+struct HeadlessTalk {
+    HeadlessTalk()
+    {
+        CreateTimers(a);
+        a.setScreen(&screen);
+        readyToTalk(a);
+    }
+
+    AtelierHarness h;
+    Atelier a{h.vp().platform, h.appDir()};
+    HeadlessScreen screen;
+};
+
 // The conversation drives its controls through the screen alone: on a
 // headless one the user calls Porun, teaches him a phrase and ends the talk.
 TEST(HeadlessConversation, RunsOnTheScreensControls)
 {
-    AtelierHarness h;
-    Atelier a(h.vp().platform, h.appDir());
-    CreateTimers(a);
-    HeadlessScreen screen;
-    a.setScreen(&screen);
-    readyToTalk(a);
+    HeadlessTalk talk;
+    Atelier& a = talk.a;
+    HeadlessScreen& screen = talk.screen;
     const auto shown = [](const PanelControl& c) { return !c.isHidden(); };
 
     cmd_call_Click(a);
@@ -306,15 +317,11 @@ TEST(HeadlessConversation, HoldsATaughtPhraseToItsBound)
          QStringLiteral("a\\").repeated(kTaughtWordChars / 2)},
     };
     for (const auto& c : cases) {
-        AtelierHarness h;
-        Atelier a(h.vp().platform, h.appDir());
-        CreateTimers(a);
-        HeadlessScreen screen;
-        a.setScreen(&screen);
-        readyToTalk(a);
+        HeadlessTalk talk;
+        Atelier& a = talk.a;
         cmd_call_Click(a);
         cmd_Question_Click(a, TeachWord);
-        screen.talkBox.text = c.typed;
+        talk.screen.talkBox.text = c.typed;
         txt_Talk_Change(a);
         cmd_TalkOK_Click(a);
         cmd_Word_Click(a, 0);
