@@ -6,7 +6,7 @@
 // pages and feeds, and what the user types. Each is held to its bound where
 // it enters, so that the files keeping them stay far below the 16 MiB a data
 // file may have: 330 books titled at the bound (and "#21") make a `book` of
-// under 1 MB, and three detours of ten items at the bounds under 200 KB of
+// under 1 MB, and three detours of ten items at the bounds under 300 KB of
 // detour files and settings.
 
 // A page's title, a feed's channel title, a news item's title.
