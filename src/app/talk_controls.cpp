@@ -3,6 +3,7 @@
 #include "talk/conversation.h"
 #include "talk/news_talk.h"
 #include "talk/word_teaching.h"
+#include "state/outside_text.h"
 
 #include <QPlainTextEdit>
 #include <functional>
@@ -14,8 +15,6 @@ struct Control {
     QRect place;
     bool onWindow; // a child of the window rather than of the room picture
 };
-
-constexpr int kTalkLimit = 100;
 
 const Control kQuestions[] = {
     {u"近況を聞く", {16, 296, 393, 25}, false},       {u"上着脱いで！", {16, 328, 393, 25}, false},
@@ -47,10 +46,10 @@ QPushButton* button(const Control& c, QWidget* window, QWidget* room)
 void limitLength(QPlainTextEdit* box)
 {
     const QString text = box->toPlainText();
-    if (text.size() <= kTalkLimit)
+    if (text.size() <= kTaughtWordChars)
         return;
     const QSignalBlocker quiet(box);
-    box->setPlainText(text.left(kTalkLimit));
+    box->setPlainText(CutToLength(text, kTaughtWordChars));
     box->moveCursor(QTextCursor::End);
 }
 

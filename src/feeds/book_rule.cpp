@@ -1,6 +1,7 @@
 #include "book_rule.h"
 
-#include <QStringList>
+#include "state/outside_text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -34,60 +35,51 @@ const GenreRow kIndependentRows[] = {
 constexpr int kSmallPageLines = 30;
 constexpr int kSmallPageTags = 30;
 
-// A copy of the line with a to z in upper case, position for position.
-QString asciiUpper(const QString& line)
+// A copy of the text with a to z in upper case, position for position.
+QString asciiUpper(const QString& text)
 {
-    QString upper = line;
+    QString upper = text;
     for (QChar& c : upper)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - u'a' + u'A');
     return upper;
 }
 
-// The title that opens in line i at position `from`, or nothing when no
-// line closes it.
-std::optional<QString> titleFrom(const QStringList& lines, const QStringList& upper, qsizetype i, qsizetype from)
-{
-    const QString closeTag = QStringLiteral("</TITLE>");
-    QString title;
-    for (qsizetype j = i; j < lines.size(); ++j, from = 0) {
-        const qsizetype end = upper[j].indexOf(closeTag, from);
-        if (j > i)
-            title += u' ';
-        if (end >= 0)
-            return title + lines[j].mid(from, end - from);
-        title += lines[j].mid(from);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<PageCounts> CountPage(const QString& markup)
 {
-    const QStringList lines = markup.split(markup.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n")
-                                                                                     : QStringLiteral("\n"));
-    QStringList upper;
-    upper.reserve(lines.size());
-    for (const QString& line : lines)
-        upper << asciiUpper(line);
-
-    PageCounts page;
-    page.u = int(std::min<qsizetype>(lines.size() - 1, std::numeric_limits<int>::max()));
+    const QString upper = asciiUpper(markup);
+    const QString lineEnd = markup.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     const QString openTag = QStringLiteral("<TITLE>");
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = upper[i];
+    PageCounts page;
+    qsizetype lineEnds = 0;
+    // Only the last line that opens a title counts: a later title replaces
+    // an earlier one, and whatever closes the last one closes them all.
+    qsizetype lastOpen = -1;
+    for (qsizetype start = 0;;) {
+        const qsizetype found = upper.indexOf(lineEnd, start);
+        const qsizetype end = found < 0 ? upper.size() : found;
+        const QStringView line = QStringView(upper).sliced(start, end - start);
         const qsizetype open = line.indexOf(openTag);
-        if (open >= 0) {
-            const std::optional<QString> title = titleFrom(lines, upper, i, open + openTag.size());
-            if (!title)
-                return std::nullopt;
-            page.title = *title;
-        }
-        page.A += line.contains(QStringLiteral("/A>"));
-        page.G += line.contains(QStringLiteral("<IMG"));
-        page.T += line.contains(QStringLiteral("<TABLE"));
-        page.S += line.contains(QStringLiteral("<SCRIPT"));
+        if (open >= 0)
+            lastOpen = start + open;
+        page.A += line.contains(u"/A>");
+        page.G += line.contains(u"<IMG");
+        page.T += line.contains(u"<TABLE");
+        page.S += line.contains(u"<SCRIPT");
+        if (found < 0)
+            break;
+        ++lineEnds;
+        start = end + lineEnd.size();
+    }
+    page.u = int(std::min<qsizetype>(lineEnds, std::numeric_limits<int>::max()));
+    if (lastOpen >= 0) {
+        const qsizetype from = lastOpen + openTag.size();
+        const qsizetype close = upper.indexOf(QStringLiteral("</TITLE>"), from);
+        if (close < 0)
+            return std::nullopt;
+        page.title = TitleFromOutside(markup.mid(from, close - from));
     }
     return page;
 }

@@ -1,6 +1,7 @@
 #include "feed_parse.h"
 
 #include "extract_tag.h"
+#include "state/outside_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::optional<DetourFeed> ParseFeed(const QString& text, const DetourFeed& befor
 
     DetourFeed feed;
     feed.RDF_url = url;
-    feed.RDF_Title = title;
+    feed.RDF_Title = TitleFromOutside(title);
     int i = 0;
     // An item without a title or a link ends the list.
     for (; i < kDetourItems; ++i) {
@@ -47,9 +48,9 @@ std::optional<DetourFeed> ParseFeed(const QString& text, const DetourFeed& befor
         const QString link = cut.ExtractTag(false, item, QStringLiteral("<link>"), QStringLiteral("</link>"));
         if (link.isEmpty())
             break;
-        feed.Item_title[size_t(i)] = itemTitle;
-        feed.Item_link[size_t(i)] = link;
-        feed.RDF_New_flag[size_t(i)] = heldBefore(before, itemTitle) ? 0 : 1;
+        feed.Item_title[size_t(i)] = TitleFromOutside(itemTitle);
+        feed.Item_link[size_t(i)] = LinkFromOutside(link);
+        feed.RDF_New_flag[size_t(i)] = heldBefore(before, feed.Item_title[size_t(i)]) ? 0 : 1;
     }
     feed.RDF_cnt = i;
     feed.RDF_Last_read = now;

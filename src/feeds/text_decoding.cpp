@@ -33,18 +33,22 @@ bool isKnown(const QByteArray& charset)
 // multi-byte character, and every one of them means itself.
 bool isSpecialControl(char byte) { return byte == '\x1A' || byte == '\x1C' || byte == '\x7F'; }
 
-// A code page through its converter, piece by piece between the special
+// A code page through one converter, piece by piece between the special
 // control bytes: in a piece, U+001A can only stand for an undecodable byte.
+// The converter keeps nothing from one piece to the next.
 QString decodeCodePage(const QByteArray& body, const QByteArray& name)
 {
+    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     QString text;
+    text.reserve(body.size());
     qsizetype start = 0;
     for (qsizetype i = 0; i <= body.size(); ++i) {
         if (i < body.size() && !isSpecialControl(body[i]))
             continue;
-        QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
-        QString piece = decoder.decode(QByteArrayView(body).sliced(start, i - start));
-        text += piece.replace(QChar(0x1A), QChar::ReplacementCharacter);
+        if (i > start) {
+            QString piece = decoder.decode(QByteArrayView(body).sliced(start, i - start));
+            text += piece.replace(QChar(0x1A), QChar::ReplacementCharacter);
+        }
         if (i < body.size())
             text += QChar(uchar(body[i]));
         start = i + 1;

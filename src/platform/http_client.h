@@ -21,7 +21,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Error { None, BadAddress, Network, TimedOut, TooLarge, TooManyRedirects, RedirectRefused };
+    enum class Error { None, BadAddress, Network, TimedOut, TooLarge, TooManyRedirects, RedirectRefused, BrokenBody };
 
     Error error = Error::None;
     int status = 0;     // of the last answer; 0 when none came

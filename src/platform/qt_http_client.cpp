@@ -16,6 +16,8 @@ bool brokenOff(QNetworkReply::NetworkError error)
     return (code > 0 && code < 200) || (code >= 300 && code < 400);
 }
 
+bool isSuccess(int status) { return status >= 200 && status < 300; }
+
 bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 class QtPendingGet final : public PendingGet {
@@ -72,6 +74,12 @@ private:
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 0 || brokenOff(error)) {
             finish(HttpResponse::failure(HttpResponse::Error::Network, reply_->errorString()));
+            return;
+        }
+        // A body that Qt could not give whole, as one whose compression is
+        // broken or inflates past Qt's own bound, is no answer.
+        if (error != QNetworkReply::NoError && isSuccess(status)) {
+            finish(HttpResponse::failure(HttpResponse::Error::BrokenBody, reply_->errorString()));
             return;
         }
         if (isRedirect(status) && reply_->hasRawHeader("Location")) {

@@ -5,6 +5,7 @@
 #include "conversation.h"
 #include "lines.h"
 #include "state/mood.h"
+#include "state/outside_text.h"
 #include "talk_gate.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ void cmd_Word_Click(Atelier& a, int index)
         b->hide();
     QString text = c.txt_Talk->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\")).replace(u'\n', u'\\');
+    text = CutToLength(text, kTaughtWordChars);
     GameState& g = a.g;
     g.WordList.push_back({index, text});
     SayLine(a, kLearnt, 0);

@@ -1,5 +1,7 @@
 #include "placed_controls.h"
 
+#include "state/outside_text.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,12 @@ QLineEdit* placeTextBox(QWidget* parent, QRect place)
 {
     auto* box = new QLineEdit(parent);
     box->setGeometry(place);
+    // Text past the bound is cut off at once, the way a box of limited
+    // length refuses it, but never between the halves of a surrogate pair.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (text.size() > kAddressChars)
+            box->setText(CutToLength(text, kAddressChars));
+    });
     return box;
 }
 

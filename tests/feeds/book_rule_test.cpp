@@ -1,5 +1,6 @@
 #include "feeds/book_rule.h"
 #include "render/bookshelf.h"
+#include "state/outside_text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,69 @@ TEST(CountPage, TakesTheLastTitleAndReadsOneOverLineEnds)
     EXPECT_EQ(CountPage(QStringLiteral("<title>\n  Spread\nout</title>\n<p>x"))->title, QStringLiteral("   Spread out"));
     EXPECT_EQ(CountPage(QStringLiteral("<p>no title</p>"))->title, QString());
     EXPECT_FALSE(CountPage(QStringLiteral("<title>never closed\n<p>x")));
+}
+
+TEST(CountPage, TurnsEveryKindOfLineBreakInTheTitleIntoOneSpace)
+{
+    const struct {
+        const char* what;
+        QString markup;
+        QString title;
+    } cases[] = {
+        {"bare LF in a CR LF page", QStringLiteral("<html>\r\n<title>a\nb</title>\r\n"), QStringLiteral("a b")},
+        {"bare CR", QStringLiteral("<title>a\rb</title>\n"), QStringLiteral("a b")},
+        {"CR LF inside", QStringLiteral("<title>a\r\nb\r\n</title>\r\n"), QStringLiteral("a b ")},
+        {"two LF", QStringLiteral("<title>a\n\nb</title>"), QStringLiteral("a  b")},
+        {"NEL, line and paragraph separators", QStringLiteral("<title>a\u0085b\u2028c\u2029d</title>"),
+         QStringLiteral("a b c d")},
+        {"vertical tab and form feed", QStringLiteral("<title>a\vb\fc</title>"), QStringLiteral("a b c")},
+    };
+    for (const auto& c : cases) {
+        const auto counts = CountPage(c.markup);
+        ASSERT_TRUE(counts) << c.what;
+        EXPECT_EQ(counts->title, c.title) << c.what;
+    }
+}
+
+TEST(CountPage, HoldsTheTitleToItsBoundAtACharacterBoundary)
+{
+    const QString face = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const struct {
+        const char* what;
+        QString title;
+        QString kept;
+    } cases[] = {
+        {"huge title", QString(1'500'000, u'x'), QString(kTitleChars, u'x')},
+        {"pair across the bound", QString(kTitleChars - 1, u'x') + face, QString(kTitleChars - 1, u'x')},
+        {"pair within the bound", QString(kTitleChars - 2, u'x') + face + u'y', QString(kTitleChars - 2, u'x') + face},
+        {"at the bound", QString(kTitleChars, u'x'), QString(kTitleChars, u'x')},
+    };
+    for (const auto& c : cases) {
+        const auto counts = CountPage(QStringLiteral("<html><title>") + c.title + QStringLiteral("</title></html>"));
+        ASSERT_TRUE(counts) << c.what;
+        EXPECT_EQ(counts->title, c.kept) << c.what;
+    }
+}
+
+// Every line opens a title and only the last line closes it; each line is
+// read once (this page takes an hour when each title is sought from its own
+// line to the end).
+TEST(CountPage, ReadsAPageOfHalfAMillionOpenTitles)
+{
+    constexpr int kLines = 500'000;
+    QString markup;
+    markup.reserve(kLines * 9);
+    for (int i = 0; i < kLines - 1; ++i)
+        markup += QStringLiteral("<title>\r\n");
+    markup += QStringLiteral("<title>x</title>");
+    const auto counts = CountPage(markup);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->u, kLines - 1);
+    EXPECT_EQ(counts->title, QStringLiteral("x"));
+    // Closed only on a later line: the last opening line's title runs there.
+    const auto spread = CountPage(markup.replace(QStringLiteral("<title>x</title>"), QStringLiteral("x\r\n</title>")));
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->title, QStringLiteral(" x "));
 }
 
 TEST(CountPage, ReadsPagesOfMoreThanSixteenBitLineCounts)

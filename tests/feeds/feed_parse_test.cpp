@@ -1,5 +1,6 @@
 #include "feed_fixtures.h"
 #include "feeds/feed_parse.h"
+#include "state/outside_text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +92,33 @@ TEST(ParseFeed, FailsWithoutChannelOrChannelTitle)
         EXPECT_FALSE(parse(QString::fromUtf8(text))) << text;
 }
 
-TEST(ParseFeed, KeepsTitlesExactlyAsWritten)
+TEST(ParseFeed, KeepsTitlesAsWrittenOnOneLine)
 {
-    const auto feed = parse(rss10(QStringLiteral("A &amp; B"),
-                                  {{QStringLiteral(" <![CDATA[x]]> \r\n y"), QStringLiteral("http://x/?a=1&amp;b=2")}}));
+    const auto feed = parse(rss10(QStringLiteral("A &amp;\nB"),
+                                  {{QStringLiteral(" <![CDATA[x]]> \r\n y\r"), QStringLiteral("http://x/?a=1&amp;b=2")},
+                                   {QStringLiteral("a\u2028b\u0085c"), QStringLiteral("http://x/\n2")}}));
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->RDF_Title, QStringLiteral("A &amp; B"));
-    EXPECT_EQ(feed->Item_title[0], QStringLiteral(" <![CDATA[x]]> \r\n y"));
+    EXPECT_EQ(feed->Item_title[0], QStringLiteral(" <![CDATA[x]]>   y "));
     EXPECT_EQ(feed->Item_link[0], QStringLiteral("http://x/?a=1&amp;b=2"));
+    EXPECT_EQ(feed->Item_title[1], QStringLiteral("a b c"));
+    EXPECT_EQ(feed->Item_link[1], QStringLiteral("http://x/ 2"));
+}
+
+TEST(ParseFeed, HoldsTitlesAndLinksToTheirBounds)
+{
+    const QString face = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const QString longTitle = QString(kTitleChars - 1, u't') + face;
+    const QString longLink = QStringLiteral("http://x/") + QString(kAddressChars, u'l');
+    const auto feed = parse(rss10(QString(500'000, u'c'), {{longTitle, longLink}, {longTitle, QStringLiteral("http://y/")}}));
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->RDF_Title, QString(kTitleChars, u'c'));
+    EXPECT_EQ(feed->Item_title[0], QString(kTitleChars - 1, u't'));
+    EXPECT_EQ(feed->Item_link[0], longLink.left(kAddressChars));
+    // Marked against the titles as they are held.
+    const auto again = parse(rss10(QStringLiteral("c"), {{longTitle + u'!', QStringLiteral("http://x/")}}), *feed);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->RDF_New_flag[0], 0);
 }
 
 TEST(ParseFeed, SeeksItemsOfABareChannelInsideIt)

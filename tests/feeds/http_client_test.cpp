@@ -101,6 +101,32 @@ TEST_F(HttpGetTest, StopsAnEndlessBodyAtTheCap)
     EXPECT_TRUE(response.body.isEmpty());
 }
 
+TEST_F(HttpGetTest, TakesNoBodyWhoseContentEncodingFailsOrPassesTheCap)
+{
+    const QByteArray page = "<html><title>T</title></html>";
+    const struct {
+        const char* what;
+        QByteArray sent;
+        bool whole;
+    } cases[] = {
+        {"compressed page", deflated(page), true},
+        {"broken compression", withWrongChecksum(deflated(page)), false},
+        {"not compressed at all", page, false},
+        {"inflates past the cap", deflated(QByteArray(HttpRequest::kDefaultMaxBytes * 16, 'x')), false},
+    };
+    for (const auto& c : cases) {
+        LocalHttpServer::Answer answer = answerWith(c.sent, "text/html");
+        answer.contentEncoding = "deflate";
+        answer.pauseAfter = c.sent.size() / 2;
+        server.serve(QStringLiteral("/packed"), answer);
+        const HttpResponse response = get(server.url(QStringLiteral("/packed")));
+        EXPECT_EQ(response.succeeded(), c.whole) << c.what << ": " << response.errorText.toStdString();
+        if (c.whole) {
+            EXPECT_EQ(response.body, page) << c.what;
+        }
+    }
+}
+
 TEST_F(HttpGetTest, KeepsTimersRunningWithoutReenteringTheWaitingTick)
 {
     LocalHttpServer::Answer silent;

@@ -2,10 +2,12 @@
 #include "feeds/book_procurement.h"
 #include "feeds/detour_fetch.h"
 #include "platform/text_file.h"
+#include "state/outside_text.h"
 #include "support/feed_test_services.h"
 #include "support/local_http_server.h"
 #include "support/network_platform.h"
 
+#include <QFile>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -69,7 +71,7 @@ TEST_F(NetworkFetch, ReadsAFeedLongerThanSixteenBitPositions)
     server.serve(QStringLiteral("/long"), answerWith(text.toUtf8()));
     EXPECT_FALSE(fetch(1, QStringLiteral("/long")));
     EXPECT_EQ(Feeds[1].RDF_cnt, 10);
-    EXPECT_EQ(Feeds[1].Item_title[9], items[9].first);
+    EXPECT_EQ(Feeds[1].Item_title[9], items[9].first.left(kTitleChars));
     EXPECT_EQ(textfile::readLines(services.file("rdf1")).size(), 21); // ten pairs and the closing empty line
 }
 
@@ -88,6 +90,47 @@ TEST_F(NetworkFetch, FailsForErrorPagesAndOversizedFeeds)
         Feeds[2].RDF_Title = QStringLiteral("kept");
         EXPECT_TRUE(fetch(2, QString::fromLatin1(path))) << path;
         EXPECT_EQ(Feeds[2].RDF_Title, QStringLiteral("kept")) << path;
+    }
+}
+
+// Letters that compress badly, so that a compressed body of them arrives
+// (and is inflated) in several pieces.
+QByteArray noise(qsizetype size)
+{
+    QByteArray letters(size, Qt::Uninitialized);
+    quint32 state = 1;
+    for (char& c : letters) {
+        state = state * 1664525u + 1013904223u;
+        c = char('a' + (state >> 24) % 26);
+    }
+    return letters;
+}
+
+// Compressed bodies that break off or inflate past the cap: nothing of them
+// is read, as a page or as a feed, though their first pieces were whole.
+TEST_F(NetworkFetch, ABodyThatCannotBeInflatedWholeIsNoPageNorFeed)
+{
+    const QByteArray feed = rss10(QStringLiteral("T"), numberedItems(2)).toUtf8();
+    const QByteArray bodies[] = {
+        withWrongChecksum(deflated(feed + noise(1024 * 1024))),
+        deflated(feed + QByteArray(HttpRequest::kDefaultMaxBytes * 16, ' ')),
+    };
+    for (const QByteArray& body : bodies) {
+        LocalHttpServer::Answer answer = answerWith(body);
+        answer.contentEncoding = "deflate";
+        answer.pauseAfter = body.size() / 2;
+        server.serve(QStringLiteral("/packed"), answer);
+        GameState g;
+        textfile::writeWhole(services.file("url"), QString());
+        const Procurement result = ProcureBooks(services.books(), g, server.url(QStringLiteral("/packed")));
+        EXPECT_FALSE(result.procured);
+        EXPECT_EQ(result.books, 0);
+        EXPECT_EQ(g.ShelfCount, 0);
+        EXPECT_TRUE(textfile::readLines(services.file("url")).isEmpty());
+
+        EXPECT_TRUE(fetch(1, QStringLiteral("/packed")));
+        EXPECT_EQ(Feeds[1].RDF_cnt, 0);
+        EXPECT_FALSE(QFile::exists(services.file("rdf1")));
     }
 }
 

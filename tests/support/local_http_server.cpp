@@ -1,12 +1,15 @@
 #include "local_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
 // The endless body stops after this much, so that no test can run away.
 constexpr qint64 kEndlessBound = 64 * 1024 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
+// How long a body sent in two parts waits between them.
+constexpr int kPauseMs = 100;
 
 QByteArray statusLine(int status)
 {
@@ -21,6 +24,19 @@ LocalHttpServer::Answer answerWith(const QByteArray& body, const QByteArray& con
     answer.body = body;
     answer.contentType = contentType;
     return answer;
+}
+
+QByteArray deflated(const QByteArray& bytes)
+{
+    // qCompress puts the length before the zlib stream.
+    constexpr qsizetype kLengthBytes = 4;
+    return qCompress(bytes, 9).mid(kLengthBytes);
+}
+
+QByteArray withWrongChecksum(QByteArray stream)
+{
+    stream.back() = char(~stream.back());
+    return stream;
 }
 
 LocalHttpServer::LocalHttpServer()
@@ -78,6 +94,8 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
     QByteArray head = statusLine(answer.status) + "Content-Type: " + answer.contentType + "\r\nConnection: close\r\n";
     if (!answer.location.isEmpty())
         head += "Location: " + answer.location + "\r\n";
+    if (!answer.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + answer.contentEncoding + "\r\n";
     if (answer.mode == Answer::Mode::Endless) {
         socket->write(head + "\r\n");
         auto sent = std::make_shared<qint64>(0);
@@ -90,6 +108,16 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
         more();
         return;
     }
-    socket->write(head + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+    head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
+    if (answer.pauseAfter > 0) {
+        socket->write(head + answer.body.left(answer.pauseAfter));
+        const QByteArray rest = answer.body.mid(answer.pauseAfter);
+        QTimer::singleShot(kPauseMs, socket, [socket, rest] {
+            socket->write(rest);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
+    socket->write(head + answer.body);
     socket->disconnectFromHost();
 }

@@ -19,7 +19,9 @@ public:
         int status = 200;
         QByteArray contentType = "text/xml";
         QByteArray body;
-        QByteArray location; // for redirects
+        QByteArray location;        // for redirects
+        QByteArray contentEncoding; // "deflate" for a body sent compressed
+        qsizetype pauseAfter = 0;   // bytes of the body sent before a pause, 0 for none
         Mode mode = Mode::Whole;
     };
 
@@ -43,3 +45,9 @@ private:
 
 // A body answered whole with a content type.
 LocalHttpServer::Answer answerWith(const QByteArray& body, const QByteArray& contentType = "text/xml");
+
+// The bytes compressed in the zlib format, as a server sends a body of the
+// content encoding "deflate".
+QByteArray deflated(const QByteArray& bytes);
+// A zlib stream whose closing checksum does not match what it holds.
+QByteArray withWrongChecksum(QByteArray stream);

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "render/closeup.h"
 #include "state/headless_screen.h"
+#include "state/outside_text.h"
 #include "talk/talk_gate.h"
 #include "talk/talk_timer.h"
 #include "talk/word_teaching.h"
@@ -201,6 +202,18 @@ TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
     EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("word"))), QStringList{QStringLiteral("4＠と\\いっしょ")});
 }
 
+// The box takes at most its bound and never half of a surrogate pair.
+TEST_F(Conversation, TheTeachingBoxHoldsItsBoundWhole)
+{
+    call();
+    ask(TeachWord);
+    const QString face = QStringLiteral("\U0001F600"); // two UTF-16 units
+    c.txt_Talk->setPlainText(QString(kTaughtWordChars - 1, u'a') + face + u'b');
+    EXPECT_EQ(c.txt_Talk->toPlainText(), QString(kTaughtWordChars - 1, u'a'));
+    c.txt_Talk->setPlainText(QString(kTaughtWordChars - 2, u'a') + face + u'b');
+    EXPECT_EQ(c.txt_Talk->toPlainText(), QString(kTaughtWordChars - 2, u'a') + face);
+}
+
 // The time talk by the hour and his mood: several calls at the same hour,
 // each starting from a fresh last line.
 class TimeTalk : public TalkTest {
@@ -233,16 +246,27 @@ TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
     EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
 }
 
+// An atelier without a window, ready to talk on a headless screen.
+struct HeadlessTalk {
+    HeadlessTalk()
+    {
+        CreateTimers(a);
+        a.setScreen(&screen);
+        readyToTalk(a);
+    }
+
+    AtelierHarness h;
+    Atelier a{h.vp().platform, h.appDir()};
+    HeadlessScreen screen;
+};
+
 // The conversation drives its controls through the screen alone: on a
 // headless one the user calls Porun, teaches him a phrase and ends the talk.
 TEST(HeadlessConversation, RunsOnTheScreensControls)
 {
-    AtelierHarness h;
-    Atelier a(h.vp().platform, h.appDir());
-    CreateTimers(a);
-    HeadlessScreen screen;
-    a.setScreen(&screen);
-    readyToTalk(a);
+    HeadlessTalk talk;
+    Atelier& a = talk.a;
+    HeadlessScreen& screen = talk.screen;
     const auto shown = [](const PanelControl& c) { return !c.isHidden(); };
 
     cmd_call_Click(a);
@@ -275,6 +299,35 @@ TEST(HeadlessConversation, RunsOnTheScreensControls)
     EXPECT_TRUE(screen.commandsVisible);
     for (const HeadlessControl& question : screen.questions)
         EXPECT_FALSE(shown(question));
+}
+
+// Whatever the box let through, a phrase is learnt within its bound, cut
+// after its line breaks became "\".
+TEST(HeadlessConversation, HoldsATaughtPhraseToItsBound)
+{
+    const QString face = QStringLiteral("\U0001F600");
+    const struct {
+        const char* what;
+        QString typed;
+        QString learnt;
+    } cases[] = {
+        {"long", QString(3 * kTaughtWordChars, u'a'), QString(kTaughtWordChars, u'a')},
+        {"pair across the bound", QString(kTaughtWordChars - 1, u'a') + face, QString(kTaughtWordChars - 1, u'a')},
+        {"line breaks", QStringLiteral("a\r\n").repeated(kTaughtWordChars),
+         QStringLiteral("a\\").repeated(kTaughtWordChars / 2)},
+    };
+    for (const auto& c : cases) {
+        HeadlessTalk talk;
+        Atelier& a = talk.a;
+        cmd_call_Click(a);
+        cmd_Question_Click(a, TeachWord);
+        talk.screen.talkBox.text = c.typed;
+        txt_Talk_Change(a);
+        cmd_TalkOK_Click(a);
+        cmd_Word_Click(a, 0);
+        ASSERT_EQ(a.g.WordList.size(), 1u) << c.what;
+        EXPECT_EQ(a.g.WordList[0].text, c.learnt) << c.what;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/http_client.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -17,6 +18,37 @@ QByteArray runTool(const QStringList& args)
     EXPECT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     return tool.readAllStandardOutput();
+}
+
+// Pages and feeds larger than the game takes of a response are refused, as
+// the game refuses them.
+TEST(PorunTool, BooksAndFeedReadTheirFileThroughTheGamesCap)
+{
+    QTemporaryDir dir;
+    const QByteArray head = "<channel rdf:about=\"x\"><title>t</title></channel><html><title>t</title></html>";
+    const struct {
+        const char* command;
+        qint64 size;
+        int status;
+    } cases[] = {
+        {"books", HttpRequest::kDefaultMaxBytes, 0},
+        {"books", HttpRequest::kDefaultMaxBytes + 1, 1},
+        {"feed", HttpRequest::kDefaultMaxBytes, 0},
+        {"feed", HttpRequest::kDefaultMaxBytes + 1, 1},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("body"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(head + QByteArray(c.size - head.size(), ' '));
+        file.close();
+        QProcess tool;
+        tool.start(QStringLiteral(ATELIER_TOOL), {QString::fromLatin1(c.command), path});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), c.status) << c.command << " " << c.size;
+        const QJsonObject result = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+        EXPECT_EQ(result[QStringLiteral("ok")].toBool(), c.status == 0) << c.command << " " << c.size;
+    }
 }
 
 TEST(PorunTool, NamesPrintsWhatEachFileBrings)

@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "state/outside_text.h"
 #include "support/atelier_fixture.h"
 #include "windows/form2.h"
 
@@ -56,6 +57,24 @@ TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
     EXPECT_TRUE(window.btn_OK->isEnabled());
     EXPECT_TRUE(window.btn_Close->isEnabled());
     EXPECT_TRUE(textfile::readLines(a.dataPath(QStringLiteral("url"))).isEmpty());
+}
+
+// The address box takes no more than an address's bound, and never half of
+// a surrogate pair; the address is recorded as the box holds it.
+TEST_F(Form2Test, TheAddressBoxHoldsItsBoundWhole)
+{
+    Atelier& a = h.a();
+    const QString address = kPage + u'?' + QString(kAddressChars, u'q');
+    const QString kept = address.left(kAddressChars);
+    h.vp().http.answers[kept] = HttpResponse::answer(200, "<html><title>Tale</title></html>");
+    Form2 window(a);
+    window.txt_URL->setText(address.left(kAddressChars - 1) + QStringLiteral("\U0001F600"));
+    EXPECT_EQ(window.txt_URL->text(), address.left(kAddressChars - 1));
+    window.txt_URL->setText(address);
+    EXPECT_EQ(window.txt_URL->text(), kept);
+    window.btn_OK->click();
+    EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("1冊の本を調達しました"));
+    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))), QStringList{kept.toUpper()});
 }
 
 TEST_F(Form2Test, AFullShelfClosesTheProcurement)

@@ -1,3 +1,4 @@
+#include "state/outside_text.h"
 #include "support/atelier_fixture.h"
 #include "windows/form6.h"
 
@@ -63,6 +64,21 @@ TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
     EXPECT_EQ(a.g.Feeds[1].RDF_url, detourBefore.RDF_url);
     EXPECT_EQ(a.g.Feeds[1].RDF_cnt, detourBefore.RDF_cnt);
     EXPECT_TRUE(window.isEnabled());
+}
+
+// Every address box takes no more than an address's bound; a detour keeps
+// the address as its box holds it.
+TEST_F(Form6Test, TheAddressBoxesHoldTheirBound)
+{
+    Atelier& a = h.a();
+    const QString address = kFeed + u'?' + QString(kAddressChars, u'q');
+    Form6 window(a);
+    for (QLineEdit* box : {window.txt_Rdf[0], window.txt_Rdf[1], window.txt_Rdf[2], window.Text2}) {
+        box->setText(address);
+        EXPECT_EQ(box->text(), address.left(kAddressChars));
+    }
+    window.cmd_Close->click();
+    EXPECT_EQ(a.g.Feeds[2].RDF_url, address.left(kAddressChars));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tool_io.h"
 
 #include "feeds/text_decoding.h"
+#include "platform/http_client.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -23,7 +24,18 @@ std::optional<QString> readBody(const QString& path, const QString& charset)
         printError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
-    return DecodeBody(file.readAll(), charset.toLatin1());
+    // No more than the game takes of a page or a feed.
+    constexpr qint64 kCap = HttpRequest::kDefaultMaxBytes;
+    const QByteArray body = file.read(kCap + 1);
+    if (file.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    if (body.size() > kCap) {
+        printError(QStringLiteral("%1 is larger than the %2 bytes the game takes of a response").arg(path).arg(kCap));
+        return std::nullopt;
+    }
+    return DecodeBody(body, charset.toLatin1());
 }
 
 void printJson(const QJsonObject& object)

@@ -15,7 +15,8 @@ inline constexpr int kUsageStatus = 2;
 
 // A local file read as the body of a response, decoded as the game decodes
 // one, with `charset` standing for the HTTP header's; empty after printing
-// the reason when it cannot be read.
+// the reason when it cannot be read or is larger than the game's requests
+// take.
 std::optional<QString> readBody(const QString& path, const QString& charset);
 
 // Prints the object as indented JSON in UTF-8.
