@@ -238,7 +238,7 @@ TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
 TEST(HeadlessConversation, RunsOnTheScreensControls)
 {
     AtelierHarness h;
-    Atelier a(h.vp().platform, h.appDir());
+    Atelier a(h.vp().platform, AtelierFolders::inProgramFolder(h.appDir()));
     CreateTimers(a);
     HeadlessScreen screen;
     a.setScreen(&screen);
