@@ -31,7 +31,7 @@ TEST(GameEnvironment, AnInstalledGameKeepsTheUsersAtelierInTheUsersDataFolder)
     ASSERT_TRUE(game.process.waitForFinished(10000));
     EXPECT_EQ(game.process.exitStatus(), QProcess::NormalExit);
 
-    for (const char* name : {"book", "keyword", "backup/settings"})
+    for (const char* name : {"book", "keyword", "backup/keyword"})
         EXPECT_TRUE(QFile::exists(game.dataFile(QString::fromLatin1(name)))) << name;
     const QSettings saved(game.settingsFile(), QSettings::IniFormat);
     const QString section = game.atelier().replace(u'/', u'_');

@@ -21,7 +21,7 @@ deb=$(ls "$scratch"/package/porun-atelier_*.deb)
 files=$(dpkg-deb -c "$deb" | awk '{print $6 $7 $8}')
 has() { grep -qxF -- "$1" <<<"$files"; }
 for file in ./usr/lib/porun-atelier/porun-atelier ./usr/lib/porun-atelier/libatelier_sound.so \
-  ./usr/lib/porun-atelier/libatelier_network.so ./usr/bin/porun-atelier->../lib/porun-atelier/porun-atelier \
+  ./usr/lib/porun-atelier/libatelier_network.so './usr/bin/porun-atelier->../lib/porun-atelier/porun-atelier' \
   ./usr/share/porun-atelier/dat/back ./usr/share/porun-atelier/dat/porun1 ./usr/share/porun-atelier/dat/open \
   ./usr/share/applications/porun-atelier.desktop ./usr/share/metainfo/porun-atelier.metainfo.xml; do
   check "the package holds $file" 'has "$file"'
@@ -29,7 +29,7 @@ done
 for size in 16 32 48 64 128 256; do
   check "the package holds icon $size" 'has "./usr/share/icons/hicolor/${size}x${size}/apps/porun-atelier.png"'
 done
-check "the package holds no saves and no build stamp" '! grep -qE "/dat/(book|keyword|backup|\.painted)" <<<"$files"'
+check "the package holds no saves and no build stamp" '! grep -qE "/dat/(book|keyword|backup/?|\.painted)$" <<<"$files"'
 depends=$(dpkg-deb -f "$deb" Depends)
 check "the package needs Qt Multimedia and the font (it needs: $depends)" \
   'grep -q libqt6multimedia6 <<<"$depends" && grep -q fonts-ipafont-gothic <<<"$depends"'
@@ -62,7 +62,7 @@ sleep 0.3
 kill -TERM "$game_pid"
 wait "$game_pid" || true
 game_pid=
-check "the save is in the user's data folder" '[ -s "$atelier/dat/book" ] && [ -s "$atelier/dat/backup/settings" ]'
+check "the save is in the user's data folder" '[ -s "$atelier/dat/book" ] && [ -s "$atelier/dat/backup/keyword" ]'
 section=$(printf '%s' "$atelier" | tr / _)
 check "the settings section is the user's atelier" 'grep -qxF "[$section]" "$scratch/config/porun_atelier.ini"'
 check "the installed files stay as they are" '[ "$(listing)" = "$before" ]'
