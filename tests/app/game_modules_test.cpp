@@ -56,7 +56,7 @@ TEST(GameModules, WithoutASoundServerTheGameIsSilentAndSaysNothing)
     game.process.setProcessEnvironment(env);
     ASSERT_TRUE(game.start());
     mappedOnceTheSoundModuleIs(game);
-    EXPECT_EQ(stopAndTakeLog(game), QString());
+    EXPECT_EQ(stopAndTakeLog(game).toStdString(), "");
 }
 
 } // namespace
