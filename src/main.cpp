@@ -5,7 +5,9 @@
 #include "app/main_window.h"
 #include "app/quit_signals.h"
 #include "app/startup.h"
+#include "platform/atelier_folders.h"
 #include "platform/desktop.h"
+#include "platform/display_server.h"
 #include "platform/http_on_first_use.h"
 #include "platform/network_module.h"
 #include "platform/qt_scheduler.h"
@@ -16,24 +18,29 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStandardPaths>
 #include <csignal>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    if (!prepareDisplay())
+        return 1;
     ChooseRoomScale();
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const AtelierFolders folders =
+        atelierFoldersFor(programDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QGuiApplication::setDesktopFileName(QStringLiteral("porun-atelier"));
     // A file size limit makes a write fail (and the save keep the last good
     // one) instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     QtDesktop desktop;
 
-    // A second start of the same installation brings the running game
-    // forward and ends.
-    SingleInstance instance(appDir);
+    // A second start of the same atelier brings the running game forward
+    // and ends.
+    SingleInstance instance(folders.atelier);
     if (instance.role() == SingleInstance::Role::Second)
         return 0;
     if (instance.role() == SingleInstance::Role::Undecided) {
@@ -51,9 +58,9 @@ int main(int argc, char* argv[])
     Platform platform{scheduler, random, *sound, desktop, http};
 
     // The window comes up at once; the atelier is loaded into it after.
-    AtelierProgram program(platform, appDir, ShowMainWindow);
+    AtelierProgram program(platform, folders, ShowMainWindow);
     // Reading the icon's pictures need not keep the window back.
-    QApplication::setWindowIcon(LoadAppIcon(appDir));
+    QApplication::setWindowIcon(LoadAppIcon(programDir));
     Atelier& atelier = program.atelier;
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.

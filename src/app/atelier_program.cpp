@@ -2,9 +2,9 @@
 
 #include "main_timers.h"
 
-AtelierProgram::AtelierProgram(Platform& platform, const QString& appDir,
+AtelierProgram::AtelierProgram(Platform& platform, const AtelierFolders& folders,
                                const std::function<void(Atelier&, Form1&)>& beforeControls)
-    : atelier(platform, appDir), form(atelier, beforeControls)
+    : atelier(platform, folders), form(atelier, beforeControls)
 {
     CreateTimers(atelier);
 }

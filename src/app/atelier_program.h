@@ -8,7 +8,7 @@
 // on the bare window before its views and controls are made.
 class AtelierProgram {
 public:
-    AtelierProgram(Platform& platform, const QString& appDir,
+    AtelierProgram(Platform& platform, const AtelierFolders& folders,
                    const std::function<void(Atelier&, Form1&)>& beforeControls = {});
 
     Atelier atelier;

@@ -66,7 +66,7 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);
     shp_msg->setGeometry(16, 48, 393, 185);
-    huki = new BalloonTail(picture::load(atelier.dataPath(QStringLiteral("huki"))), main);
+    huki = new BalloonTail(picture::load(atelier.assetPath(QStringLiteral("huki"))), main);
     huki->setGeometry(352, 232, 32, 32);
     pic_msg = new SurfaceView(atelier.balloon.pic_msg, main);
     pic_msg->setGeometry(24, 64, 377, 153);

@@ -59,7 +59,7 @@ bool checkInstallation(Atelier& a)
     }
     const QString missing = LoadBuiltInPictures(a);
     if (!missing.isEmpty()) {
-        tellUser(a, QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.DataDir + missing));
+        tellUser(a, QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.AssetDir + missing));
         return false;
     }
     return true;
@@ -182,7 +182,7 @@ bool StartUp(Atelier& a)
     if (!notes.isEmpty())
         tellUser(a, notes.join(QStringLiteral("\r\n\r\n")));
     if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+        a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
 
     if (daysCrossed(g.Diary_date, now) >= 1)
         WriteDiary(a);

@@ -124,7 +124,7 @@ void settleNewThings(Atelier& a)
     }
     life.PendingSeasonal = 0;
     g.Resent_SItem = month;
-    a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(month)));
+    a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(month)));
     DrawSeasonItem(a, month, 1);
 }
 

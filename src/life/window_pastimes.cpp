@@ -206,7 +206,7 @@ void hangOrTakeDown(Atelier& a, bool takingDown)
     }
     g.Resent_SItem = a.life.PendingSeasonal;
     a.life.PendingSeasonal = 0;
-    a.room.sitem = picture::load(a.dataPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+    a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
 }
 
 } // namespace

@@ -53,11 +53,31 @@ private:
     SoundWorker* worker_ = new SoundWorker;
 };
 
+// Qt's sound backend tells on standard error that it found no sound server
+// ("PulseAudioService: pa_context_connect() failed"); the game then plays
+// no sound, which needs no word. Its other messages pass.
+const QLatin1String kSoundServerMessage("PulseAudioService:");
+QtMessageHandler passOn = nullptr;
+
+void dropSoundServerMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(kSoundServerMessage))
+        passOn(type, context, message);
+}
+
+bool hasSoundOutput()
+{
+    passOn = qInstallMessageHandler(dropSoundServerMessages);
+    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+    qInstallMessageHandler(passOn);
+    return found;
+}
+
 } // namespace
 
 SoundPlayer* atelier_make_sound_player()
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!hasSoundOutput())
         return nullptr;
     return new SystemSoundPlayer;
 }

@@ -228,12 +228,12 @@ void DrawClothes(Stage& a, bool shown, bool refresh)
 
 bool LoadSprite(Stage& a, int slot, const QString& name)
 {
-    a.room.src[size_t(slot)] = picture::load(a.dataPath(name));
+    a.room.src[size_t(slot)] = picture::load(a.assetPath(name));
     return !a.room.src[size_t(slot)].isNull();
 }
 
 bool LoadCloseupSprite(Stage& a, int slot, const QString& name)
 {
-    a.room.src2[size_t(slot)] = picture::load(a.dataPath(name));
+    a.room.src2[size_t(slot)] = picture::load(a.assetPath(name));
     return !a.room.src2[size_t(slot)].isNull();
 }

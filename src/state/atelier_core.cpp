@@ -3,22 +3,33 @@
 #include <QDir>
 #include <QFileInfo>
 
-AtelierCore::AtelierCore(Platform& platform, const QString& appDir)
+namespace {
+
+// The file `name` of `folder` (ending in "/"), matched without regard to
+// letter case; a name not found there is returned as given.
+QString fileIn(const QString& folder, const QString& name)
+{
+    const QString exact = folder + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // The name as it is, in any case; a name is never a pattern.
+    for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + file;
+    return exact;
+}
+
+} // namespace
+
+AtelierCore::AtelierCore(Platform& platform, const AtelierFolders& folders)
     : os(platform),
-      AppDir(QDir::cleanPath(appDir)),
+      AppDir(QDir::cleanPath(folders.atelier)),
       DataDir(AppDir + QStringLiteral("/dat/")),
+      AssetDir(folders.assets),
       settings(SettingsStore::sectionFor(AppDir))
 {
 }
 
-QString AtelierCore::dataPath(const QString& name) const
-{
-    const QString exact = DataDir + name;
-    if (QFileInfo::exists(exact))
-        return exact;
-    // The name as it is, in any case; a name is never a pattern.
-    for (const QString& file : QDir(DataDir).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
-            return DataDir + file;
-    return exact;
-}
+QString AtelierCore::dataPath(const QString& name) const { return fileIn(DataDir, name); }
+
+QString AtelierCore::assetPath(const QString& name) const { return fileIn(AssetDir, name); }

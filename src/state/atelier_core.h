@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "headless_screen.h"
 #include "life_state.h"
+#include "platform/atelier_folders.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 
@@ -32,13 +33,14 @@ struct MainTimers {
 // (render/stage.h, life/atelier.h).
 class AtelierCore {
 public:
-    AtelierCore(Platform& platform, const QString& appDir);
+    AtelierCore(Platform& platform, const AtelierFolders& folders);
     AtelierCore(const AtelierCore&) = delete;
     AtelierCore& operator=(const AtelierCore&) = delete;
 
     Platform& os;
-    const QString AppDir;          // the program's folder, no trailing "/"
+    const QString AppDir;          // the atelier's folder, no trailing "/" (AtelierFolders)
     const QString DataDir;         // AppDir + "/dat/"
+    const QString AssetDir;        // the pictures and sounds: DataDir, or an installation's share folder
     SettingsStore settings;
     GameState g;
     LifeState life;
@@ -47,6 +49,8 @@ public:
     // The file `name` of the data folder. Names are matched without regard
     // to letter case; a name not found there is returned as given.
     QString dataPath(const QString& name) const;
+    // The picture or sound `name`, matched the same way in AssetDir.
+    QString assetPath(const QString& name) const;
 
     // Rand: a uniform number in [0, 1), drawn afresh at each use.
     double Rand() { return os.random.next(); }

@@ -30,7 +30,7 @@ void PlaySoundWait(AtelierCore& a, const QString& name)
 {
     if (a.g.Sound_use != 1)
         return;
-    const QString path = a.dataPath(name);
+    const QString path = a.assetPath(name);
     const int length = waveDurationMs(path);
     if (length <= 0)
         return;
@@ -42,7 +42,7 @@ void PlaySoundAsync(AtelierCore& a, const QString& name)
 {
     if (a.g.Sound_use != 1)
         return;
-    const QString path = a.dataPath(name);
+    const QString path = a.assetPath(name);
     if (waveDurationMs(path) > 0)
         a.os.sound.start(path);
 }

@@ -12,26 +12,51 @@ QByteArray mappedFiles(const QProcess& process)
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
-TEST(GameModules, TheFirstSoundLoadsTheSoundModuleFromTheProgramFolder)
+// The game's sound module, once the game has mapped it (on a new atelier
+// Porun comes home at once, with the sound of the door); what it maps.
+QByteArray mappedOnceTheSoundModuleIs(const RunningGame& game)
 {
-    RunningGame game;
-    ASSERT_TRUE(game.start());
-    // On a new atelier Porun comes home at once, with the sound of the door.
     const QByteArray soundModule =
         QFile::encodeName(QFileInfo(game.folder.filePath(QStringLiteral("libatelier_sound.so"))).canonicalFilePath());
-    ASSERT_FALSE(soundModule.isEmpty());
+    EXPECT_FALSE(soundModule.isEmpty());
     QByteArray mapped = mappedFiles(game.process);
     for (int i = 0; i < 100 && !mapped.contains(soundModule); ++i) {
         QThread::msleep(50);
         mapped = mappedFiles(game.process);
     }
     EXPECT_TRUE(mapped.contains(soundModule)) << mapped.toStdString();
-    EXPECT_FALSE(mapped.contains("libatelier_network")) << "no request has been made";
+    return mapped;
+}
 
+QString stopAndTakeLog(RunningGame& game)
+{
     ::kill(pid_t(game.process.processId()), SIGTERM);
-    ASSERT_TRUE(game.process.waitForFinished(10000));
-    const QString log = QString::fromUtf8(game.process.readAllStandardError());
+    EXPECT_TRUE(game.process.waitForFinished(10000));
+    return QString::fromUtf8(game.process.readAllStandardError());
+}
+
+TEST(GameModules, TheFirstSoundLoadsTheSoundModuleFromTheProgramFolder)
+{
+    RunningGame game;
+    ASSERT_TRUE(game.start());
+    const QByteArray mapped = mappedOnceTheSoundModuleIs(game);
+    EXPECT_FALSE(mapped.contains("libatelier_network")) << "no request has been made";
+    const QString log = stopAndTakeLog(game);
     EXPECT_FALSE(log.contains(QStringLiteral("porun-atelier: no sound"))) << log.toStdString();
+}
+
+TEST(GameModules, WithoutASoundServerTheGameIsSilentAndSaysNothing)
+{
+    RunningGame game;
+    // A runtime folder of the user's own with no sound server's socket in it.
+    QTemporaryDir runtime;
+    QProcessEnvironment env = game.process.processEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("PULSE_SERVER"));
+    game.process.setProcessEnvironment(env);
+    ASSERT_TRUE(game.start());
+    mappedOnceTheSoundModuleIs(game);
+    EXPECT_EQ(stopAndTakeLog(game).toStdString(), "");
 }
 
 } // namespace

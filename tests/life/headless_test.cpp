@@ -15,7 +15,7 @@ namespace {
 TEST(Headless, AnAtelierLivesWithoutAWindow)
 {
     AtelierHarness h; // the program folder and the virtual platform only
-    Atelier a(h.vp().platform, h.appDir());
+    Atelier a(h.vp().platform, AtelierFolders::inProgramFolder(h.appDir()));
     CreateTimers(a);
     HeadlessScreen screen;
     a.setScreen(&screen);

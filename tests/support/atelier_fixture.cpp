@@ -33,7 +33,7 @@ Atelier& AtelierHarness::create()
 {
     drop();
     ended_ = false;
-    program_ = std::make_unique<AtelierProgram>(vp_.platform, folder_);
+    program_ = std::make_unique<AtelierProgram>(vp_.platform, AtelierFolders::inProgramFolder(folder_));
     a().endProgram = [this] { ended_ = true; };
     return a();
 }

@@ -256,7 +256,7 @@ struct HeadlessTalk {
     }
 
     AtelierHarness h;
-    Atelier a{h.vp().platform, h.appDir()};
+    Atelier a{h.vp().platform, AtelierFolders::inProgramFolder(h.appDir())};
     HeadlessScreen screen;
 };
 

@@ -10,6 +10,7 @@
 set -euo pipefail
 
 APP=porun-atelier
+HERE=$(dirname "$(readlink -f "$0")")
 # The modules the game loads from its own folder when it first plays a sound
 # or makes a request.
 MODULES=(libatelier_sound.so libatelier_network.so)
@@ -30,23 +31,13 @@ put() {
   echo "$target" >>"$MANIFEST_NEW"
 }
 
+# The menu entry (the one the package installs too), running `program`.
 write_desktop_entry() {
-  local program=$1 target=$2
-  cat >"$target" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Porun's Atelier
-Name[ja]=ポルンのアトリエ
-GenericName=Desktop companion
-GenericName[ja]=デスクトップの同居人
-Comment=A quick-tempered boy alchemist lives in a small room on your desktop
-Comment[ja]=短気な少年錬金術師ポルンがデスクトップの小さな部屋で暮らします
-Exec="$program"
-Icon=$APP
-Terminal=false
-Categories=Game;Simulation;
-StartupWMClass=$APP
-ENTRY
+  local program=$1 target=$2 line
+  while IFS= read -r line; do
+    [ "$line" = "Exec=@EXEC@" ] && line="Exec=\"$program\""
+    printf '%s\n' "$line"
+  done <"$HERE/$APP.desktop.in" >"$target"
 }
 
 do_install() {

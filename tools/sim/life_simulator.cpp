@@ -300,7 +300,7 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
     const DateTime end = s.start.addMilliseconds(std::int64_t(s.days * DateTime::kMsPerDay));
     const std::vector<Closing> closings = plannedClosings(s, s.seed);
     for (size_t run = 0;; ++run) {
-        AtelierProgram program(vp.platform, folder);
+        AtelierProgram program(vp.platform, AtelierFolders::inProgramFolder(folder));
         Atelier& a = program.atelier;
         bool ended = false;
         a.endProgram = [&ended] { ended = true; };
