@@ -7,6 +7,7 @@
 #include "support/atelier_fixture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -69,6 +70,30 @@ TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
     }
 }
 
+TEST(LifeChecks, ReadMarksMustMatchTheBooksFinished)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> read;
+        int finished;
+        bool inHand;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"two read, two finished", {1, 1, 0, 0}, 2, false, true},
+        {"the second finished, on its way back", {1, 0, 0, 0}, 2, true, true},
+        {"a book marked that he never finished", {1, 1, 1, 0}, 2, false, false},
+        {"a finished book lost its mark", {1, 0, 0, 0}, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.ShelfCount = int(c.read.size());
+        for (int i = 1; i <= g.ShelfCount; ++i)
+            g.Shelf[size_t(i)].read = c.read[size_t(i - 1)];
+        EXPECT_EQ(ReadMarksNotFinished(g, c.finished, c.inHand).isEmpty(), c.sound) << c.what;
+    }
+}
+
 TEST(LifeChecks, StepsAndRunningTimersAreChecked)
 {
     EXPECT_FALSE(StepNotAllowed({440, 410}, DirLeft).isEmpty());
@@ -82,6 +107,30 @@ TEST(LifeChecks, StepsAndRunningTimersAreChecked)
     EXPECT_TRUE(SchedulerStatesOverlap(a).isEmpty());
     a.timers.move_timer->start();
     EXPECT_TRUE(SchedulerStatesOverlap(a).contains(QStringLiteral("move_timer and out_timer")));
+}
+
+TEST(LifeSimulator, HelpPrintsTheUsageAndBadArgumentsAreRefused)
+{
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* said; // on standard output for 0, else on standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, "usage: porun-sim"},
+        {{QStringLiteral("-h")}, 0, "usage: porun-sim"},
+        {{QStringLiteral("--days")}, 2, "--days needs a value"},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, 2, "unknown option --colour"},
+    };
+    for (const Case& c : cases) {
+        QProcess sim;
+        sim.start(QStringLiteral(ATELIER_SIM), c.args);
+        ASSERT_TRUE(sim.waitForFinished(60000));
+        const QString out = QString::fromUtf8(sim.readAllStandardOutput());
+        const QString err = QString::fromUtf8(sim.readAllStandardError());
+        EXPECT_EQ(sim.exitCode(), c.exitCode) << c.args.join(u' ').toStdString() << ": " << err.toStdString();
+        EXPECT_TRUE((c.exitCode == 0 ? out : err).contains(QString::fromLatin1(c.said))) << out.toStdString();
+    }
 }
 
 TEST(LifeSimulator, LogsADayWithARestartAsJsonLines)
