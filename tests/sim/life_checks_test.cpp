@@ -211,4 +211,22 @@ TEST(LifeSimulator, AStockedShelfIsReadInOrderAndEveryBookIsLogged)
     EXPECT_TRUE(shelf[0].startsWith(QStringLiteral("11"))) << "the first book is marked read in the saved shelf";
 }
 
+TEST(LifeSimulator, FrequentRestartsMarkReadOnlyTheBooksHeFinished)
+{
+    // Closed two times an hour, often while he fetches or reads a book; the
+    // run checks the shelf's read marks against the books finished.
+    QTemporaryDir dir;
+    SimulationSettings s;
+    s.days = 1;
+    s.seed = 11;
+    s.restarts = 48;
+    s.start = AtelierHarness::defaultStart();
+    s.books = 60;
+    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
+    const SimulationResult result = RunLife(s);
+    EXPECT_TRUE(result.breach.isEmpty()) << result.breach.toStdString();
+    EXPECT_EQ(result.restarts, 48);
+    EXPECT_GT(result.booksRead, 10);
+}
+
 } // namespace
