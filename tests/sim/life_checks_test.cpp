@@ -41,6 +41,16 @@ TEST(LifeChecks, FieldsOutsideTheirRangesAreNamed)
     }
 }
 
+// A shelf of books with these read flags, in shelf order.
+GameState shelfOf(const std::vector<int>& read)
+{
+    GameState g;
+    g.ShelfCount = int(read.size());
+    for (int i = 1; i <= g.ShelfCount; ++i)
+        g.Shelf[size_t(i)].read = read[size_t(i - 1)];
+    return g;
+}
+
 TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
 {
     struct Case {
@@ -60,10 +70,7 @@ TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
         {"a book in hand far from the reading order", {1, 1, 0, 0}, 2, 4, false},
     };
     for (const Case& c : cases) {
-        GameState g;
-        g.ShelfCount = int(c.read.size());
-        for (int i = 1; i <= g.ShelfCount; ++i)
-            g.Shelf[size_t(i)].read = c.read[size_t(i - 1)];
+        GameState g = shelfOf(c.read);
         g.ShelfReadCount = c.counted;
         g.Book_idx = c.inHand;
         EXPECT_EQ(ShelfOutOfOrder(g).isEmpty(), c.sound) << c.what;
@@ -85,13 +92,8 @@ TEST(LifeChecks, ReadMarksMustMatchTheBooksFinished)
         {"a book marked that he never finished", {1, 1, 1, 0}, 2, false, false},
         {"a finished book lost its mark", {1, 0, 0, 0}, 2, false, false},
     };
-    for (const Case& c : cases) {
-        GameState g;
-        g.ShelfCount = int(c.read.size());
-        for (int i = 1; i <= g.ShelfCount; ++i)
-            g.Shelf[size_t(i)].read = c.read[size_t(i - 1)];
-        EXPECT_EQ(ReadMarksNotFinished(g, c.finished, c.inHand).isEmpty(), c.sound) << c.what;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadMarksNotFinished(shelfOf(c.read), c.finished, c.inHand).isEmpty(), c.sound) << c.what;
 }
 
 TEST(LifeChecks, StepsAndRunningTimersAreChecked)
