@@ -10,7 +10,6 @@
 #include "state/items.h"
 #include "walk.h"
 
-
 namespace {
 
 // Sprite frames of the indoor walking set used at the shelf.
