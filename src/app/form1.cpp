@@ -197,7 +197,7 @@ bool Form1::isCommandEnabled(Command command) const { return button(command)->is
 
 QPoint Form1::windowPosition() const { return pos(); }
 
-QSize Form1::windowSize() const { return size(); }
+QSize Form1::windowSize() const { return frameGeometry().size(); }
 
 void Form1::moveWindow(QPoint topLeft) { move(topLeft); }
 

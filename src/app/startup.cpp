@@ -74,10 +74,9 @@ void applyOutingWhileClosed(Atelier& a)
         return;
     g.Inroom = 0;
     g.Out_Interval = roundHalfEven(a.Rand() * 29) * 10 + 10;
-    if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
-        g.Shelf[size_t(g.Book_idx)].read = 1;
+    // The book he was reading goes back unread: he reads it again.
+    if (ActIs(g.Act_no, Reading))
         g.Book_idx = 0;
-    }
 }
 
 void startOut(Atelier& a)
@@ -114,9 +113,8 @@ void startInRoom(Atelier& a)
     if (savedActivityIsOver(a, a.Now())) {
         DrawClothes(a, false, false);
         if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
-            g.Shelf[size_t(g.Book_idx)].read = 1;
             Draw_book(a, g.Book_idx, true);
-            g.Book_idx = 0;
+            g.Book_idx = 0; // back unread: he reads it again
         }
         g.Act_no = NoActivity;
         LoadWalkSprites(a);
@@ -146,7 +144,7 @@ void startInRoom(Atelier& a)
 void ShowMainWindow(Atelier& a, Form1& window)
 {
     // The start-up puts the window's controls in small mode.
-    if (settingsfield::readInt16(a.settings, QStringLiteral("Small_mode"), 0) == 1)
+    if (settingsfield::loadNumberField(a.settings, QStringLiteral("Small_mode")) == 1)
         window.setFixedSize(Form1::kSmallSize);
     PlaceMainWindow(a);
     window.show();
@@ -175,10 +173,14 @@ bool StartUp(Atelier& a)
     a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
     g.RoomPosition = roomplan::place::Entrance;
 
-    g.First_flag = settingsfield::readInt16(a.settings, QStringLiteral("First_flag"), 0);
+    g.First_flag = settingsfield::loadNumberField(a.settings, QStringLiteral("First_flag"));
     if (g.First_flag == 0)
         a.timers.out_timer->setInterval(100);
     notes << LoadGameState(a);
+    // Until the first meeting is over Porun has not moved in, whatever the
+    // rest of a damaged state says.
+    if (g.First_flag == 0)
+        g.Inroom = 0;
     if (!notes.isEmpty())
         tellUser(a, notes.join(QStringLiteral("\r\n\r\n")));
     if (g.Resent_SItem != 0)

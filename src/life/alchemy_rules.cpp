@@ -19,7 +19,6 @@ constexpr std::array<int, 9> kItemOrder{item::ToyVacuum, item::Lantern,  item::T
                                         item::PictureFrame, item::CatCushion, item::MagicHand};
 
 constexpr int kSeasonalEachPair = 5;  // units in each of slots 5 to 10
-constexpr int kSeasonalUses = 30;     // UseSozai(1, 30)
 
 // Raw materials of slots 5 to 15, bit m - 1 for raw material m.
 constexpr int kInputs[16] = {
@@ -246,7 +245,7 @@ void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
         return;
     }
     if (recipe == kSeasonalRecipe) {
-        UseSozai(g, 1, kSeasonalUses);
+        UseSozai(g, 1, kSeasonalPairUses);
         life.PendingSeasonal = month;
         RaiseMood(g);
         g.Diary_line[2] += SeasonalItemName(month) + u'、';

@@ -30,6 +30,8 @@ struct Craft {
 inline constexpr int kSeasonalKind = 12;
 inline constexpr int kSeasonalRecipe = 20;
 inline constexpr int kFirstItemRecipe = 11;
+// The seasonal item takes UseSozai(1, kSeasonalPairUses).
+inline constexpr int kSeasonalPairUses = 30;
 
 // SozaiSum(group): 0, the raw-material measure (0 when three or four raw
 // materials are out, else twice the smallest non-zero raw count); 1, the sum

@@ -10,8 +10,6 @@
 #include "state/items.h"
 #include "walk.h"
 
-#include <algorithm>
-
 namespace {
 
 // Sprite frames of the indoor walking set used at the shelf.
@@ -111,10 +109,9 @@ void ShelveBookLeftInTransit(Atelier& a)
     GameState& g = a.g;
     if (g.Book_idx == 0 || !inTransit(g.Act_no))
         return;
-    // Counted as the loading of the shelf will count it, so that a book he
-    // had finished is not read a second time.
-    g.Shelf[size_t(g.Book_idx)].read = 1;
-    g.ShelfReadCount = std::max(g.ShelfReadCount, g.Book_idx);
+    // The save marked the book read if he had finished it, and the loading
+    // of the shelf counted it; one he had not read yet stays unread, to be
+    // fetched again.
     g.Book_idx = 0;
     if (isBookErrand(g.Act_no))
         g.Act_no = NoActivity;

@@ -19,6 +19,6 @@ void TakeOrReturnMagicHand(Atelier& a, int returning);
 } // namespace activities
 
 // At start-up: a book that was on its way between the shelf and the bed when
-// the program ended, and whose errand is not resumed, goes back to the shelf
-// marked read and counted; the errand is not resumed.
+// the program ended goes back to the shelf as the save left it (marked read
+// only if he had finished it); the errand is not resumed.
 void ShelveBookLeftInTransit(Atelier& a);

@@ -44,10 +44,21 @@ void QtDesktop::setBusyPointer(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-QSize QtDesktop::screenSize() const
+// What a desktop that reports no screen at all is taken to offer.
+constexpr QRect kScreenlessArea(0, 0, 1024, 768);
+
+QList<QRect> QtDesktop::availableAreas() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    QList<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas << screen->availableGeometry();
+    if (areas.isEmpty())
+        areas << kScreenlessArea;
+    return areas;
 }
 
 bool QtDesktop::openWebAddress(const QString& address)

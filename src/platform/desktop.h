@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QSize>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 class QDialog;
 class QWidget;
 
 // What the game asks of the desktop around it: message boxes, the busy
-// pointer, the screen's size and the user's programs for files and addresses.
+// pointer, the screens' free areas and the user's programs for files and addresses.
 class Desktop {
 public:
     enum class Buttons { Ok, YesNo };
@@ -17,7 +18,9 @@ public:
     virtual ~Desktop() = default;
     virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
     virtual void setBusyPointer(bool busy) = 0;
-    virtual QSize screenSize() const = 0;
+    // The area of each screen that windows may take (panels left out), in
+    // desktop pixels, the primary screen first.
+    virtual QList<QRect> availableAreas() const = 0;
     // Opens an http or https address in the user's browser; any other
     // address is refused (false).
     virtual bool openWebAddress(const QString& address) = 0;
@@ -38,7 +41,7 @@ class QtDesktop final : public Desktop {
 public:
     Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     void setBusyPointer(bool busy) override;
-    QSize screenSize() const override;
+    QList<QRect> availableAreas() const override;
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;

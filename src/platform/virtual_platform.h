@@ -4,7 +4,8 @@
 #include "virtual_http_client.h"
 #include "virtual_scheduler.h"
 
-#include <QSize>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -27,7 +28,7 @@ public:
     };
     Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     void setBusyPointer(bool busy) override { busy_ = busy; }
-    QSize screenSize() const override { return screen; }
+    QList<QRect> availableAreas() const override { return areas; }
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
@@ -38,7 +39,7 @@ public:
 
     bool busy() const { return busy_; }
 
-    QSize screen{1280, 1024};
+    QList<QRect> areas{QRect(0, 0, 1280, 1024)};
     std::deque<Answer> answers;
     std::vector<Message> messages;
     QStringList opened;

@@ -10,6 +10,7 @@
 #include "activities.h"
 #include "shelf_layout.h"
 #include "settings_fields.h"
+#include "window_place.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using namespace settingsfield;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using windowplace::kTwipsPerPixel;
 
 // The atelier's own files, which the reset deletes.
 const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
@@ -39,13 +40,6 @@ QString notCreatedLine(const safefile::FileProblem& problem)
 
 // The main window's place is the one thing the load and the save take from
 // the window itself.
-int windowCoordinate(const SettingsStore& s, const char* key, int screenPixels, int windowPixels)
-{
-    const int centred = (screenPixels - windowPixels) * kTwipsPerPixel / 2;
-    const int stored = readInt32(s, QString::fromLatin1(key), centred);
-    return stored < 0 || stored > screenPixels * kTwipsPerPixel ? centred : stored;
-}
-
 void saveWindowPlace(AtelierCore& a)
 {
     const QPoint at = a.screen().windowPosition();
@@ -145,6 +139,14 @@ GameState storedForm(const GameState& g, const LifeState& life, int keepActivity
         stored.Act_no = NoActivity;
     if (stored.First_flag == 0)
         stored.Inroom = 0;
+    // A book he has finished (counted, not yet back on the shelf) is read,
+    // and the reading it ended is over; one he is still on his way to read
+    // stays unread.
+    if (stored.Book_idx != 0 && stored.Book_idx <= stored.ShelfReadCount) {
+        stored.Shelf[size_t(stored.Book_idx)].read = 1;
+        if (ActIs(stored.Act_no, Reading))
+            stored.Act_no = NoActivity;
+    }
     // A seasonal item crafted but not yet hung in the window is kept as set
     // up: the materials are spent, and the next start shows it in its place.
     if (life.PendingSeasonal != 0)
@@ -156,10 +158,14 @@ GameState storedForm(const GameState& g, const LifeState& life, int keepActivity
 
 void PlaceMainWindow(AtelierCore& a)
 {
-    const QSize screen = a.os.desktop.screenSize();
+    const QList<QRect> areas = a.os.desktop.availableAreas();
     const QSize window = a.screen().windowSize();
-    a.g.WinL = windowCoordinate(a.settings, "WinL", screen.width(), window.width());
-    a.g.WinT = windowCoordinate(a.settings, "WinT", screen.height(), window.height());
+    const QPoint centred = windowplace::Centred(window, areas);
+    const QPoint saved(readInt32(a.settings, QStringLiteral("WinL"), centred.x()),
+                       readInt32(a.settings, QStringLiteral("WinT"), centred.y()));
+    const QPoint place = windowplace::KeptOnScreen(saved, window, areas);
+    a.g.WinL = place.x();
+    a.g.WinT = place.y();
     a.screen().moveWindow({a.g.WinL / kTwipsPerPixel, a.g.WinT / kTwipsPerPixel});
 }
 
@@ -188,7 +194,8 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
 {
     SettingsStore& s = a.settings;
     saveWindowPlace(a);
-    saveFields(s, storedForm(a.g, a.life, keepActivity));
+    const GameState stored = storedForm(a.g, a.life, keepActivity);
+    saveFields(s, stored);
     writeInt(s, "Save_format", kSaveFormat);
 
     SaveOutcome outcome;
@@ -199,7 +206,7 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
         save.write(s.location(), *settingsText);
     else
         save.fail(problem);
-    save.write(a.dataPath(QStringLiteral("book")), textfile::encodeLines(bookfile::formatShelf(a.g)));
+    save.write(a.dataPath(QStringLiteral("book")), textfile::encodeLines(bookfile::formatShelf(stored)));
     // The save about to be replaced becomes the backup once the new one is
     // in place.
     safefile::Batch previous;

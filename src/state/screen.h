@@ -45,7 +45,8 @@ public:
     virtual TalkPanel& talkPanel() = 0;
     virtual const TalkPanel& talkPanel() const = 0;
 
-    // The main window on the desktop, in pixels.
+    // The main window on the desktop, in pixels: the place of its frame and
+    // its outer size, the frame included once the window system has told it.
     virtual QPoint windowPosition() const = 0;
     virtual QSize windowSize() const = 0;
     virtual void moveWindow(QPoint topLeft) = 0;

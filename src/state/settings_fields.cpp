@@ -120,6 +120,9 @@ void visitFields(State& g, Visitor& v)
         v.text(indexed("Diary_line", n), g.Diary_line[size_t(n)], {});
     for (int n = 0; n <= kLastDiaryCounter; ++n)
         v.number(indexed("Diary_val", n), g.Diary_val[size_t(n)], count());
+    // Read by the start-up before the rest, written only by the first
+    // meeting: the load and the save of the whole state pass it by.
+    v.numberOnItsOwn("First_flag", g.First_flag, flag());
 }
 
 struct Loader {
@@ -134,6 +137,7 @@ struct Loader {
         const bool fits = value >= rule.low && value <= rule.high && value % rule.step == 0;
         field = fits ? value : rule.fallback;
     }
+    void numberOnItsOwn(const QString&, int&, const Number&) {}
     void text(const QString& key, QString& field, const Text& rule)
     {
         const QString value = s.get(key, rule.fallback);
@@ -145,10 +149,27 @@ struct Loader {
     }
 };
 
+// Reads the one number field `key` by its rule; the others are passed by.
+struct OneNumberLoader {
+    Loader loader;
+    const QString& key;
+    int value = 0;
+
+    void number(const QString& k, int&, const Number& rule)
+    {
+        if (k == key)
+            loader.number(k, value, rule);
+    }
+    void numberOnItsOwn(const QString& k, int& field, const Number& rule) { number(k, field, rule); }
+    void text(const QString&, QString&, const Text&) {}
+    void date(const QString&, DateTime&, Moment) {}
+};
+
 struct Saver {
     SettingsStore& s;
 
     void number(const QString& key, int value, const Number&) { writeInt(s, key, value); }
+    void numberOnItsOwn(const QString&, int, const Number&) {}
     void text(const QString& key, const QString& value, const Text&) { s.save(key, value); }
     void date(const QString& key, DateTime value, Moment) { writeDate(s, key, value); }
 };
@@ -175,6 +196,14 @@ void saveFields(SettingsStore& s, const GameState& g)
 {
     Saver saver{s};
     visitFields(g, saver);
+}
+
+int loadNumberField(const SettingsStore& s, const QString& key)
+{
+    GameState scratch;
+    OneNumberLoader one{{s, DateTime()}, key};
+    visitFields(scratch, one);
+    return one.value;
 }
 
 void saveFeedFields(SettingsStore& s, int n, const DetourFeed& feed)

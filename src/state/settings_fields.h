@@ -7,7 +7,8 @@
 #include <QString>
 
 // The game state's fields in the settings store: one table of every key with
-// its field, range and default, walked by the load and by the save alike.
+// its field, range and default, walked by the load and by the save alike
+// (First_flag, read and written on its own, is in it for its rule).
 namespace settingsfield {
 
 // Reads every field of the table into `g`. A value that does not parse, or
@@ -16,6 +17,9 @@ namespace settingsfield {
 void loadFields(const SettingsStore& s, GameState& g, DateTime now);
 // Writes every field of the table from `g`.
 void saveFields(SettingsStore& s, const GameState& g);
+// Reads one number field of the table by its rule, as the load would: for
+// the fields read on their own (First_flag) or before the rest (Small_mode).
+int loadNumberField(const SettingsStore& s, const QString& key);
 // Writes the fields of detour n (1 to 3) alone: address, title, last read,
 // count and the new marks of the items held. Keys of items past the count
 // stay.

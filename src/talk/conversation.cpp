@@ -25,7 +25,9 @@ TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
 void setFacesFromActivity(Atelier& a)
 {
     GameState& g = a.g;
-    if (g.Act_no == SleepInBed || (g.Act_no >= Dress && g.Act_no <= 20)) {
+    // In his night clothes (asleep, dressing after the bath, in the bath)
+    // he wears no coat.
+    if (FactsOf(g.Act_no).walkSet == WalkSet::Night) {
         g.Outfit = 1;
     } else {
         g.Outfit = 0;

@@ -15,7 +15,7 @@ const DressLines kCoatLines{
     {{
         {Eye::Keep, Mouth::Smile, Shut, Blush::Off, u"機械の腕も足も\\ちゃんと動いてるだろ？\\調子いいんだぜ"},
         {Eye::Keep, Mouth::Smile, NoRedraw, Blush::Off, u"普段は動きやすい服を\\着てることが多いんだ"},
-        {Eye::Cross, Mouth::Plain, Open, Blush::During, u"言っとくけど\\これ以上は脱がねーからな！"},
+        {Eye::Cross, Mouth::Plain, NoRedraw, Blush::During, u"言っとくけど\\これ以上は脱がねーからな！"},
     }},
 };
 

@@ -9,7 +9,7 @@ constexpr Blush Off = Blush::Off, During = Blush::During;
 constexpr Line plain(const char16_t* text) { return {E1, M1, Open, Off, text}; }
 } // namespace
 
-const Line kLightComplaint{E3, M3, Open, Off, u"仕事してる時に\\明かり消すのやめてくれよ\\やりにくくてしょうがねーよ"};
+const Line kLightComplaint{E3, M3, Open, Off, u"仕事中に明かり消すなよな\\やりにくくてしょうがねーよ"};
 const Line kDiaryReproach{E2, M3, Open, During, u"オレがいる時に日記読むなよな\\恥ずかしいだろ・・\\読むなら出かけてる時にこっそりな"};
 const std::array<Line, 2> kThanksForDarkness = {{
     {E2, M3, Open, Blush::Stays, u"えっと・・・"},

@@ -48,6 +48,26 @@ TEST_F(StartUpTest, FirstRunShowsTheEmptyRoomAndWaitsForPorun)
     EXPECT_EQ(a.room.main.copy(20, 186, 45, 300), a.room.door.copy(0, 0, 45, 300));
 }
 
+TEST_F(StartUpTest, AFirstFlagOutsideItsRangeReadsAsAFirstRun)
+{
+    const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
+    for (const char* stored : {"-3", "2"}) {
+        h.saveClosedAtelier(closed, [](GameState&) {});
+        {
+            Atelier& a = h.create();
+            a.settings.save(QStringLiteral("First_flag"), QString::fromLatin1(stored));
+            a.settings.flush();
+            h.drop();
+        }
+        Atelier& a = startAt(closed.addMinutes(2));
+        EXPECT_EQ(a.g.First_flag, 0) << stored;
+        EXPECT_EQ(a.g.Inroom, 0) << "he arrives for the first meeting: " << stored;
+        EXPECT_TRUE(a.timers.out_timer->isEnabled()) << stored;
+        EXPECT_EQ(a.timers.out_timer->interval(), 100) << stored;
+        h.drop();
+    }
+}
+
 TEST_F(StartUpTest, BrokenInstallationStopsWithAMessageAndWritesNothing)
 {
     struct Case {
@@ -132,6 +152,7 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         {
             Atelier& a = x.create();
             LoadGameState(a);
+            a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
             a.g.First_flag = 1;
             a.g.Inroom = 1;
             a.g.Act_no = ReadBookB;
@@ -142,7 +163,7 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         x.clock().jumpTo(closed.addMinutes(120));
         ASSERT_TRUE(x.start());
         const GameState& g = x.a().g;
-        EXPECT_EQ(g.Shelf[2].read, 1);
+        EXPECT_EQ(g.Shelf[2].read, 0) << "not finished: back unread, to be read again";
         EXPECT_EQ(g.ShelfReadCount, 0) << "counted only when the book is finished";
         EXPECT_NE(g.Book_idx, 2);
         if (g.Inroom == 1) {

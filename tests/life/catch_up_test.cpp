@@ -76,29 +76,35 @@ TEST_F(CatchUp, AReadingCutShortByACloseGoesOnWithTheSameBook)
     EXPECT_EQ(a.g.Shelf[2].read, 0);
 }
 
-TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedReadAtTheNextStart)
+TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedAtTheNextStartReadOnlyIfFinished)
 {
     struct Case {
         const char* what;
         int act;
+        bool finished;    // he had read it to its end and was taking it back
         int keepActivity; // 1: saved as it was, as an autosave does
     };
     const Case cases[] = {
-        {"closed while he carried a finished book back", ReturnBook, 0},
-        {"closed while he fetched the magic hand for it", TakeMagicHand, 0},
-        {"an autosave while he took a book, and the process gone", TakeBook, 1},
+        {"closed as he closed the finished book on the bed", ReadBookA, true, 0},
+        {"closed while he carried a finished book back", ReturnBook, true, 0},
+        {"closed while he fetched the magic hand to put a finished book back", TakeMagicHand, true, 0},
+        {"closed while he walked to take the book", TakeBook, false, 0},
+        {"closed while he fetched the magic hand to take the book", TakeMagicHand, false, 0},
+        {"closed while he hung the magic hand back, the book in hand", ReturnMagicHand, false, 0},
+        {"an autosave while he took a book, and the process gone", TakeBook, false, 1},
     };
     for (const Case& c : cases) {
         h.saveClosedAtelier(closed, [&](GameState& g) {
             g.Act_no = c.act;
             g.Shelf[1].read = 1;
+            g.ShelfReadCount = c.finished ? 2 : 1;
             g.Book_idx = 2;
         }, c.keepActivity);
         Atelier& a = startAt(closed.addMinutes(3));
         const QRect place = ShelfPlace(a.g, 2);
         EXPECT_EQ(a.g.Book_idx, 0) << c.what;
-        EXPECT_EQ(a.g.Shelf[2].read, 1) << c.what;
-        EXPECT_EQ(a.g.ShelfReadCount, 2) << "the next reading takes the book after it: " << c.what;
+        EXPECT_EQ(a.g.Shelf[2].read, c.finished ? 1 : 0) << c.what;
+        EXPECT_EQ(a.g.ShelfReadCount, c.finished ? 2 : 1) << "the next reading takes the first unread book: " << c.what;
         EXPECT_EQ(a.room.main.copy(place), a.room.book[3].copy(0, 0, place.width(), place.height())) << c.what;
         h.clock().runFor(100);
         EXPECT_TRUE(seen.started.empty() || seen.started.front() != c.act) << "the errand is not resumed: " << c.what;

@@ -7,6 +7,7 @@
 #include "support/atelier_fixture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -40,6 +41,16 @@ TEST(LifeChecks, FieldsOutsideTheirRangesAreNamed)
     }
 }
 
+// A shelf of books with these read flags, in shelf order.
+GameState shelfOf(const std::vector<int>& read)
+{
+    GameState g;
+    g.ShelfCount = int(read.size());
+    for (int i = 1; i <= g.ShelfCount; ++i)
+        g.Shelf[size_t(i)].read = read[size_t(i - 1)];
+    return g;
+}
+
 TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
 {
     struct Case {
@@ -59,14 +70,30 @@ TEST(LifeChecks, ReadFlagsOutOfShelfOrderAreNamed)
         {"a book in hand far from the reading order", {1, 1, 0, 0}, 2, 4, false},
     };
     for (const Case& c : cases) {
-        GameState g;
-        g.ShelfCount = int(c.read.size());
-        for (int i = 1; i <= g.ShelfCount; ++i)
-            g.Shelf[size_t(i)].read = c.read[size_t(i - 1)];
+        GameState g = shelfOf(c.read);
         g.ShelfReadCount = c.counted;
         g.Book_idx = c.inHand;
         EXPECT_EQ(ShelfOutOfOrder(g).isEmpty(), c.sound) << c.what;
     }
+}
+
+TEST(LifeChecks, ReadMarksMustMatchTheBooksFinished)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> read;
+        int finished;
+        bool inHand;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"two read, two finished", {1, 1, 0, 0}, 2, false, true},
+        {"the second finished, on its way back", {1, 0, 0, 0}, 2, true, true},
+        {"a book marked that he never finished", {1, 1, 1, 0}, 2, false, false},
+        {"a finished book lost its mark", {1, 0, 0, 0}, 2, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadMarksNotFinished(shelfOf(c.read), c.finished, c.inHand).isEmpty(), c.sound) << c.what;
 }
 
 TEST(LifeChecks, StepsAndRunningTimersAreChecked)
@@ -82,6 +109,30 @@ TEST(LifeChecks, StepsAndRunningTimersAreChecked)
     EXPECT_TRUE(SchedulerStatesOverlap(a).isEmpty());
     a.timers.move_timer->start();
     EXPECT_TRUE(SchedulerStatesOverlap(a).contains(QStringLiteral("move_timer and out_timer")));
+}
+
+TEST(LifeSimulator, HelpPrintsTheUsageAndBadArgumentsAreRefused)
+{
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* said; // on standard output for 0, else on standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, "usage: porun-sim"},
+        {{QStringLiteral("-h")}, 0, "usage: porun-sim"},
+        {{QStringLiteral("--days")}, 2, "--days needs a value"},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, 2, "unknown option --colour"},
+    };
+    for (const Case& c : cases) {
+        QProcess sim;
+        sim.start(QStringLiteral(ATELIER_SIM), c.args);
+        ASSERT_TRUE(sim.waitForFinished(60000));
+        const QString out = QString::fromUtf8(sim.readAllStandardOutput());
+        const QString err = QString::fromUtf8(sim.readAllStandardError());
+        EXPECT_EQ(sim.exitCode(), c.exitCode) << c.args.join(u' ').toStdString() << ": " << err.toStdString();
+        EXPECT_TRUE((c.exitCode == 0 ? out : err).contains(QString::fromLatin1(c.said))) << out.toStdString();
+    }
 }
 
 TEST(LifeSimulator, LogsADayWithARestartAsJsonLines)
@@ -160,6 +211,24 @@ TEST(LifeSimulator, AStockedShelfIsReadInOrderAndEveryBookIsLogged)
     const QStringList shelf = textfile::readLines(s.folder + QStringLiteral("/dat/book"));
     ASSERT_EQ(shelf.size(), 30);
     EXPECT_TRUE(shelf[0].startsWith(QStringLiteral("11"))) << "the first book is marked read in the saved shelf";
+}
+
+TEST(LifeSimulator, FrequentRestartsMarkReadOnlyTheBooksHeFinished)
+{
+    // Closed two times an hour, often while he fetches or reads a book; the
+    // run checks the shelf's read marks against the books finished.
+    QTemporaryDir dir;
+    SimulationSettings s;
+    s.days = 1;
+    s.seed = 11;
+    s.restarts = 48;
+    s.start = AtelierHarness::defaultStart();
+    s.books = 60;
+    s.pictures = QStringLiteral(ATELIER_DATA_DIR);
+    const SimulationResult result = RunLife(s);
+    EXPECT_TRUE(result.breach.isEmpty()) << result.breach.toStdString();
+    EXPECT_EQ(result.restarts, 48);
+    EXPECT_GT(result.booksRead, 10);
 }
 
 } // namespace

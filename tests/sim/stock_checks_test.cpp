@@ -26,16 +26,32 @@ TEST(StockChecks, ACraftMustTakeWhatItsRecipeTakes)
         {"2系A from the wrong raw material", 0, [](MaterialStock& s) { --s[1]; --s[3]; ++s[5]; }, false},
         {"3系A made", 6, [](MaterialStock& s) { --s[2]; --s[3]; --s[4]; ++s[11]; }, true},
         {"4系 made twice", 10, [](MaterialStock& s) { --s[1]; --s[2]; --s[3]; --s[4]; s[15] += 2; }, false},
-        {"an item from the compounds", 18, [](MaterialStock& s) { s[5] -= 2; s[6] -= 2; }, true},
+        {"the frame: ten visits, slots 5 to 8 twice", 18,
+         [](MaterialStock& s) { for (int slot = 5; slot <= 10; ++slot) s[slot] -= slot <= 8 ? 2 : 1; }, true},
+        {"the frame, two units from each of two slots", 18, [](MaterialStock& s) { s[5] -= 2; s[6] -= 2; }, false},
         {"an item from nothing", 18, [](MaterialStock&) {}, false},
         {"an item that takes a raw material", 11, [](MaterialStock& s) { --s[5]; --s[1]; }, false},
-        {"an item that adds a compound", 19, [](MaterialStock& s) { s[15] -= 2; ++s[14]; }, false},
+        {"the cushion takes slot 15 down to none", 19, [](MaterialStock& s) { s[15] = 0; }, true},
+        {"an item that adds a compound", 19, [](MaterialStock& s) { s[15] = 0; ++s[14]; }, false},
+        {"the seasonal item: five visits of each pair slot", 20,
+         [](MaterialStock& s) { for (int slot = 5; slot <= 10; ++slot) s[slot] -= 5; }, true},
     };
     for (const Case& c : cases) {
         MaterialStock after = before;
         c.change(after);
         EXPECT_EQ(CraftNotPaidFor(before, after, c.recipe).isEmpty(), c.sound) << c.what;
     }
+}
+
+TEST(StockChecks, AnItemTakesOnlyFromTheSlotsItsVisitsReach)
+{
+    // The magic hand's two visits reach slots 5 and 6 alone: with the pairs
+    // in slots 9 and 10 it is made and takes nothing.
+    const MaterialStock before{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    MaterialStock taken = before;
+    --taken[9];
+    EXPECT_TRUE(CraftNotPaidFor(before, before, 11).isEmpty());
+    EXPECT_FALSE(CraftNotPaidFor(before, taken, 11).isEmpty());
 }
 
 TEST(StockChecks, OnlyTheLanternTakesMaterialsAwayFromTheTableAndMealsTakeTheirFood)

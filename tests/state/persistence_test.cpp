@@ -178,6 +178,33 @@ TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
     }
 }
 
+TEST_F(Persistence, ASavedPlaceIsKeptOnlyWhereTheWholeWindowIsOnOneScreen)
+{
+    // Two screens side by side; the window is 782 x 600.
+    h.vp().desktop.areas = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const QPoint centred((1280 - 782) / 2, (1024 - 600) / 2);
+    struct Case {
+        const char* what;
+        QPoint saved, shown;
+    };
+    const Case cases[] = {
+        {"on the first screen", {100, 200}, {100, 200}},
+        {"in its lower right corner", {1280 - 782, 1024 - 600}, {1280 - 782, 1024 - 600}},
+        {"32 pixels past its lower edge", {100, 1024 - 600 + 32}, centred},
+        {"below the first screen, on none", {0, 1080}, centred},
+        {"on the second screen", {1300, 300}, {1300, 300}},
+        {"across both screens", {1000, 300}, centred},
+        {"off the left edge", {-100, 200}, centred},
+    };
+    for (const Case& c : cases) {
+        store(QStringLiteral("WinL"), QString::number(c.saved.x() * 15));
+        store(QStringLiteral("WinT"), QString::number(c.saved.y() * 15));
+        Atelier& a = loaded();
+        EXPECT_EQ(h.form().pos(), c.shown) << c.what;
+        EXPECT_EQ(QPoint(a.g.WinL, a.g.WinT), c.shown * 15) << c.what;
+    }
+}
+
 TEST_F(Persistence, DamagedSlotsAndNamesReadAsTheirDefaults)
 {
     struct Slot {
@@ -193,6 +220,12 @@ TEST_F(Persistence, DamagedSlotsAndNamesReadAsTheirDefaults)
         {"Diary_val4", "-3", [](const GameState& g) { return g.Diary_val[4]; }, 0},
         {"RDF_cnt2", "11", [](const GameState& g) { return g.Feeds[2].RDF_cnt; }, 0},
     };
+    for (const char* first : {"-3", "2", "1.5"}) {
+        store(QStringLiteral("First_flag"), QString::fromLatin1(first));
+        EXPECT_EQ(settingsfield::loadNumberField(h.create().settings, QStringLiteral("First_flag")), 0) << first;
+    }
+    store(QStringLiteral("First_flag"), QStringLiteral("1"));
+    EXPECT_EQ(settingsfield::loadNumberField(h.create().settings, QStringLiteral("First_flag")), 1);
     for (const Slot& c : damaged) {
         store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
         EXPECT_EQ(c.read(loaded().g), c.expected) << c.key << "=" << c.stored;

@@ -4,7 +4,9 @@
 #include "platform/text_file.h"
 #include "render/closeup.h"
 #include "state/headless_screen.h"
+#include "state/activities.h"
 #include "state/outside_text.h"
+#include "talk/dress_lines.h"
 #include "talk/talk_gate.h"
 #include "talk/talk_timer.h"
 #include "talk/word_teaching.h"
@@ -107,6 +109,46 @@ TEST_F(Conversation, DressRequestsFollowHisAffection)
         ask(AskHairstyle);
     EXPECT_EQ(a.g.Hairstyle, 1);
     EXPECT_TRUE(seen.heard(QStringLiteral("髪形？\\別にいいけど・・")));
+}
+
+TEST_F(Conversation, TheCoatsWarningShowsItsCrossEyesOnlyAtTheNextBlink)
+{
+    // The line sets EyeFace 3 without an eye frame: while it begins, the
+    // plain eyes drawn after the change of dress are still shown.
+    const QString warning = QString::fromUtf16(kCoatLines.after[2].text);
+    bool heard = false, crossShown = false;
+    seen.whenSaid = [&](const QString& text) {
+        if (text != warning)
+            return;
+        heard = true;
+        const QImage shown = a.closeup.main_porun;
+        Draw_Porun(a, 0);
+        crossShown = a.closeup.main_porun == shown;
+        a.closeup.main_porun = shown;
+    };
+    a.g.Porun_love = 20;
+    for (int tries = 0; !heard && tries < 200; ++tries) {
+        call();
+        ask(AskCoat);
+        ask(EndTalk);
+    }
+    ASSERT_TRUE(heard);
+    EXPECT_FALSE(crossShown);
+    EXPECT_EQ(a.g.EyeFace, 1) << "then the plain eyes again";
+}
+
+TEST_F(Conversation, InNightClothesHeWearsNoCoat)
+{
+    struct Case {
+        int act, outfit;
+    };
+    for (const Case& c : {Case{SleepInBed, 1}, Case{Undress, 0}, Case{Dress, 1}, Case{Bath, 1}, Case{20, 1},
+                          Case{TakeMagicHand, 0}, Case{AtWindow, 0}}) {
+        a.g.Act_no = c.act;
+        call();
+        EXPECT_EQ(a.g.Outfit, c.outfit) << c.act;
+        ask(EndTalk);
+    }
 }
 
 TEST_F(Conversation, InputDuringALineDoesNothing)

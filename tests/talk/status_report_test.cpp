@@ -29,6 +29,9 @@ TEST_F(StatusReport, AComplaintComesAloneAndOnce)
     QStringList said = report();
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].contains(QStringLiteral("明かり消す")));
+    EXPECT_EQ(said[0].count(u'\\'), 1) << "one message of two lines";
+    EXPECT_EQ(seen.spoken[0].eye, 3);
+    EXPECT_EQ(seen.spoken[0].mouth, 3);
     said = report();
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].contains(QStringLiteral("日記")));

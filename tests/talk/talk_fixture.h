@@ -6,6 +6,7 @@
 #include "talk/conversation.h"
 
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TalkRecorder final : AtelierWatcher {
     };
     std::vector<Said> spoken;
     QStringList entries;
+    std::function<void(const QString&)> whenSaid; // runs as each line begins
 
     void activityStarted(int) override {}
     void activityEnded(int) override {}
@@ -25,7 +27,12 @@ struct TalkRecorder final : AtelierWatcher {
     void wentOut(int) override {}
     void cameHome() override {}
     void saved(int) override {}
-    void said(const QString& text, int eye, int mouth) override { spoken.push_back({text, eye, mouth}); }
+    void said(const QString& text, int eye, int mouth) override
+    {
+        spoken.push_back({text, eye, mouth});
+        if (whenSaid)
+            whenSaid(text);
+    }
     void diaryWritten(const QString& entry) override { entries.push_back(entry); }
 
     QStringList texts() const

@@ -8,6 +8,7 @@
 #include "state/mood.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +89,23 @@ QString ShelfOutOfOrder(const GameState& g)
             return QStringLiteral("book %1 is marked read, but only %2 books are counted read").arg(i).arg(counted);
     }
     return {};
+}
+
+int ReadMarks(const GameState& g)
+{
+    const auto first = g.Shelf.begin() + 1;
+    return int(std::count_if(first, first + g.ShelfCount, [](const BookRecord& b) { return b.read == 1; }));
+}
+
+QString ReadMarksNotFinished(const GameState& g, int finished, bool finishedInHand)
+{
+    const int marks = ReadMarks(g);
+    if (marks + (finishedInHand ? 1 : 0) == finished)
+        return {};
+    return QStringLiteral("%1 books are marked read%2, but %3 were finished")
+        .arg(marks)
+        .arg(finishedInHand ? QStringLiteral(" and one more is in hand") : QString())
+        .arg(finished);
 }
 
 QString SchedulerStatesOverlap(const Atelier& a)

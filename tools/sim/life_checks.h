@@ -24,5 +24,12 @@ QString SchedulerStatesOverlap(const Atelier& a);
 // finished one on its way back, and of the rest none is, but for the next one
 // after a reading that the time away cut short.
 QString ShelfOutOfOrder(const GameState& g);
+// The books on the shelf marked read.
+int ReadMarks(const GameState& g);
+// The read marks on the shelf against the books finished (`finished`: those
+// marked when the run began and one for each finished since), described;
+// empty when they agree. A finished book still in his hands is marked only
+// when he puts it back.
+QString ReadMarksNotFinished(const GameState& g, int finished, bool finishedInHand);
 // A grid step the room does not allow, described; empty when allowed.
 QString StepNotAllowed(QPoint from, int direction);

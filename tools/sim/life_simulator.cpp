@@ -107,6 +107,9 @@ public:
         stock_ = g.Sozai_cnt;
         food_ = g.Food_cnt;
         ledgerOpen_ = true;
+        if (!marksBefore_)
+            marksBefore_ = ReadMarks(g) - result_.booksRead;
+        checkBooks(g);
     }
     void bookFinished(int slot, int genre) override
     {
@@ -168,7 +171,8 @@ private:
     void logPosition() { log_.write(now(), "pos", {{"x", lastPosition_.x()}, {"y", lastPosition_.y()}}); }
 
     // The shelf in reading order, every finished book counted once and
-    // back on the shelf marked read as soon as it is out of his hands.
+    // back on the shelf marked read as soon as it is out of his hands, and
+    // no book marked read that he did not finish, across restarts too.
     void checkBooks(const GameState& g)
     {
         if (const QString wrong = ShelfOutOfOrder(g); !wrong.isEmpty())
@@ -178,6 +182,10 @@ private:
         if (g.Book_total != *booksBefore_ + result_.booksRead)
             throw SimulationBreach(QStringLiteral("Book_total = %1 after %2 books finished from %3")
                                        .arg(g.Book_total).arg(result_.booksRead).arg(*booksBefore_).toStdString());
+        if (marksBefore_) {
+            const bool carried = goingBack_ != 0 && g.Book_idx == goingBack_ && g.Shelf[size_t(goingBack_)].read != 1;
+            breachIf(ReadMarksNotFinished(g, *marksBefore_ + result_.booksRead, carried));
+        }
         if (goingBack_ == 0 || g.Book_idx == goingBack_)
             return;
         if (g.Shelf[size_t(goingBack_)].read != 1)
@@ -198,6 +206,7 @@ private:
     MaterialStock stock_{};
     int food_ = 0;
     std::optional<int> booksBefore_; // Book_total before the run
+    std::optional<int> marksBefore_; // books marked read on the shelf before the run
     int goingBack_ = 0;              // the book finished last, until it is back on the shelf
 };
 

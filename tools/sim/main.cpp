@@ -4,6 +4,7 @@
 //   porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM]
 //             [--name NAME] [--restarts K] [--dir FOLDER]
 //             [--food N] [--materials N] [--books N] [--script FILE]
+//   porun-sim --help
 
 #include "life_simulator.h"
 
@@ -19,6 +20,7 @@ namespace {
 const char kUsage[] =
     "usage: porun-sim --days N --seed S --log FILE [--start YYYY-MM-DDTHH:MM] [--name NAME] [--restarts K] [--dir FOLDER]\n"
     "                 [--food N] [--materials N] [--books N] [--script FILE]\n"
+    "       porun-sim --help\n"
     "  --start defaults to 2026-06-15T10:00, --name to テスト, --restarts to 0; without --dir a\n"
     "  temporary program folder is used. --food and --materials (1 to 99) stock a new atelier\n"
     "  with food and with each raw material; --books N (1 to 330) puts N unread books of mixed\n"
@@ -43,6 +45,10 @@ SimulationSettings parse(const QStringList& args)
     SimulationSettings s;
     s.start = DateTime::fromLocal(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
     bool haveDays = false, haveSeed = false;
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        std::exit(0);
+    }
     for (qsizetype i = 1; i < args.size(); i += 2) {
         const QString& option = args[i];
         if (i + 1 >= args.size())

@@ -2,6 +2,7 @@
 
 #include "life/alchemy_rules.h"
 #include "life/meal_rules.h"
+#include "state/items.h"
 
 #include <algorithm>
 
@@ -30,14 +31,28 @@ QString CraftNotPaidFor(const MaterialStock& before, const MaterialStock& after,
         }
         return {};
     }
-    bool used = false;
-    for (int slot = 1; slot <= 15; ++slot) {
-        const int change = after[size_t(slot)] - before[size_t(slot)];
-        if (change > 0 || (slot <= 4 && change != 0))
-            return slotChange(slot, before[size_t(slot)], after[size_t(slot)], why);
-        used = used || change < 0;
-    }
-    return used ? QString() : QStringLiteral("recipe %1 was made from nothing").arg(recipe);
+    // An item takes units from the compounds by visits: n visits go round
+    // the slots of their group from its first one, each taking a unit where
+    // there is one, so a slot visited v times loses min(v, what it held).
+    const int item = recipe - 10;
+    const ItemRecipe uses = recipe == kSeasonalRecipe ? ItemRecipe{0, kSeasonalPairUses, 0, 0}
+                                                      : IsItem(item) ? ItemInfo(item).recipe : ItemRecipe{};
+    MaterialStock expected = before;
+    const auto visitRound = [&](int first, int last, int visits) {
+        const int slotCount = last - first + 1;
+        for (int slot = first; slot <= last; ++slot) {
+            const int visited = visits / slotCount + (slot - first < visits % slotCount ? 1 : 0);
+            expected[size_t(slot)] -= std::min(visited, before[size_t(slot)]);
+        }
+    };
+    visitRound(material::kFirstPair, material::kLastPair, uses.pairs);
+    visitRound(material::kFirstTriple, material::kLastTriple, uses.triples);
+    visitRound(material::Quad, material::Quad, uses.fours);
+    for (int slot = 1; slot <= 15; ++slot)
+        if (after[size_t(slot)] != expected[size_t(slot)])
+            return slotChange(slot, before[size_t(slot)], after[size_t(slot)],
+                              why + QStringLiteral(", not %1").arg(expected[size_t(slot)]));
+    return {};
 }
 
 QString StockChangedOutsideCrafting(const MaterialStock& before, const MaterialStock& after)

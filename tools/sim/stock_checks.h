@@ -9,8 +9,8 @@ using MaterialStock = std::array<int, 16>;
 
 // A cycle at the work table that made recipe `recipe` changed the stock from
 // `before` to `after`: a compound must have taken one unit of each of its raw
-// materials and added one unit; an item or seasonal item may only take from
-// the compounds.
+// materials and added one unit; an item or seasonal item must have taken
+// from the compounds just what its visits of the slots take.
 QString CraftNotPaidFor(const MaterialStock& before, const MaterialStock& after, int recipe);
 // Between two cycles at the work table only the lantern burns 自然 (slot 1).
 QString StockChangedOutsideCrafting(const MaterialStock& before, const MaterialStock& after);
