@@ -1,6 +1,7 @@
 #include "book_procurement.h"
 
 #include "page_load.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -40,11 +41,15 @@ Procurement BooksFromMarkup(GameState& g, const QString& markup, const ShelfFull
     return result;
 }
 
-bool AlreadyProcured(const BookServices& services, const QString& url)
+AddressRecord LookUpAddress(const BookServices& services, const QString& url)
 {
+    const safefile::ReadResult file = safefile::read(services.dataPath(kUrlFile));
+    using Status = safefile::ReadResult::Status;
+    if (file.status != Status::Read && file.status != Status::Missing)
+        return AddressRecord::Unreadable;
     // The key as the file holds it: a character the code page lacks is "?" there.
     const QString recorded = textfile::decode(textfile::encode(ProcuredKey(url)));
-    return textfile::readLines(services.dataPath(kUrlFile)).contains(recorded);
+    return textfile::decodeLines(file.bytes).contains(recorded) ? AddressRecord::Used : AddressRecord::New;
 }
 
 Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url)
@@ -52,14 +57,28 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
     const std::optional<QString> markup = LoadPage(services.os, url, g.URL_timeout);
     if (!markup)
         return unusable();
+    // The addresses used so far, to which this one is added; the procurement
+    // stops here, before any book is added, when they cannot be read.
+    const QString urlPath = services.dataPath(kUrlFile);
+    const safefile::ReadResult used = safefile::read(urlPath);
+    if (used.status != safefile::ReadResult::Status::Read && used.status != safefile::ReadResult::Status::Missing)
+        return unusable();
+    const int shelfBefore = g.ShelfCount;
+    const int fullBefore = g.Full_flag;
     Procurement result = BooksFromMarkup(g, *markup, services.shelfFull);
     if (!result.procured)
         return result;
-    if (!textfile::append(services.dataPath(kUrlFile), ProcuredKey(url) + QStringLiteral("\r\n"))) {
-        result.procured = false;
-        result.message = kUnusable;
-        return result;
-    }
     g.Diary_val[2] += result.books;
+    const QByteArray recorded = used.bytes + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
+    if (const safefile::Outcome failed = services.saveWith(urlPath, recorded)) {
+        // Nothing of it was kept, so nothing of it stays.
+        g.Diary_val[2] -= result.books;
+        for (int i = shelfBefore + 1; i <= g.ShelfCount; ++i)
+            g.Shelf[size_t(i)] = {};
+        g.ShelfCount = shelfBefore;
+        g.Full_flag = fullBefore;
+        result = unusable();
+        result.message += QStringLiteral("\r\n") + failed->reason;
+    }
     return result;
 }

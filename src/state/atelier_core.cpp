@@ -1,5 +1,7 @@
 #include "atelier_core.h"
 
+#include "platform/batch_journal.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +9,7 @@ AtelierCore::AtelierCore(Platform& platform, const QString& appDir)
     : os(platform),
       AppDir(QDir::cleanPath(appDir)),
       DataDir(AppDir + QStringLiteral("/dat/")),
+      unfinishedSave(safefile::journal::complete(saveJournal())),
       settings(SettingsStore::sectionFor(AppDir))
 {
 }

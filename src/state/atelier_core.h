@@ -39,6 +39,9 @@ public:
     Platform& os;
     const QString AppDir;          // the program's folder, no trailing "/"
     const QString DataDir;         // AppDir + "/dat/"
+    // A save cut short between its renames by the end of the last run is
+    // completed before anything is read; the problem when it could not be.
+    const safefile::Outcome unfinishedSave;
     SettingsStore settings;
     GameState g;
     LifeState life;
@@ -47,6 +50,8 @@ public:
     // The file `name` of the data folder. Names are matched without regard
     // to letter case; a name not found there is returned as given.
     QString dataPath(const QString& name) const;
+    // Where a save records its files before it replaces any of them.
+    QString saveJournal() const { return DataDir + QStringLiteral(".save-journal"); }
 
     // Rand: a uniform number in [0, 1), drawn afresh at each use.
     double Rand() { return os.random.next(); }

@@ -1,3 +1,4 @@
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "state/persistence.h"
 #include "support/atelier_fixture.h"
@@ -49,6 +50,50 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFilesWhole)
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier"));
         const QString food = settings.value(a.settings.section() + QStringLiteral("/Food_cnt")).toString();
         EXPECT_TRUE(food == u"0" || food == u"11" || food == u"66") << "attempt " << attempt << ": " << food.toStdString();
+    }
+}
+
+// A procurement's save, killed after each of its steps in turn: the next
+// start finds the books, the address and the diary's count all there, or
+// none of them.
+TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextStart)
+{
+    AtelierHarness h;
+    const QString url = h.dataFile(QStringLiteral("url"));
+    for (int killedAfter = 0;; ++killedAfter) {
+        Atelier& before = h.create();
+        LoadGameState(before);
+        ASSERT_FALSE(SaveGameState(before, 1).notSaved);
+        ASSERT_TRUE(textfile::writeWhole(url, QString()));
+        const int books = before.g.ShelfCount;
+        const int counted = before.g.Diary_val[2];
+
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0) {
+            safefile::setCommitStepWatcher([killedAfter](int step) {
+                if (step == killedAfter)
+                    ::kill(::getpid(), SIGKILL);
+            });
+            GameState& g = before.g;
+            g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
+            g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
+            g.Diary_val[2] += 2;
+            _exit(SaveGameState(before, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(saver, &status, 0);
+        const bool killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << killedAfter;
+
+        Atelier& after = h.create();
+        LoadGameState(after);
+        const bool procured = after.g.ShelfCount == books + 2;
+        EXPECT_TRUE(procured || after.g.ShelfCount == books) << killedAfter;
+        EXPECT_EQ(after.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
+        EXPECT_EQ(textfile::readLines(url).size(), procured ? 1 : 0) << killedAfter;
+        if (!killed)
+            break;
     }
 }
 
