@@ -66,7 +66,7 @@ TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
 TEST_F(Form2Test, AProcurementIsSavedAtOnceWithTheWholeState)
 {
     Atelier& a = h.a();
-    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n</html>");
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
     Form2 window(a);
     window.txt_URL->setText(kPage);
     window.btn_OK->click();
