@@ -7,13 +7,22 @@
 namespace {
 
 const QString kUrlFile = QStringLiteral("url");
-const QString kUnusable = QStringLiteral("このURLは使用できません");
 
 Procurement unusable()
 {
     Procurement result;
-    result.message = kUnusable;
+    result.message = kAddressUnusable;
     return result;
+}
+
+// The content of `url`, empty when it is missing; none when it cannot be read.
+std::optional<QByteArray> usedAddresses(const BookServices& services)
+{
+    const safefile::ReadResult file = safefile::read(services.dataPath(kUrlFile));
+    using Status = safefile::ReadResult::Status;
+    if (file.status != Status::Read && file.status != Status::Missing)
+        return std::nullopt;
+    return file.bytes;
 }
 
 } // namespace
@@ -43,13 +52,12 @@ Procurement BooksFromMarkup(GameState& g, const QString& markup, const ShelfFull
 
 AddressRecord LookUpAddress(const BookServices& services, const QString& url)
 {
-    const safefile::ReadResult file = safefile::read(services.dataPath(kUrlFile));
-    using Status = safefile::ReadResult::Status;
-    if (file.status != Status::Read && file.status != Status::Missing)
+    const std::optional<QByteArray> used = usedAddresses(services);
+    if (!used)
         return AddressRecord::Unreadable;
     // The key as the file holds it: a character the code page lacks is "?" there.
     const QString recorded = textfile::decode(textfile::encode(ProcuredKey(url)));
-    return textfile::decodeLines(file.bytes).contains(recorded) ? AddressRecord::Used : AddressRecord::New;
+    return textfile::decodeLines(*used).contains(recorded) ? AddressRecord::Used : AddressRecord::New;
 }
 
 Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url)
@@ -59,9 +67,8 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
         return unusable();
     // The addresses used so far, to which this one is added; the procurement
     // stops here, before any book is added, when they cannot be read.
-    const QString urlPath = services.dataPath(kUrlFile);
-    const safefile::ReadResult used = safefile::read(urlPath);
-    if (used.status != safefile::ReadResult::Status::Read && used.status != safefile::ReadResult::Status::Missing)
+    const std::optional<QByteArray> used = usedAddresses(services);
+    if (!used)
         return unusable();
     const int shelfBefore = g.ShelfCount;
     const int fullBefore = g.Full_flag;
@@ -69,8 +76,8 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
     if (!result.procured)
         return result;
     g.Diary_val[2] += result.books;
-    const QByteArray recorded = used.bytes + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
-    if (const safefile::Outcome failed = services.saveWith(urlPath, recorded)) {
+    const QByteArray recorded = *used + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
+    if (const safefile::Outcome failed = services.saveWith(services.dataPath(kUrlFile), recorded)) {
         // Nothing of it was kept, so nothing of it stays.
         g.Diary_val[2] -= result.books;
         for (int i = shelfBefore + 1; i <= g.ShelfCount; ++i)

@@ -26,6 +26,9 @@ struct Procurement {
     QString message;     // for the window's message line
 };
 
+// What the procurement window says of an address it could not use.
+inline const QString kAddressUnusable = QStringLiteral("このURLは使用できません");
+
 // The form in which a used address is recorded: in upper case and cut
 // before its first "#".
 QString ProcuredKey(const QString& url);

@@ -46,7 +46,6 @@ FileProblem tooLarge(const QString& path, qint64 cap)
     return {path, QStringLiteral("%1 MiB を超える大きさです").arg(cap / (1024 * 1024))};
 }
 
-
 // Where a write to `path` lands: the file itself, or the end of its chain of
 // symbolic links.
 bool resolveTarget(const QString& path, QString* target, FileProblem* problem)
@@ -368,6 +367,33 @@ void Batch::copy(const QString& from, const QString& to)
     staged_.push_back({temporary, target});
 }
 
+bool Batch::placeJournal(int* step)
+{
+    std::vector<journal::Entry> entries;
+    for (const Staged& s : staged_)
+        entries.push_back({s.target, s.bytes});
+    const QByteArray record = journal::encode(entries);
+    if (record.size() > journal::kCap) {
+        problem_ = contentTooLarge(journal_, journal::kCap);
+        return false;
+    }
+    QString temporary;
+    FileProblem problem;
+    if (!stageBytes(journal_, record, nullptr, &temporary, &problem)) {
+        problem_ = problem;
+        return false;
+    }
+    stepDone((*step)++);
+    if (::rename(native(temporary).constData(), native(journal_).constData()) != 0) {
+        problem_ = systemProblem(journal_, errno);
+        ::unlink(native(temporary).constData());
+        return false;
+    }
+    syncFolder(QFileInfo(journal_).absolutePath());
+    stepDone((*step)++);
+    return true;
+}
+
 Outcome Batch::commit()
 {
     if (problem_) {
@@ -378,29 +404,10 @@ Outcome Batch::commit()
     int step = 0;
     if (journaled) {
         stepDone(step++);
-        std::vector<journal::Entry> entries;
-        for (const Staged& s : staged_)
-            entries.push_back({s.target, s.bytes});
-        const QByteArray record = journal::encode(entries);
-        QString temporary;
-        FileProblem problem;
-        if (record.size() > journal::kCap)
-            problem_ = contentTooLarge(journal_, journal::kCap);
-        else if (!stageBytes(journal_, record, nullptr, &temporary, &problem))
-            problem_ = problem;
-        if (!problem_) {
-            stepDone(step++);
-            if (::rename(native(temporary).constData(), native(journal_).constData()) != 0) {
-                problem_ = systemProblem(journal_, errno);
-                ::unlink(native(temporary).constData());
-            }
-        }
-        if (problem_) {
+        if (!placeJournal(&step)) {
             discard();
             return problem_;
         }
-        syncFolder(QFileInfo(journal_).absolutePath());
-        stepDone(step++);
     }
     std::set<QString> folders;
     for (size_t i = 0; i < staged_.size(); ++i) {

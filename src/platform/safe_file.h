@@ -90,6 +90,9 @@ private:
         QByteArray bytes; // the new content of a written file
     };
     void discard();
+    // Puts the journal of the staged files in place, synced; false (and the
+    // problem) when it could not be.
+    bool placeJournal(int* step);
 
     QString journal_;
     std::vector<Staged> staged_;

@@ -57,7 +57,7 @@ void Form2::btn_OK_Click()
     lbl_msg->setText(QStringLiteral("調達中..."));
     switch (LookUpAddress(services, txt_URL->text())) {
     case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); return;
-    case AddressRecord::Unreadable: lbl_msg->setText(QStringLiteral("このURLは使用できません")); return;
+    case AddressRecord::Unreadable: lbl_msg->setText(kAddressUnusable); return;
     case AddressRecord::New: break;
     }
     btn_OK->setEnabled(false);

@@ -252,8 +252,10 @@ TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
         QString path;
         QByteArray old, updated;
     };
-    const auto lastStep = [](const std::vector<File>& files) { return int(files.size()) + 3; };
-    for (int killedAfter = 0;; ++killedAfter) {
+    // The files staged, the journal staged, the journal in place, a rename
+    // for each of the three files, the journal removed.
+    constexpr int kSteps = 7;
+    for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
         QTemporaryDir config, data;
         const QString journal = data.filePath(QStringLiteral(".save-journal"));
         const std::vector<File> files = {
@@ -263,22 +265,13 @@ TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
         };
         for (const File& f : files)
             putBytes(f.path, f.old);
-        const pid_t saver = fork();
-        ASSERT_NE(saver, -1);
-        if (saver == 0) {
-            safefile::setCommitStepWatcher([killedAfter](int step) {
-                if (step == killedAfter)
-                    ::kill(::getpid(), SIGKILL);
-            });
+        const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
             safefile::Batch batch(journal);
             for (const File& f : files)
                 batch.write(f.path, f.updated);
-            _exit(batch.commit() ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(saver, &status, 0);
-        const bool killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << killedAfter;
+            return !batch.commit();
+        });
+        ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
 
         // The next start.
         EXPECT_FALSE(safefile::journal::complete(journal)) << killedAfter;
@@ -292,10 +285,6 @@ TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
         EXPECT_EQ(namesIn(data.path()), (QStringList{QStringLiteral("book"), QStringLiteral("url")})) << killedAfter;
         // Once the journal is in place, the batch goes through.
         EXPECT_EQ(allNew, killedAfter >= 2) << killedAfter;
-        if (!killed) {
-            EXPECT_EQ(killedAfter, lastStep(files) + 1) << "every step was tried";
-            break;
-        }
     }
 }
 

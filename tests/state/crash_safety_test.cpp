@@ -1,7 +1,7 @@
-#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "state/persistence.h"
 #include "support/atelier_fixture.h"
+#include "support/file_traps.h"
 
 #include <QSettings>
 #include <csignal>
@@ -60,7 +60,10 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
 {
     AtelierHarness h;
     const QString url = h.dataFile(QStringLiteral("url"));
-    for (int killedAfter = 0;; ++killedAfter) {
+    // The files staged, the journal staged, the journal in place, a rename
+    // for the settings, the book file and `url`, the journal removed.
+    constexpr int kSteps = 7;
+    for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
         Atelier& before = h.create();
         LoadGameState(before);
         ASSERT_FALSE(SaveGameState(before, 1).notSaved);
@@ -68,23 +71,14 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
         const int books = before.g.ShelfCount;
         const int counted = before.g.Diary_val[2];
 
-        const pid_t saver = fork();
-        ASSERT_NE(saver, -1);
-        if (saver == 0) {
-            safefile::setCommitStepWatcher([killedAfter](int step) {
-                if (step == killedAfter)
-                    ::kill(::getpid(), SIGKILL);
-            });
+        const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
             GameState& g = before.g;
             g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
             g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
             g.Diary_val[2] += 2;
-            _exit(SaveGameState(before, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(saver, &status, 0);
-        const bool killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << killedAfter;
+            return !SaveGameState(before, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved;
+        });
+        ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
 
         Atelier& after = h.create();
         LoadGameState(after);
@@ -92,8 +86,7 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
         EXPECT_TRUE(procured || after.g.ShelfCount == books) << killedAfter;
         EXPECT_EQ(after.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
         EXPECT_EQ(textfile::readLines(url).size(), procured ? 1 : 0) << killedAfter;
-        if (!killed)
-            break;
+        EXPECT_EQ(procured, killedAfter >= 2) << killedAfter;
     }
 }
 
