@@ -4,6 +4,7 @@
 #include "app/desktop_companion.h"
 #include "app/main_window.h"
 #include "app/quit_signals.h"
+#include "app/save_report.h"
 #include "app/startup.h"
 #include "platform/atelier_folders.h"
 #include "platform/desktop.h"
@@ -65,12 +66,15 @@ int main(int argc, char* argv[])
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
     atelier.endProgram = [] { std::_Exit(0); };
-    CatchQuitSignals(scheduler, [&] {
-        if (atelier.startUpOver)
-            Shutdown(atelier, Audience::Log);
-        else
-            atelier.endProgram();
-    });
+    CatchQuitSignals(
+        scheduler,
+        [&] {
+            if (atelier.startUpOver)
+                Shutdown(atelier, Audience::Log);
+            else
+                atelier.endProgram();
+        },
+        [&atelier] { ReportStopWithoutSave(atelier); });
     if (!StartUp(atelier))
         return 1;
     // The conversation log, the homecoming notice and, where the desktop

@@ -21,6 +21,13 @@ QString messageFor(const SaveOutcome& outcome)
     return {};
 }
 
+// For moments when no window may be shown: the log, and the next start.
+void logForNextStart(const Atelier& a, const QString& message)
+{
+    std::fprintf(stderr, "porun-atelier: %s\n", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    noticeSlot(a).leave(QStringLiteral("前回の終了時のことです。\r\n") + message);
+}
+
 } // namespace
 
 void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience)
@@ -31,14 +38,19 @@ void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience)
         return;
     }
     if (audience == Audience::Log) {
-        std::fprintf(stderr, "porun-atelier: %s\n", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
-        noticeSlot(a).leave(QStringLiteral("前回の終了時のことです。\r\n") + message);
+        logForNextStart(a, message);
         return;
     }
     if (audience == Audience::UserOnce && message == a.shownSaveProblem)
         return;
     a.shownSaveProblem = message;
     a.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning);
+}
+
+void ReportStopWithoutSave(const Atelier& a)
+{
+    logForNextStart(a, QStringLiteral("処理に手間取って終了の求めにすぐ応えられなかったため、保存せずに終了しました。\r\n"
+                                      "前回の保存はそのまま残っています。"));
 }
 
 QString TakeNoticeOfLastRun(Atelier& a)

@@ -17,6 +17,10 @@ enum class Audience {
 // Tells the user, in one message that names the place and the reason, when
 // the save did not happen or its backup could not be kept.
 void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience);
+// Tells of a stop request that came while the game was too busy to save: on
+// standard error, and in a message for the next start. Reads nothing but the
+// atelier's folders, so it may run on another thread.
+void ReportStopWithoutSave(const Atelier& a);
 // The message an earlier run left for this start, cleared as it is taken;
 // empty when there is none. Takes the room for the next one.
 QString TakeNoticeOfLastRun(Atelier& a);

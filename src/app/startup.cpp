@@ -166,6 +166,9 @@ bool StartUp(Atelier& a)
     QStringList notes;
     if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
         notes << left;
+    if (a.unfinishedSave)
+        notes << QStringLiteral("前回の保存を最後まで書けませんでした。\r\n%1\r\n%2。")
+                     .arg(QDir::toNativeSeparators(a.unfinishedSave->path), a.unfinishedSave->reason);
     notes << backup::restore(a);
 
     a.life.AppliedScene = -1;

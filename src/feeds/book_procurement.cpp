@@ -1,18 +1,28 @@
 #include "book_procurement.h"
 
 #include "page_load.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 
 namespace {
 
 const QString kUrlFile = QStringLiteral("url");
-const QString kUnusable = QStringLiteral("このURLは使用できません");
 
 Procurement unusable()
 {
     Procurement result;
-    result.message = kUnusable;
+    result.message = kAddressUnusable;
     return result;
+}
+
+// The content of `url`, empty when it is missing; none when it cannot be read.
+std::optional<QByteArray> usedAddresses(const BookServices& services)
+{
+    const safefile::ReadResult file = safefile::read(services.dataPath(kUrlFile));
+    using Status = safefile::ReadResult::Status;
+    if (file.status != Status::Read && file.status != Status::Missing)
+        return std::nullopt;
+    return file.bytes;
 }
 
 } // namespace
@@ -40,11 +50,14 @@ Procurement BooksFromMarkup(GameState& g, const QString& markup, const ShelfFull
     return result;
 }
 
-bool AlreadyProcured(const BookServices& services, const QString& url)
+AddressRecord LookUpAddress(const BookServices& services, const QString& url)
 {
+    const std::optional<QByteArray> used = usedAddresses(services);
+    if (!used)
+        return AddressRecord::Unreadable;
     // The key as the file holds it: a character the code page lacks is "?" there.
     const QString recorded = textfile::decode(textfile::encode(ProcuredKey(url)));
-    return textfile::readLines(services.dataPath(kUrlFile)).contains(recorded);
+    return textfile::decodeLines(*used).contains(recorded) ? AddressRecord::Used : AddressRecord::New;
 }
 
 Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url)
@@ -52,14 +65,27 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
     const std::optional<QString> markup = LoadPage(services.os, url, g.URL_timeout);
     if (!markup)
         return unusable();
+    // The addresses used so far, to which this one is added; the procurement
+    // stops here, before any book is added, when they cannot be read.
+    const std::optional<QByteArray> used = usedAddresses(services);
+    if (!used)
+        return unusable();
+    const int shelfBefore = g.ShelfCount;
+    const int fullBefore = g.Full_flag;
     Procurement result = BooksFromMarkup(g, *markup, services.shelfFull);
     if (!result.procured)
         return result;
-    if (!textfile::append(services.dataPath(kUrlFile), ProcuredKey(url) + QStringLiteral("\r\n"))) {
-        result.procured = false;
-        result.message = kUnusable;
-        return result;
-    }
     g.Diary_val[2] += result.books;
+    const QByteArray recorded = *used + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
+    if (const safefile::Outcome failed = services.saveWith(services.dataPath(kUrlFile), recorded)) {
+        // Nothing of it was kept, so nothing of it stays.
+        g.Diary_val[2] -= result.books;
+        for (int i = shelfBefore + 1; i <= g.ShelfCount; ++i)
+            g.Shelf[size_t(i)] = {};
+        g.ShelfCount = shelfBefore;
+        g.Full_flag = fullBefore;
+        result = unusable();
+        result.message += QStringLiteral("\r\n") + failed->reason;
+    }
     return result;
 }

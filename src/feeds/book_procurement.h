@@ -2,16 +2,20 @@
 
 #include "book_rule.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 #include <QString>
 #include <functional>
 
 // What a procurement works with: the network and the clock, the data
-// folder's files by name, and the shelf's full rule.
+// folder's files by name, the shelf's full rule, and the save of the whole
+// game state together with one data file, in one batch (the problem when
+// nothing of it was written).
 struct BookServices {
     Platform& os;
     std::function<QString(const QString& name)> dataPath;
     ShelfFullTest shelfFull;
+    std::function<safefile::Outcome(const QString& path, const QByteArray& bytes)> saveWith;
 };
 
 struct Procurement {
@@ -22,6 +26,9 @@ struct Procurement {
     QString message;     // for the window's message line
 };
 
+// What the procurement window says of an address it could not use.
+inline const QString kAddressUnusable = QStringLiteral("このURLは使用できません");
+
 // The form in which a used address is recorded: in upper case and cut
 // before its first "#".
 QString ProcuredKey(const QString& url);
@@ -30,11 +37,17 @@ QString ProcuredKey(const QString& url);
 // markup cannot be read (a title never closed).
 Procurement BooksFromMarkup(GameState& g, const QString& markup, const ShelfFullTest& shelfFull);
 
-// Whether the address (in the form of its key) is recorded in `url`.
-bool AlreadyProcured(const BookServices& services, const QString& url);
+// What `url` says of an address (in the form of its key).
+enum class AddressRecord {
+    New,
+    Used,
+    Unreadable, // `url` cannot be read: no procurement may go on
+};
+AddressRecord LookUpAddress(const BookServices& services, const QString& url);
 
 // One procurement of an address not used before: loads the page within
-// URL_timeout, adds its books, records the address in `url` and counts the
-// books for the diary. The address is recorded only after a page was read,
-// so a page that failed can be tried again.
+// URL_timeout, adds its books, counts them for the diary and records the
+// address in `url`, saved at once with the whole game state. The address is
+// recorded only after a page was read, so a page that failed can be tried
+// again. When `url` cannot be read, or the save fails, no book stays added.
 Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url);

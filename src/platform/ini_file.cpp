@@ -64,7 +64,7 @@ Contents read(const QString& path)
     return contents;
 }
 
-std::optional<QByteArray> render(const Values& values, safefile::FileProblem* problem)
+std::optional<QByteArray> render(const Values& values, const QString& target, safefile::FileProblem* problem)
 {
     Scratch scratch;
     if (scratch.isOpen()) {
@@ -76,6 +76,10 @@ std::optional<QByteArray> render(const Values& values, safefile::FileProblem* pr
                 settings.setValue(it.key(), it.value());
         }
         const safefile::ReadResult text = safefile::read(scratch.path());
+        if (text.status == safefile::ReadResult::Status::TooLarge) {
+            *problem = safefile::contentTooLarge(target);
+            return std::nullopt;
+        }
         Values back;
         if (text.status == safefile::ReadResult::Status::Read && parse(text.bytes, &back) && back == values)
             return text.bytes;

@@ -23,7 +23,7 @@ Contents read(const QString& path);
 
 // The text of an INI file that holds exactly `values`, as QSettings writes
 // it and reads it back; none (with the problem) when it could not be
-// produced whole.
-std::optional<QByteArray> render(const Values& values, safefile::FileProblem* problem);
+// produced whole, or would be too large to be read as `target`.
+std::optional<QByteArray> render(const Values& values, const QString& target, safefile::FileProblem* problem);
 
 } // namespace inifile

@@ -1,5 +1,7 @@
 #include "safe_file.h"
 
+#include "batch_journal.h"
+
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -133,6 +135,21 @@ bool stageBytes(const QString& target, const QByteArray& bytes, const struct sta
     return false;
 }
 
+// Follows the steps of a journaled commit for a test.
+std::function<void(int)>& commitStepWatcher()
+{
+    static std::function<void(int)> afterStep;
+    return afterStep;
+}
+
+void stepDone(int step)
+{
+    if (commitStepWatcher())
+        commitStepWatcher()(step);
+}
+
+} // namespace
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -142,7 +159,12 @@ void syncFolder(const QString& folder)
     ::close(fd);
 }
 
-} // namespace
+void setCommitStepWatcher(std::function<void(int step)> afterStep) { commitStepWatcher() = std::move(afterStep); }
+
+FileProblem contentTooLarge(const QString& path, qint64 cap)
+{
+    return {path, QStringLiteral("書き込む内容が %1 MiB を超えるため、読み込めなくなります").arg(cap / (1024 * 1024))};
+}
 
 QString reasonFor(int error)
 {
@@ -271,6 +293,10 @@ void Batch::write(const QString& path, const QByteArray& bytes)
 {
     if (problem_)
         return;
+    if (bytes.size() > kReadCap) {
+        problem_ = contentTooLarge(path, kReadCap);
+        return;
+    }
     QString target;
     FileProblem problem;
     if (!resolveTarget(path, &target, &problem)) {
@@ -299,11 +325,12 @@ void Batch::write(const QString& path, const QByteArray& bytes)
         problem_ = problem;
         return;
     }
-    staged_.push_back({temporary, target});
+    staged_.push_back({temporary, target, bytes});
 }
 
 void Batch::copy(const QString& from, const QString& to)
 {
+    Q_ASSERT(journal_.isEmpty());
     if (problem_)
         return;
     const QString source = QFileInfo(from).canonicalFilePath();
@@ -340,11 +367,47 @@ void Batch::copy(const QString& from, const QString& to)
     staged_.push_back({temporary, target});
 }
 
+bool Batch::placeJournal(int* step)
+{
+    std::vector<journal::Entry> entries;
+    for (const Staged& s : staged_)
+        entries.push_back({s.target, s.bytes});
+    const QByteArray record = journal::encode(entries);
+    if (record.size() > journal::kCap) {
+        problem_ = contentTooLarge(journal_, journal::kCap);
+        return false;
+    }
+    QString temporary;
+    FileProblem problem;
+    if (!stageBytes(journal_, record, nullptr, &temporary, &problem)) {
+        problem_ = problem;
+        return false;
+    }
+    stepDone((*step)++);
+    if (::rename(native(temporary).constData(), native(journal_).constData()) != 0) {
+        problem_ = systemProblem(journal_, errno);
+        ::unlink(native(temporary).constData());
+        return false;
+    }
+    syncFolder(QFileInfo(journal_).absolutePath());
+    stepDone((*step)++);
+    return true;
+}
+
 Outcome Batch::commit()
 {
     if (problem_) {
         discard();
         return problem_;
+    }
+    const bool journaled = !journal_.isEmpty() && staged_.size() > 1;
+    int step = 0;
+    if (journaled) {
+        stepDone(step++);
+        if (!placeJournal(&step)) {
+            discard();
+            return problem_;
+        }
     }
     std::set<QString> folders;
     for (size_t i = 0; i < staged_.size(); ++i) {
@@ -356,10 +419,17 @@ Outcome Batch::commit()
             return problem_;
         }
         folders.insert(QFileInfo(s.target).absolutePath());
+        if (journaled)
+            stepDone(step++);
     }
     staged_.clear();
     for (const QString& folder : folders)
         syncFolder(folder);
+    if (journaled) {
+        ::unlink(native(journal_).constData());
+        syncFolder(QFileInfo(journal_).absolutePath());
+        stepDone(step++);
+    }
     return std::nullopt;
 }
 

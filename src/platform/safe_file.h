@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,15 +49,21 @@ Outcome check(const QString& path, qint64 cap = kReadCap);
 // Files replaced together. Each is first written whole beside its target;
 // only when all of them are whole does commit() put them in place, one
 // rename each. Files staged but not committed are removed.
+//
+// A batch given a journal is replaced as a whole also when the process is
+// killed in the middle of its renames: before the first rename the journal
+// records the new content of every file (see batch_journal.h), and the next
+// start completes the batch from it. Such a batch takes written files only.
 class Batch {
 public:
-    Batch() = default;
+    explicit Batch(QString journal = {}) : journal_(std::move(journal)) {}
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
     // Stages `bytes` as the new content of `path`. Once a problem is found
-    // nothing more is staged.
+    // nothing more is staged. Content larger than the read cap is refused:
+    // it could never be read back.
     void write(const QString& path, const QByteArray& bytes);
     // Stages the present content of `from` as `to`, sharing the disk blocks
     // where the file system allows (a hard link), else as a copy. Nothing is
@@ -72,19 +79,31 @@ public:
     const Outcome& problem() const { return problem_; }
     bool empty() const { return staged_.empty(); }
     // Renames every staged file over its target, in the order staged, and
-    // makes the renames durable. Stops at the first failure.
+    // makes the renames durable. Stops at the first failure; a journaled
+    // batch then leaves its journal for the next start to complete.
     Outcome commit();
 
 private:
     struct Staged {
         QString temporary;
         QString target;
+        QByteArray bytes; // the new content of a written file
     };
     void discard();
+    // Puts the journal of the staged files in place, synced; false (and the
+    // problem) when it could not be.
+    bool placeJournal(int* step);
 
+    QString journal_;
     std::vector<Staged> staged_;
     Outcome problem_;
 };
+
+// For tests of a commit cut short: called after every step of a journaled
+// commit (the files staged, the journal staged, the journal in place, each
+// rename, the journal removed), so that a test can end the process there.
+// None by default.
+void setCommitStepWatcher(std::function<void(int step)> afterStep);
 
 // One file written under the discipline above.
 Outcome write(const QString& path, const QByteArray& bytes);
@@ -96,7 +115,11 @@ QString temporaryNameFor(const QString& target, const QString& unique);
 // Removes the files in `folder` that processes no longer running left while
 // writing.
 void removeLeftovers(const QString& folder);
+// Makes the renames and removals in `folder` durable.
+void syncFolder(const QString& folder);
 
+// The problem of new content for `path` too large to be read back.
+FileProblem contentTooLarge(const QString& path, qint64 cap = kReadCap);
 // A file's reason in words for an error number of the system.
 QString reasonFor(int error);
 // Why writing a file in `folder` may have failed, as far as the folder's file

@@ -52,7 +52,7 @@ std::optional<QByteArray> SettingsStore::fileText(safefile::FileProblem* problem
             all.insert(it.key(), it.value());
     for (auto it = values_.cbegin(); it != values_.cend(); ++it)
         all.insert(prefix + it.key(), it.value());
-    return inifile::render(all, problem);
+    return inifile::render(all, path_, problem);
 }
 
 void SettingsStore::markStored()

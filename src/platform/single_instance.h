@@ -6,11 +6,13 @@
 
 class ShowRequestListener;
 
-// One running game per program folder. The first start holds a lock in the
-// user's own runtime folder (see user_folders.h), where no other user can
-// leave a file in its way, and listens there for later starts; a later start
-// asks it to come to the front and ends. The lock ends with the run that
-// holds it, also when it crashes.
+// One running game per program folder. The first start holds a lock beside
+// the atelier's files, in the program's data folder, so that every start of
+// the folder meets the same lock whatever its environment, and no other
+// folder's file can stand in its way; it listens for later starts in the
+// user's own runtime folder (see user_folders.h). A later start asks it to
+// come to the front and ends. The lock ends with the run that holds it, also
+// when it crashes.
 class SingleInstance {
 public:
     enum class Role {
@@ -27,6 +29,7 @@ public:
     Role role() const { return role_; }
     const QString& problem() const { return problem_; }
     QString lockPath() const { return lockPath_; }
+    QString socketPath() const { return socketPath_; }
     // Runs `show` whenever a later start asks the game to come forward.
     void onShowRequest(std::function<void()> show);
 

@@ -1,5 +1,7 @@
 #include "atelier_core.h"
 
+#include "platform/batch_journal.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,6 +28,7 @@ AtelierCore::AtelierCore(Platform& platform, const AtelierFolders& folders)
       AppDir(QDir::cleanPath(folders.atelier)),
       DataDir(AppDir + QStringLiteral("/dat/")),
       AssetDir(folders.assets),
+      unfinishedSave(safefile::journal::complete(saveJournal())),
       settings(SettingsStore::sectionFor(AppDir))
 {
 }

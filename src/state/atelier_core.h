@@ -41,6 +41,9 @@ public:
     const QString AppDir;          // the atelier's folder, no trailing "/" (AtelierFolders)
     const QString DataDir;         // AppDir + "/dat/"
     const QString AssetDir;        // the pictures and sounds: DataDir, or an installation's share folder
+    // A save cut short between its renames by the end of the last run is
+    // completed before anything is read; the problem when it could not be.
+    const safefile::Outcome unfinishedSave;
     SettingsStore settings;
     GameState g;
     LifeState life;
@@ -51,6 +54,8 @@ public:
     QString dataPath(const QString& name) const;
     // The picture or sound `name`, matched the same way in AssetDir.
     QString assetPath(const QString& name) const;
+    // Where a save records its files before it replaces any of them.
+    QString saveJournal() const { return DataDir + QStringLiteral(".save-journal"); }
 
     // Rand: a uniform number in [0, 1), drawn afresh at each use.
     double Rand() { return os.random.next(); }

@@ -104,7 +104,7 @@ void stage(const AtelierCore& a, safefile::Batch& batch)
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
             values.insert(it.key(), it.value());
         safefile::FileProblem problem;
-        if (const std::optional<QByteArray> text = inifile::render(values, &problem))
+        if (const std::optional<QByteArray> text = inifile::render(values, settingsCopy(a), &problem))
             batch.write(settingsCopy(a), *text);
         else
             batch.fail(problem);

@@ -190,7 +190,7 @@ QStringList LoadGameState(AtelierCore& a)
     return notes;
 }
 
-SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
+SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<SavedWith>& alsoWritten)
 {
     SettingsStore& s = a.settings;
     saveWindowPlace(a);
@@ -200,13 +200,15 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity)
 
     SaveOutcome outcome;
     const auto lock = s.lockFile();
-    safefile::Batch save;
+    safefile::Batch save(a.saveJournal());
     safefile::FileProblem problem;
     if (const std::optional<QByteArray> settingsText = s.fileText(&problem))
         save.write(s.location(), *settingsText);
     else
         save.fail(problem);
     save.write(a.dataPath(QStringLiteral("book")), textfile::encodeLines(bookfile::formatShelf(stored)));
+    for (const SavedWith& file : alsoWritten)
+        save.write(file.path, file.bytes);
     // The save about to be replaced becomes the backup once the new one is
     // in place.
     safefile::Batch previous;

@@ -3,6 +3,7 @@
 #include "platform/safe_file.h"
 
 #include <QStringList>
+#include <vector>
 
 class AtelierCore;
 
@@ -26,11 +27,19 @@ void PlaceMainWindow(AtelierCore& a);
 // Returns a line for the user for every file it did not read or could not
 // create (empty when all went well).
 QStringList LoadGameState(AtelierCore& a);
-// Writes the whole game state: the settings section and the book file, each
-// whole and verified, the previous save kept as the backup. With keepActivity
-// 0 (shutdown) the file holds no transitional activity: Act_no above 10,
-// other than the bath, is stored as 0. The running state is not changed.
-SaveOutcome SaveGameState(AtelierCore& a, int keepActivity);
+// A data file written together with the save.
+struct SavedWith {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes the whole game state: the settings section and the book file (and
+// `alsoWritten`), each whole and verified, replaced as one batch that a kill
+// at any moment leaves all old or all new; the previous save is kept as the
+// backup. With keepActivity 0 (shutdown) the file holds no transitional
+// activity: Act_no above 10, other than the bath, is stored as 0. The running
+// state is not changed.
+SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<SavedWith>& alsoWritten = {});
 // Deletes the saved state: the settings section, the atelier's own files
 // and the backup. Nothing is deleted when the settings cannot be written.
 safefile::Outcome ResetGameState(AtelierCore& a);

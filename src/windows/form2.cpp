@@ -3,6 +3,7 @@
 #include "life/atelier.h"
 #include "feeds/book_procurement.h"
 #include "render/bookshelf.h"
+#include "state/persistence.h"
 #include "placed_controls.h"
 
 #include <QLabel>
@@ -14,7 +15,8 @@ namespace {
 BookServices bookServices(Atelier& a)
 {
     return {a.os, [&a](const QString& name) { return a.dataPath(name); },
-            [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); }};
+            [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
+            [&a](const QString& path, const QByteArray& bytes) { return SaveGameState(a, 1, {{path, bytes}}).notSaved; }};
 }
 
 } // namespace
@@ -53,20 +55,19 @@ void Form2::btn_OK_Click()
     GameState& g = a_.g;
     const BookServices services = bookServices(a_);
     lbl_msg->setText(QStringLiteral("調達中..."));
-    if (AlreadyProcured(services, txt_URL->text())) {
-        lbl_msg->setText(QStringLiteral("このURLは既に調達済みです"));
-        return;
+    switch (LookUpAddress(services, txt_URL->text())) {
+    case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); return;
+    case AddressRecord::Unreadable: lbl_msg->setText(kAddressUnusable); return;
+    case AddressRecord::New: break;
     }
     btn_OK->setEnabled(false);
     btn_Close->setEnabled(false);
     a_.os.desktop.setBusyPointer(true);
 
     const Procurement result = ProcureBooks(services, g, txt_URL->text());
-    if (result.procured)
-        txt_URL->clear();
     lbl_msg->setText(result.message);
-    // Books may have been added even when the address could not be recorded.
-    if (result.books > 0) {
+    if (result.procured) {
+        txt_URL->clear();
         Draw_book(a_, 0, true);
         if (g.Book_idx != 0)
             Draw_book(a_, -g.Book_idx, true);

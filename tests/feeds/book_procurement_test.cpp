@@ -47,8 +47,8 @@ TEST_F(BookProcurement, AddsTheBooksRecordsTheAddressAndCountsForTheDiary)
     // The same page in other letter case or with another fragment is used up.
     for (const char* again : {"HTTP://PAGES.TEST/story.html", "http://pages.test/Story.html#other",
                               "http://pages.test/Story.html"})
-        EXPECT_TRUE(AlreadyProcured(services.books(), QString::fromLatin1(again))) << again;
-    EXPECT_FALSE(AlreadyProcured(services.books(), QStringLiteral("http://pages.test/Other.html")));
+        EXPECT_EQ(LookUpAddress(services.books(), QString::fromLatin1(again)), AddressRecord::Used) << again;
+    EXPECT_EQ(LookUpAddress(services.books(), QStringLiteral("http://pages.test/Other.html")), AddressRecord::New);
 }
 
 TEST_F(BookProcurement, AnUnusablePageAddsNothingAndCanBeTriedAgain)
@@ -74,7 +74,7 @@ TEST_F(BookProcurement, AnUnusablePageAddsNothingAndCanBeTriedAgain)
         EXPECT_EQ(result.message, QStringLiteral("このURLは使用できません")) << c.what;
         EXPECT_EQ(g.ShelfCount, 3) << c.what;
         EXPECT_EQ(g.Diary_val[2], 0) << c.what;
-        EXPECT_FALSE(AlreadyProcured(services.books(), c.url)) << c.what;
+        EXPECT_EQ(LookUpAddress(services.books(), c.url), AddressRecord::New) << c.what;
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(BookProcurement, AnAddressTheCodePageCannotHoldIsStillRecognised)
     const QString url = QStringLiteral("http://pages.test/한국");
     vp.http.answers[url] = page(QStringLiteral("<title>K</title>"));
     ASSERT_TRUE(ProcureBooks(services.books(), g, url).procured);
-    EXPECT_TRUE(AlreadyProcured(services.books(), url));
+    EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::Used);
 }
 
 TEST_F(BookProcurement, TellsWhenTheShelfIsFull)

@@ -146,7 +146,7 @@ TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
     const Procurement late = ProcureBooks(services.books(), g, url);
     EXPECT_FALSE(late.procured);
     EXPECT_EQ(late.message, QStringLiteral("このURLは使用できません"));
-    EXPECT_FALSE(AlreadyProcured(services.books(), url));
+    EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::New);
 
     // The title spreads over lines; the page is served in EUC-JP.
     const QString markup = QStringLiteral("<html><head>\n<meta charset=\"EUC-JP\">\n<title>\n錬金術\nの本</title>\n"
@@ -157,7 +157,7 @@ TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
     EXPECT_EQ(read.page.title, QStringLiteral(" 錬金術 の本"));
     ASSERT_GE(g.ShelfCount, 1);
     EXPECT_EQ(g.Shelf[1].title, QStringLiteral(" 錬金術 の本"));
-    EXPECT_TRUE(AlreadyProcured(services.books(), url));
+    EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::Used);
 }
 
 } // namespace

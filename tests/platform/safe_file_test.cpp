@@ -1,11 +1,14 @@
 #include "platform/safe_file.h"
 
+#include "platform/batch_journal.h"
+
 #include "support/file_traps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -213,6 +216,91 @@ TEST(SafeFile, ABatchReplacesNothingUnlessEveryFileIsWhole)
     }
     EXPECT_EQ(bytesOf(settings), QByteArray("[a]\nx=1\n")) << "a batch never committed changes nothing";
     EXPECT_EQ(namesIn(dir.path()).size(), 2);
+}
+
+TEST(SafeFile, ContentBeyondTheReadCapIsRefusedBeforeAnythingIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book"));
+    const QString url = dir.filePath(QStringLiteral("url"));
+    putBytes(book, "10本\r\n");
+    putBytes(url, "HTTP://A.TEST/\r\n");
+    const QByteArray tooLarge(int(safefile::kReadCap) + 1, 'x');
+
+    const safefile::Outcome alone = safefile::write(book, tooLarge);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->path, book);
+    EXPECT_TRUE(alone->reason.contains(QStringLiteral("16 MiB"))) << alone->reason.toStdString();
+    safefile::Batch batch;
+    batch.write(url, "HTTP://B.TEST/\r\n");
+    batch.write(book, tooLarge);
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(bytesOf(book), QByteArray("10本\r\n"));
+    EXPECT_EQ(bytesOf(url), QByteArray("HTTP://A.TEST/\r\n"));
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{QStringLiteral("book"), QStringLiteral("url")}));
+
+    ASSERT_FALSE(safefile::write(book, tooLarge.left(int(safefile::kReadCap))));
+    EXPECT_EQ(safefile::read(book).status, Status::Read) << "what is written at the cap reads back";
+}
+
+// A batch over two folders, as a save spans the settings folder and the data
+// folder, killed after each of its steps in turn; whatever the step, the
+// next start finds every file old or every file new, and nothing beside them.
+TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
+{
+    struct File {
+        QString path;
+        QByteArray old, updated;
+    };
+    // The files staged, the journal staged, the journal in place, a rename
+    // for each of the three files, the journal removed.
+    constexpr int kSteps = 7;
+    for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
+        QTemporaryDir config, data;
+        const QString journal = data.filePath(QStringLiteral(".save-journal"));
+        const std::vector<File> files = {
+            {config.filePath(QStringLiteral("porun_atelier.ini")), "[a]\nBooks=3\n", "[a]\nBooks=5\n"},
+            {data.filePath(QStringLiteral("book")), "10一\r\n", "10一\r\n10二\r\n30三\r\n"},
+            {data.filePath(QStringLiteral("url")), "", "HTTP://A.TEST/\r\n"},
+        };
+        for (const File& f : files)
+            putBytes(f.path, f.old);
+        const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
+            safefile::Batch batch(journal);
+            for (const File& f : files)
+                batch.write(f.path, f.updated);
+            return !batch.commit();
+        });
+        ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
+
+        // The next start.
+        EXPECT_FALSE(safefile::journal::complete(journal)) << killedAfter;
+        for (const QString& folder : {config.path(), data.path()})
+            safefile::removeLeftovers(folder);
+
+        const bool allNew = bytesOf(files[0].path) == files[0].updated;
+        for (const File& f : files)
+            EXPECT_EQ(bytesOf(f.path), allNew ? f.updated : f.old) << killedAfter << " " << f.path.toStdString();
+        EXPECT_EQ(namesIn(config.path()), QStringList{QStringLiteral("porun_atelier.ini")}) << killedAfter;
+        EXPECT_EQ(namesIn(data.path()), (QStringList{QStringLiteral("book"), QStringLiteral("url")})) << killedAfter;
+        // Once the journal is in place, the batch goes through.
+        EXPECT_EQ(allNew, killedAfter >= 2) << killedAfter;
+    }
+}
+
+TEST(SafeFile, ADamagedJournalReplacesNothingAndIsRemoved)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book"));
+    const QString journal = dir.filePath(QStringLiteral(".save-journal"));
+    putBytes(book, "10一\r\n");
+    const QByteArray whole = safefile::journal::encode({{book, "10二\r\n"}});
+    for (const QByteArray& damaged : {whole.left(whole.size() - 1), QByteArray(whole).replace("10二", "10三")}) {
+        putBytes(journal, damaged);
+        EXPECT_FALSE(safefile::journal::complete(journal));
+        EXPECT_EQ(bytesOf(book), QByteArray("10一\r\n"));
+        EXPECT_EQ(namesIn(dir.path()), QStringList{QStringLiteral("book")});
+    }
 }
 
 TEST(SafeFile, ACopyKeepsTheContentTheSourceHadWhenStaged)

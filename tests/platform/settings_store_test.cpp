@@ -103,6 +103,20 @@ TEST_F(SettingsStoreTest, AFileSizeLimitKeepsTheStoredFile)
     EXPECT_EQ(SettingsStore(QStringLiteral("_home_a")).get(QStringLiteral("Last_book"), {}).size(), 3000);
 }
 
+TEST_F(SettingsStoreTest, ASectionTooLargeToBeReadBackIsNotWritten)
+{
+    SettingsStore store(QStringLiteral("_home_a"));
+    store.save(QStringLiteral("Food_cnt"), QStringLiteral("12"));
+    ASSERT_FALSE(store.flush());
+    const QByteArray old = bytesOf(folder.file());
+    store.save(QStringLiteral("Diary_line0"), QString(int(safefile::kReadCap), u'a'));
+    const safefile::Outcome failed = store.flush();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->reason.contains(QStringLiteral("16 MiB"))) << failed->reason.toStdString();
+    EXPECT_EQ(bytesOf(folder.file()), old);
+    EXPECT_EQ(SettingsStore(QStringLiteral("_home_a")).get(QStringLiteral("Food_cnt"), {}), QStringLiteral("12"));
+}
+
 TEST(SettingsStoreOnASmallDisk, AFullDiskKeepsTheStoredFile)
 {
     SmallDisk disk(128);

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 #include "state/persistence.h"
 #include "support/atelier_fixture.h"
+#include "support/file_traps.h"
 
 #include <QSettings>
 #include <csignal>
@@ -49,6 +50,43 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFilesWhole)
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier"));
         const QString food = settings.value(a.settings.section() + QStringLiteral("/Food_cnt")).toString();
         EXPECT_TRUE(food == u"0" || food == u"11" || food == u"66") << "attempt " << attempt << ": " << food.toStdString();
+    }
+}
+
+// A procurement's save, killed after each of its steps in turn: the next
+// start finds the books, the address and the diary's count all there, or
+// none of them.
+TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextStart)
+{
+    AtelierHarness h;
+    const QString url = h.dataFile(QStringLiteral("url"));
+    // The files staged, the journal staged, the journal in place, a rename
+    // for the settings, the book file and `url`, the journal removed.
+    constexpr int kSteps = 7;
+    for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
+        Atelier& before = h.create();
+        LoadGameState(before);
+        ASSERT_FALSE(SaveGameState(before, 1).notSaved);
+        ASSERT_TRUE(textfile::writeWhole(url, QString()));
+        const int books = before.g.ShelfCount;
+        const int counted = before.g.Diary_val[2];
+
+        const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
+            GameState& g = before.g;
+            g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
+            g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
+            g.Diary_val[2] += 2;
+            return !SaveGameState(before, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved;
+        });
+        ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
+
+        Atelier& after = h.create();
+        LoadGameState(after);
+        const bool procured = after.g.ShelfCount == books + 2;
+        EXPECT_TRUE(procured || after.g.ShelfCount == books) << killedAfter;
+        EXPECT_EQ(after.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
+        EXPECT_EQ(textfile::readLines(url).size(), procured ? 1 : 0) << killedAfter;
+        EXPECT_EQ(procured, killedAfter >= 2) << killedAfter;
     }
 }
 

@@ -20,7 +20,8 @@ struct FeedTestServices {
     BookServices books()
     {
         return {os, [this](const QString& name) { return file(name); },
-                [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); }};
+                [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
+                [](const QString& path, const QByteArray& bytes) { return safefile::write(path, bytes); }};
     }
 
     Platform& os;

@@ -1,5 +1,7 @@
 #include "file_traps.h"
 
+#include "platform/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 SmallDisk::SmallDisk(int kibibytes)
@@ -100,3 +103,21 @@ SettingsFolder::SettingsFolder(const QString& folder) : folder_(folder), saved_(
 SettingsFolder::~SettingsFolder() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, saved_); }
 
 QString SettingsFolder::file() const { return folder_ + QStringLiteral("/porun_atelier.ini"); }
+
+ChildEnd killedAfterCommitStep(int step, const std::function<bool()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        safefile::setCommitStepWatcher([step](int done) {
+            if (done == step)
+                ::kill(::getpid(), SIGKILL);
+        });
+        _exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return ChildEnd::Failed;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return ChildEnd::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Finished : ChildEnd::Failed;
+}

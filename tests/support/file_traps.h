@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/resource.h>
 
 // Places where writing fails the way it does on a user's machine.
@@ -69,3 +70,13 @@ private:
     QString folder_;
     QString saved_;
 };
+
+// How a process that `killedAfterCommitStep` ran came to its end.
+enum class ChildEnd {
+    Killed,   // at the step
+    Finished, // before any such step, `work` answering true
+    Failed,   // `work` answered false
+};
+// Runs `work` in a process of its own that is killed (SIGKILL) right after
+// step `step` of a journaled commit, as a power cut or kill -9 would end it.
+ChildEnd killedAfterCommitStep(int step, const std::function<bool()>& work);

@@ -1,12 +1,17 @@
+#include "feeds/book_procurement.h"
 #include "platform/text_file.h"
 #include "state/outside_text.h"
+#include "support/file_traps.h"
 #include "support/atelier_fixture.h"
 #include "windows/form2.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -75,6 +80,60 @@ TEST_F(Form2Test, TheAddressBoxHoldsItsBoundWhole)
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("1冊の本を調達しました"));
     EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))), QStringList{kept.toUpper()});
+}
+
+TEST_F(Form2Test, AProcurementIsSavedAtOnceWithTheWholeState)
+{
+    Atelier& a = h.a();
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
+    Form2 window(a);
+    window.txt_URL->setText(kPage);
+    window.btn_OK->click();
+    ASSERT_EQ(window.lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
+    // What a kill at this moment would leave for the next start.
+    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("book"))).size(), a.g.ShelfCount);
+    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))), QStringList{ProcuredKey(kPage)});
+    EXPECT_EQ(SettingsStore(a.settings.section()).get(QStringLiteral("Diary_val2"), {}), QStringLiteral("2"));
+}
+
+TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
+{
+    Atelier& a = h.a();
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n</html>");
+    const QString url = a.dataPath(QStringLiteral("url"));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool diskFull;
+    } cases[] = {
+        {"a folder in place of url", [&] { QFile::remove(url); QDir().mkpath(url); }, false},
+        {"url a link to itself, unreadable", [&] { QFile::remove(url); QFile::link(url, url); }, false},
+        {"a full disk", [] {}, true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        const int before = a.g.ShelfCount;
+        Form2 window(a);
+        window.txt_URL->setText(kPage);
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (c.diskFull)
+                fullDisk.emplace(16);
+            for (int press = 0; press < 3; ++press) {
+                window.btn_OK->click();
+                EXPECT_TRUE(window.lbl_msg->text().startsWith(QStringLiteral("このURLは使用できません")))
+                    << c.what << ": " << window.lbl_msg->text().toStdString();
+                EXPECT_EQ(a.g.ShelfCount, before) << c.what;
+                EXPECT_EQ(a.g.Diary_val[2], 0) << c.what;
+                EXPECT_TRUE(window.btn_OK->isEnabled()) << c.what;
+                EXPECT_TRUE(window.btn_Close->isEnabled()) << c.what;
+            }
+        }
+        QDir(url).removeRecursively();
+        QFile::remove(url);
+        ASSERT_TRUE(textfile::writeWhole(url, QString()));
+    }
+    EXPECT_TRUE(textfile::readLines(url).isEmpty());
 }
 
 TEST_F(Form2Test, AFullShelfClosesTheProcurement)
