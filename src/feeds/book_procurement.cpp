@@ -2,6 +2,7 @@
 
 #include "page_load.h"
 #include "platform/text_file.h"
+#include "state/day_counts.h"
 
 namespace {
 
@@ -60,6 +61,6 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
         result.message = kUnusable;
         return result;
     }
-    g.Diary_val[2] += result.books;
+    CountForDiary(g, 2, result.books);
     return result;
 }
