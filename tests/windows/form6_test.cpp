@@ -68,6 +68,9 @@ TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
 
 TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
 {
+    // Porun on a long outing, so that the seconds of the test pass quietly.
+    h.drop();
+    ASSERT_TRUE(h.startDuringALongOuting(h.clock().now()));
     Atelier& a = h.a();
     h.vp().http.answers[kFeed] = HttpResponse::answer(200, "<channel rdf:about=\"x\"><title>T</title></channel>");
     h.vp().http.answerDelayMs = 5'000;
