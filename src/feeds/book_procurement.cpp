@@ -3,6 +3,7 @@
 #include "page_load.h"
 #include "platform/safe_file.h"
 #include "platform/text_file.h"
+#include "state/day_counts.h"
 
 namespace {
 
@@ -72,14 +73,15 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
         return unusable();
     const int shelfBefore = g.ShelfCount;
     const int fullBefore = g.Full_flag;
+    const int countBefore = g.Diary_val[2];
     Procurement result = BooksFromMarkup(g, *markup, services.shelfFull);
     if (!result.procured)
         return result;
-    g.Diary_val[2] += result.books;
+    CountForDiary(g, 2, result.books);
     const QByteArray recorded = *used + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
     if (const safefile::Outcome failed = services.saveWith(services.dataPath(kUrlFile), recorded)) {
         // Nothing of it was kept, so nothing of it stays.
-        g.Diary_val[2] -= result.books;
+        g.Diary_val[2] = countBefore;
         for (int i = shelfBefore + 1; i <= g.ShelfCount; ++i)
             g.Shelf[size_t(i)] = {};
         g.ShelfCount = shelfBefore;

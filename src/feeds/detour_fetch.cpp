@@ -5,16 +5,19 @@
 #include "state/settings_fields.h"
 #include "text_decoding.h"
 
-bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url)
+bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url,
+                 int timeoutSeconds)
 {
+    // Copies: `url` may be the detour's own address, which the wait may change.
+    const DetourFeed asked = Feeds[size_t(n)];
     HttpRequest request;
     request.url = url;
-    request.timeoutMs = kFeedTimeoutMs;
+    request.timeoutMs = timeoutSeconds * 1000;
     const HttpResponse response = HttpGet(services.os.http, services.os.scheduler, request);
-    if (!response.succeeded())
+    if (!response.succeeded() || Feeds[size_t(n)] != asked)
         return true;
     const QString text = DecodeBody(response.body, response.charset);
-    const std::optional<DetourFeed> feed = ParseFeed(text, Feeds[size_t(n)], url, services.os.scheduler.now());
+    const std::optional<DetourFeed> feed = ParseFeed(text, asked, request.url, services.os.scheduler.now());
     if (!feed)
         return true;
     Feeds[size_t(n)] = *feed;

@@ -7,9 +7,6 @@
 #include <QString>
 #include <functional>
 
-// How long a feed may take to arrive.
-inline constexpr int kFeedTimeoutMs = 20'000;
-
 // What a fetch works with besides the detours themselves: the network and
 // the clock, the settings store, and the data folder's files by name.
 struct FeedServices {
@@ -18,9 +15,14 @@ struct FeedServices {
     std::function<QString(const QString& name)> dataPath;
 };
 
-// Fetches the feed at `url` into detour n (0 to 3) of `Feeds`. Returns true
+// Fetches the feed at `url` into detour n (0 to 3) of `Feeds`, giving up
+// after `timeoutSeconds` (the page time-out of the settings). Returns true
 // when the fetch failed and the detour was left as it was; on success the
 // detour is replaced, RDF_Last_read becomes the present moment, and for the
 // user's detours (1 to 3) its keys and its data file are written. A failure
-// to write them also returns true, with the detour already replaced.
-bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url);
+// to write them also returns true, with the detour already replaced. Events
+// run while the answer is awaited: when the detour changed meanwhile (the
+// user edited or cleared it), the answer is no longer its own and is dropped
+// as a failure.
+bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url,
+                 int timeoutSeconds);

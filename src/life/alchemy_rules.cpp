@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/items.h"
 #include "state/mood.h"
+#include "state/day_counts.h"
 
 #include <algorithm>
 #include <array>
@@ -241,14 +242,14 @@ void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
         life.PendingItems[size_t(item)] = 1;
         g.Resent_Item = item;
         RaiseMood(g);
-        g.Diary_line[2] += ItemName(item) + u'、';
+        ListForDiary(g, 2, ItemName(item) + u'、');
         return;
     }
     if (recipe == kSeasonalRecipe) {
         UseSozai(g, 1, kSeasonalPairUses);
         life.PendingSeasonal = month;
         RaiseMood(g);
-        g.Diary_line[2] += SeasonalItemName(month) + u'、';
+        ListForDiary(g, 2, SeasonalItemName(month) + u'、');
     }
 }
 

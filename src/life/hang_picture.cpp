@@ -7,11 +7,11 @@
 #include "render/compositor.h"
 #include "render/room_items.h"
 #include "state/items.h"
+#include "state/treasure_search.h"
 
 namespace {
 
 constexpr int kFoundPictureSlot = 8;
-constexpr int kFrameSide = 70;
 // Sprite frames of the indoor walking set: he climbs onto the bed, faces the
 // wall and reaches up to the frame.
 constexpr int kFront = 0, kStepping = 2, kFacingWall = 3, kClimbing = 4, kReachingUp = 12;
@@ -34,7 +34,7 @@ void keepPicture(Atelier& a, const QImage& found)
 
 QImage FramedPicture(const QImage& found)
 {
-    return found.scaled(kFrameSide, kFrameSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return found.scaled(kFramedPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/random_source.h"
 #include "state/game_state.h"
+#include "state/day_counts.h"
 
 #include <algorithm>
 
@@ -40,5 +41,5 @@ void ServeDish(GameState& g, int dish)
 {
     const DishFacts& facts = DishOf(dish);
     g.Food_cnt = std::max(0, g.Food_cnt - facts.food);
-    g.Diary_line[1] += QString::fromUtf16(facts.diaryName);
+    ListForDiary(g, 1, QString::fromUtf16(facts.diaryName));
 }

@@ -13,6 +13,7 @@
 #include "render/room_items.h"
 #include "render/transparent_draw.h"
 #include "state/items.h"
+#include "state/day_counts.h"
 
 #include <array>
 
@@ -95,7 +96,7 @@ void openBook(Atelier& a)
     g.Last_book = book.title;
     if (roundHalfEven(a.Rand() * FavouriteDrawRange(book.genre)) == 0)
         g.Favorite_book = g.Last_book;
-    g.Diary_line[0] += g.Last_book + QStringLiteral("\r\n");
+    ListForDiary(g, 0, g.Last_book + QStringLiteral("\r\n"));
 }
 
 void loadPictures(Atelier& a, const ReadingPose& pose)

@@ -9,11 +9,11 @@
 #include "render/compositor.h"
 #include "render/item_animation.h"
 #include "render/room_items.h"
+#include "state/day_counts.h"
 #include "state/items.h"
 #include "state/mood.h"
+#include "state/treasure_search.h"
 #include "talk/talk_gate.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -42,7 +42,7 @@ void playToy(Atelier& a, int item, int diarySlot)
 {
     if (a.g.Item_cnt[size_t(item)] == 0)
         return;
-    ++a.g.Diary_val[size_t(diarySlot)];
+    CountForDiary(a.g, diarySlot);
     StartItemAnimation(a, item);
 }
 
@@ -85,14 +85,17 @@ void switchLantern(Atelier& a)
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
-// user's picture viewer, as long as the file there is still a picture.
+// user's picture viewer, as long as the file there still claims to be a
+// picture (judged by its header; nothing of it is decoded or kept).
 void openFramedPicture(Atelier& a)
 {
     const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
-    if (lines.isEmpty() || lines.last().isEmpty() || !QFileInfo(lines.last()).isFile() ||
-        picture::load(lines.last()).isNull())
+    if (lines.isEmpty())
         return;
-    a.os.desktop.openDocument(lines.last());
+    const QString path = TreasureFilePath(a.os.desktop.homeFolder(), lines.last());
+    if (path.isEmpty() || !picture::isForeignPicture(path))
+        return;
+    a.os.desktop.openDocument(path);
 }
 
 void strokeCushion(Atelier& a)
@@ -101,7 +104,7 @@ void strokeCushion(Atelier& a)
     const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
     if (g.Item_cnt[item::CatCushion] == 0 || held)
         return;
-    ++a.g.Diary_val[13];
+    CountForDiary(a.g, 13);
     PlaySoundWait(a, QStringLiteral("cat"));
 }
 
@@ -113,7 +116,7 @@ void toggleWindow(Atelier& a)
     g.Wopen = g.Wopen == 0 ? 1 : 0;
     PlaySoundWait(a, QStringLiteral("window"));
     DrawWindow(a, g.Wopen, true);
-    ++g.Diary_val[14];
+    CountForDiary(g, 14);
 }
 
 void openDiary(Atelier& a)

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace picture {
 
@@ -55,6 +56,35 @@ QByteArray formatBySignature(QFile& file)
 // picture's place would hang the game or eat its memory.
 bool readable(const QFileInfo& file) { return file.isFile() && file.size() <= safefile::kReadCap; }
 
+// A reader of the picture file, its header judged by `admit` before
+// anything is decoded; decoded to `size` when it is valid.
+QImage readPicture(const QString& path, QSize size, const std::function<bool(QImageReader&)>& admit)
+{
+    QFile file(path);
+    if (!readable(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    // A bitmap or a PNG goes straight to Qt's reader for it; the plugins for
+    // the other formats are loaded only for a picture of another kind. The
+    // game's own pictures are 24-bit bitmaps, which the reader decodes into a
+    // 32-bit surface at once: the conversion below is then no copy.
+    const QByteArray format = formatBySignature(file);
+    QImageReader reader(&file, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
+    if (admit && !admit(reader))
+        return QImage();
+    if (size.isValid())
+        reader.setScaledSize(size);
+    const QImage read = reader.read();
+    return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the header names a picture of a size within kMostForeignPixels.
+bool claimsForeignPicture(QImageReader& reader)
+{
+    const QSize claimed = reader.size();
+    return reader.canRead() && claimed.isValid() && qint64(claimed.width()) * claimed.height() <= kMostForeignPixels;
+}
+
 } // namespace
 
 QImage load(const QString& path)
@@ -71,20 +101,21 @@ QImage load(const QString& path)
     return image;
 }
 
-QImage decode(const QString& path)
+QImage decode(const QString& path) { return readPicture(path, QSize(), nullptr); }
+
+QImage decodeForeign(const QString& path, QSize size)
 {
-    QFile file(path);
-    if (!readable(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
-        return QImage();
-    // A bitmap or a PNG goes straight to Qt's reader for it; the plugins for
-    // the other formats are loaded only for a picture of another kind. The
-    // game's own pictures are 24-bit bitmaps, which the reader decodes into a
-    // 32-bit surface at once: the conversion below is then no copy.
-    const QByteArray format = formatBySignature(file);
-    QImageReader reader(&file, format);
-    reader.setDecideFormatFromContent(format.isEmpty());
-    const QImage read = reader.read();
-    return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
+    return readPicture(path, size, [](QImageReader& reader) { return claimsForeignPicture(reader); });
+}
+
+bool isForeignPicture(const QString& path)
+{
+    bool claims = false;
+    readPicture(path, QSize(), [&claims](QImageReader& reader) {
+        claims = claimsForeignPicture(reader);
+        return false;
+    });
+    return claims;
 }
 
 bool saveBitmap(const QImage& image, const QString& path)

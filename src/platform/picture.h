@@ -15,6 +15,18 @@ QImage load(const QString& path);
 // The same, decoded afresh and not stored: for a picture loaded once and
 // then drawn into, which would otherwise be held twice.
 QImage decode(const QString& path);
+
+// The most pixels a file from elsewhere may claim for it to be decoded: a
+// 24-megapixel photograph. A small file may claim any size in its header.
+inline constexpr qint64 kMostForeignPixels = 6000 * 4000;
+// A picture file from elsewhere (the user's own), judged by its header
+// before anything is decoded and then decoded straight to `size`, not
+// stored: a null image when it is no picture, claims no size or more than
+// kMostForeignPixels.
+QImage decodeForeign(const QString& path, QSize size);
+// Whether such a file claims to be a picture within kMostForeignPixels, by
+// its header alone.
+bool isForeignPicture(const QString& path);
 // Writes a bitmap file whole and verified (safe_file.h); false when it could
 // not be written, and the old file is then left as it was.
 bool saveBitmap(const QImage& image, const QString& path);

@@ -127,12 +127,18 @@ bool writeWhole(const QString& path, const QString& text) { return !safefile::wr
 
 bool writeLines(const QString& path, const QStringList& lines) { return !safefile::write(path, encodeLines(lines)); }
 
-bool append(const QString& path, const QString& text)
+safefile::Outcome appendChecked(const QString& path, const QString& text)
 {
     const safefile::ReadResult file = safefile::read(path);
     if (file.status != safefile::ReadResult::Status::Read && file.status != safefile::ReadResult::Status::Missing)
-        return false;
-    return !safefile::write(path, file.bytes + encode(text));
+        return file.problem;
+    const QByteArray whole = file.bytes + encode(text);
+    if (whole.size() > safefile::kReadCap)
+        return safefile::FileProblem{
+            path, QStringLiteral("書き足すと %1 MiB を超える大きさになります").arg(safefile::kReadCap / (1024 * 1024))};
+    return safefile::write(path, whole);
 }
+
+bool append(const QString& path, const QString& text) { return !appendChecked(path, text); }
 
 } // namespace textfile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "safe_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,11 @@ bool writeLines(const QString& path, const QStringList& lines);
 // Writes the text as it stands (line ends included by the caller).
 bool writeWhole(const QString& path, const QString& text);
 // Adds the text at the end: the file is replaced by its old content and the
-// text, so it is never left half-appended.
+// text, so it is never left half-appended. Refused, the file left as it was,
+// when the old content cannot be read or the whole would pass the read cap
+// (safefile::kReadCap), so that the file always reads back.
+safefile::Outcome appendChecked(const QString& path, const QString& text);
+// The same, telling only whether the text was added.
 bool append(const QString& path, const QString& text);
 
 } // namespace textfile

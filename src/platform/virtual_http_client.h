@@ -5,13 +5,21 @@
 #include <QStringList>
 #include <map>
 
-// A network of prepared answers, given at once: an address in `answers`
-// gets its answer, any other fails as an unreachable server would. Without
-// answers (the life simulator) every fetch fails, the same way every time.
+class Scheduler;
+
+// A network of prepared answers: an address in `answers` gets its answer, any
+// other fails as an unreachable server would. Without answers (the life
+// simulator) every fetch fails, the same way every time. An answer arrives
+// `answerDelayMs` after its request by the clock given, at once without one.
 class VirtualHttpClient final : public HttpClient {
 public:
+    explicit VirtualHttpClient(const Scheduler* clock = nullptr) : clock_(clock) {}
     std::unique_ptr<PendingGet> start(const HttpRequest& request) override;
 
     std::map<QString, HttpResponse> answers;
+    int answerDelayMs = 0;
     QStringList asked; // every address requested, in order
+
+private:
+    const Scheduler* clock_;
 };

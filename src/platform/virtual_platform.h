@@ -59,6 +59,6 @@ struct VirtualPlatform {
     RandomSource random;
     RecordingSoundPlayer sound;
     ScriptedDesktop desktop;
-    VirtualHttpClient http;
+    VirtualHttpClient http{&scheduler};
     Platform platform{scheduler, random, sound, desktop, http};
 };

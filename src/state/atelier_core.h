@@ -70,6 +70,9 @@ public:
     // The save problem last shown to the user, so that the autosave does not
     // show it again and again.
     QString shownSaveProblem;
+    // Whether a diary entry that could not be written was shown to the user;
+    // the next failure is shown again only after an entry was written.
+    bool diaryProblemShown = false;
 
     // Follows the run for a developer tool; none in the game itself.
     AtelierWatcher* watcher = nullptr;

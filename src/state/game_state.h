@@ -35,6 +35,8 @@ struct DetourFeed {
     std::array<int, 20> RDF_New_flag{};   // 1 = new
     std::array<QString, 20> Item_title;
     std::array<QString, 20> Item_link;
+
+    bool operator==(const DetourFeed&) const = default;
 };
 
 inline constexpr int kShelfSlots = 330;

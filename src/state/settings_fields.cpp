@@ -1,6 +1,7 @@
 #include "settings_fields.h"
 
 #include "activities.h"
+#include "day_counts.h"
 #include "items.h"
 #include "mood.h"
 #include "platform/random_source.h"
@@ -117,9 +118,9 @@ void visitFields(State& g, Visitor& v)
         visitFeed(n, g.Feeds[size_t(n)], v);
     v.date("Diary_date", g.Diary_date, Moment::Now);
     for (int n = 0; n <= kLastDiaryLine; ++n)
-        v.text(indexed("Diary_line", n), g.Diary_line[size_t(n)], {});
+        v.text(indexed("Diary_line", n), g.Diary_line[size_t(n)], {QString(), kLongestDayList});
     for (int n = 0; n <= kLastDiaryCounter; ++n)
-        v.number(indexed("Diary_val", n), g.Diary_val[size_t(n)], count());
+        v.number(indexed("Diary_val", n), g.Diary_val[size_t(n)], {0, kMostDayCount, 0});
     // Read by the start-up before the rest, written only by the first
     // meeting: the load and the save of the whole state pass it by.
     v.numberOnItsOwn("First_flag", g.First_flag, flag());

@@ -28,11 +28,12 @@ bool containsAny(const QString& upperName, const QString (&marks)[N])
     return false;
 }
 
-QSet<QString> upperSet(const QStringList& lines)
+// The files the lines name, in upper case.
+QSet<QString> upperSet(const QString& root, const QStringList& lines)
 {
     QSet<QString> set;
     for (const QString& line : lines)
-        set.insert(line.toUpper());
+        set.insert(TreasureFilePath(root, line).toUpper());
     return set;
 }
 
@@ -40,7 +41,8 @@ class TreasureWalk {
 public:
     TreasureWalk(GameState& g, const TreasurePlaces& places, Scheduler& clock, RandomSource& random,
                  const TreasureSenses& senses)
-        : g_(g), places_(places), clock_(clock), random_(random), senses_(senses), start_(clock.preciseNow())
+        : g_(g), places_(places), clock_(clock), random_(random), senses_(senses), start_(clock.preciseNow()),
+          root_(places.root.endsWith(u'/') ? places.root : places.root + u'/')
     {
     }
 
@@ -50,15 +52,11 @@ public:
         PictureDone_ = g_.Item_cnt[item::PictureFrame] == 0;
         g_.TreasureList = textfile::readLines(places_.treasureFile);
         g_.PictureList = textfile::readLines(places_.pictureFile);
-        knownTreasures_ = upperSet(g_.TreasureList);
-        knownPictures_ = upperSet(g_.PictureList);
-        if (!places_.root.isEmpty() && !(TreasureDone_ && PictureDone_)) {
-            QString root = places_.root;
-            if (!root.endsWith(u'/'))
-                root += u'/';
-            ScanFolder(root);
-        }
-        find_.complete = !outOfTime_;
+        knownTreasures_ = upperSet(places_.root, g_.TreasureList);
+        knownPictures_ = upperSet(places_.root, g_.PictureList);
+        if (!places_.root.isEmpty() && !(TreasureDone_ && PictureDone_))
+            find_.complete = !ScanFolder(root_);
+        find_.outOfTime = outOfTime_;
         find_.ms = elapsedMs();
         return find_;
     }
@@ -80,15 +78,18 @@ private:
     // After a test: go on with the next test of the same entry, or leave the folder.
     enum class Next { GoOn, LeaveFolder };
 
+    // The line that records a file: its path below the root.
+    QString lineFor(const QString& path) const { return path.mid(root_.size()); }
+
     Next treasureTest(const QString& path, const QString& upperName, const QFileInfo& info)
     {
         if (TreasureDone_ || !info.isFile() || !containsAny(upperName, kTreasureMarks) || !senses_.hasIcon(path))
             return Next::GoOn;
         if (knownTreasures_.contains(path.toUpper()) || !lucky())
             return Next::GoOn;
-        if (!textfile::append(places_.treasureFile, path + QStringLiteral("\r\n")))
+        if (!textfile::append(places_.treasureFile, lineFor(path) + QStringLiteral("\r\n")))
             return Next::GoOn;
-        g_.TreasureList << path;
+        g_.TreasureList << lineFor(path);
         TreasureDone_ = true;
         find_.treasure = path;
         return Next::LeaveFolder;
@@ -104,9 +105,9 @@ private:
         if (knownPictures_.contains(path.toUpper()) || !lucky())
             return Next::LeaveFolder;
         QImage image = senses_.loadPicture(path);
-        if (image.isNull() || !textfile::append(places_.pictureFile, path + QStringLiteral("\r\n")))
+        if (image.isNull() || !textfile::append(places_.pictureFile, lineFor(path) + QStringLiteral("\r\n")))
             return Next::GoOn;
-        g_.PictureList << path;
+        g_.PictureList << lineFor(path);
         g_.PicturePending = 1;
         PictureDone_ = true;
         find_.picture = path;
@@ -127,7 +128,7 @@ private:
             const QFileInfo info = entries.fileInfo();
             const QString path = folder + info.fileName();
             // A path the data files cannot hold could not be recorded or found again.
-            if (!textfile::fits(path))
+            if (!textfile::fits(lineFor(path)))
                 continue;
             const QString upperName = info.fileName().toUpper();
             if (treasureTest(path, upperName, info) == Next::LeaveFolder)
@@ -147,6 +148,7 @@ private:
     RandomSource& random_;
     const TreasureSenses& senses_;
     const DateTime start_;
+    const QString root_; // ends in "/"
     bool TreasureDone_ = false;
     bool PictureDone_ = false;
     bool outOfTime_ = false;
@@ -157,10 +159,17 @@ private:
 
 } // namespace
 
+QString TreasureFilePath(const QString& root, const QString& line)
+{
+    if (root.isEmpty() || line.isEmpty() || QDir::isAbsolutePath(line))
+        return line;
+    return QDir(root).filePath(line);
+}
+
 TreasureSenses DesktopSenses()
 {
     return {[](const QString& path) { return !fileIcon(path).isNull(); },
-            [](const QString& path) { return picture::load(path); }};
+            [](const QString& path) { return picture::decodeForeign(path, kFramedPictureSize); }};
 }
 
 TreasureFind TreasureSearch(GameState& g, const TreasurePlaces& places, Scheduler& clock, RandomSource& random,

@@ -9,6 +9,7 @@
 #include "render/closeup.h"
 #include "state/atelier_watcher.h"
 #include "state/mood.h"
+#include "state/day_counts.h"
 #include "small_talk.h"
 #include "status_report.h"
 #include "talk_gate.h"
@@ -89,7 +90,7 @@ void cmd_call_Click(Atelier& a)
     t.move_timer->stop();
     a.talk.Open = true;
     a.screen().setCommandButtonsVisible(false);
-    ++a.g.Diary_val[0];
+    CountForDiary(a.g, 0);
     setFacesFromActivity(a);
     OpenCloseup(a);
     ShowBalloon(a, true);

@@ -6,6 +6,8 @@
 #include "state/atelier_watcher.h"
 #include "word_file.h"
 
+#include <QDir>
+
 using namespace diarylines;
 
 namespace {
@@ -279,6 +281,17 @@ private:
     Entry out_;
 };
 
+// Told once: the failures that follow are not shown until an entry was written.
+void reportUnwritten(Atelier& a, const safefile::FileProblem& problem)
+{
+    if (a.diaryProblemShown)
+        return;
+    a.diaryProblemShown = true;
+    a.os.desktop.messageBox(QStringLiteral("ポルンの日記に今日の分を書き足せませんでした。\r\n%1\r\n%2。")
+                                .arg(QDir::toNativeSeparators(problem.path), problem.reason),
+                            QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning);
+}
+
 } // namespace
 
 void WriteDiary(Atelier& a)
@@ -287,12 +300,16 @@ void WriteDiary(Atelier& a)
     g.WordList = ReadWordFile(a.dataPath(QStringLiteral("word")));
     const QString entry = DiaryDay(a).write();
     g.Diary_date = a.Now();
-    // When the entry cannot be written the day's counts are kept for the
-    // next one rather than lost.
-    if (!textfile::append(a.dataPath(QStringLiteral("diary")), entry))
-        return;
-    if (a.watcher)
-        a.watcher->diaryWritten(entry);
+    // An entry the diary cannot take (it cannot be read, or would grow past
+    // what can be read back) is lost with a word to the user; the day's
+    // counts are consumed all the same, so they never pile up.
+    if (const safefile::Outcome problem = textfile::appendChecked(a.dataPath(QStringLiteral("diary")), entry)) {
+        reportUnwritten(a, *problem);
+    } else {
+        a.diaryProblemShown = false;
+        if (a.watcher)
+            a.watcher->diaryWritten(entry);
+    }
     for (QString& line : g.Diary_line)
         line.clear();
     g.Diary_val.fill(0);

@@ -4,6 +4,7 @@
 #include "conversation.h"
 #include "dress_lines.h"
 #include "render/closeup.h"
+#include "state/day_counts.h"
 
 #include <initializer_list>
 
@@ -58,7 +59,7 @@ void refuse(Atelier& a, const Request& r)
 void accept(Atelier& a, const Request& r)
 {
     GameState& g = a.g;
-    ++g.Diary_val[size_t(r.grantSlot)];
+    CountForDiary(g, r.grantSlot);
     if (g.Porun_love >= kFond) {
         const int c = floorInt(a.Rand() * r.yesDraws) + 1;
         SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
@@ -106,7 +107,7 @@ void DressRequest(Atelier& a, int question)
 {
     const Request& r = requestFor(question);
     GameState& g = a.g;
-    ++g.Diary_val[size_t(r.requestSlot)];
+    CountForDiary(g, r.requestSlot);
     const int draw = g.Porun_love >= kWilling ? floorInt(a.Rand() * 5) + 1 : 0;
     if (DressAccepted(g.Porun_love, draw))
         accept(a, r);

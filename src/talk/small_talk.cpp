@@ -8,6 +8,7 @@
 #include "render/closeup.h"
 #include "small_talk_lines.h"
 #include "word_teaching.h"
+#include "state/day_counts.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ bool news(Atelier& a)
 // Said when called while dozing.
 void wokenUp(Atelier& a)
 {
-    ++a.g.Diary_val[6];
+    CountForDiary(a.g, 6);
     const int h = roundDraw(a, 2);
     if (a.g.Porun_temp >= kGoodMood)
         SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);

@@ -5,6 +5,7 @@
 #include "conversation.h"
 #include "render/closeup.h"
 #include "state/mood.h"
+#include "state/day_counts.h"
 #include "talk_gate.h"
 #include "touch_lines.h"
 
@@ -171,7 +172,7 @@ void main_porun_MouseDown(Atelier& a, int x, int y)
         return;
     const TalkTurn turn(a);
     a.timers.talk_timer->stop();
-    ++a.g.Diary_val[1];
+    CountForDiary(a.g, 1);
     react(a, RegionAt(x, y, a.g.Outfit, a.g.Hairstyle, IsBathing(a.g)));
     a.timers.talk_timer->start();
 }

@@ -5,6 +5,7 @@
 #include "platform/safe_file.h"
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -26,11 +27,18 @@ constexpr PageButtonLook kPageButtons[] = {
     {240, "→", "前の日記"},
 };
 
-QString readDiary(const QString& path)
+// The diary's text; `unreadable` tells why when it cannot be read (too
+// large, not a file, refused).
+QString readDiary(const QString& path, QString* unreadable)
 {
     const safefile::ReadResult file = safefile::read(path);
-    if (file.status == safefile::ReadResult::Status::Missing)
-        textfile::writeWhole(path, QString());
+    switch (file.status) {
+    case safefile::ReadResult::Status::Read: break;
+    case safefile::ReadResult::Status::Missing: textfile::writeWhole(path, QString()); break;
+    default:
+        *unreadable = QStringLiteral("日記を表示できません。\n%1\n%2。")
+                          .arg(QDir::toNativeSeparators(file.problem.path), file.problem.reason);
+    }
     return textfile::decode(file.bytes);
 }
 
@@ -38,7 +46,7 @@ QString readDiary(const QString& path)
 
 Form7::Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent)
     : SideWindow(QStringLiteral("ポルンの日記帳"), {466, 421}, parent),
-      pages_(readDiary(diaryFile)),
+      pages_(readDiary(diaryFile, &unreadable_)),
       pager_(DiaryPager::openedOn(pages_.pageCount())),
       turnPage_(std::move(turnPage))
 {
@@ -64,6 +72,8 @@ Form7::Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* 
     setTabOrder(Command1[Older], Command1[Oldest]);
     setTabOrder(Command1[Oldest], cmd_Close);
     showPage();
+    if (!unreadable_.isEmpty())
+        Text1->setPlainText(unreadable_);
     cmd_Close->setFocus();
 }
 

@@ -13,8 +13,9 @@ class QPlainTextEdit;
 // newer entries lie to the left, as in a book read from right to left.
 class Form7 final : public SideWindow {
 public:
-    // Reads the diary (creating it empty when missing); `turnPage` sounds a
-    // page turning and returns when it has ended.
+    // Reads the diary (creating it empty when missing); a diary that cannot
+    // be read shows why instead of a page. `turnPage` sounds a page turning
+    // and returns when it has ended.
     Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent);
 
     QPlainTextEdit* Text1;
@@ -30,6 +31,7 @@ private:
     void Command1_Click(int index);
     void showPage();
 
+    QString unreadable_; // why the diary could not be read; empty when it was
     DiaryPages pages_;
     DiaryPager pager_;
     std::function<void()> turnPage_;

@@ -38,17 +38,19 @@ void Form6::Command1_Click()
     setEnabled(false);
     a_.os.desktop.setBusyPointer(true);
     const FeedServices services{a_.os, a_.settings, [this](const QString& name) { return a_.dataPath(name); }};
-    const bool failed = FetchDetour(services, a_.g.Feeds, 0, Text2->text());
+    const bool failed = FetchDetour(services, a_.g.Feeds, 0, Text2->text(), a_.g.URL_timeout);
     a_.os.desktop.setBusyPointer(false);
     setEnabled(true);
     a_.os.desktop.messageBox(DetourTestMessage(failed, a_.g.Feeds[0].RDF_Title), QStringLiteral("ポルンのアトリエ"),
                              Desktop::Buttons::Ok, Desktop::Icon::None);
 }
 
-void Form6::cmd_Close_Click()
+void Form6::cmd_Close_Click() { accept(); }
+
+void Form6::done(int result)
 {
     StoreDetourAddresses(a_.g.Feeds, {txt_Rdf[0]->text(), txt_Rdf[1]->text(), txt_Rdf[2]->text()});
-    accept();
+    SideWindow::done(result);
 }
 
 void ShowDetourEditor(Atelier& a)

@@ -13,6 +13,10 @@ class Form6 final : public SideWindow {
 public:
     explicit Form6(Atelier& atelier, QWidget* parent = nullptr);
 
+    // Every way of closing stores the addresses: CLOSE, Escape, and the
+    // desktop's close request even while a test holds the window disabled.
+    void done(int result) override;
+
     std::array<QLineEdit*, 3> txt_Rdf;
     QLineEdit* Text2;
     QPushButton* Command1;

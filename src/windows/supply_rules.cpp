@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "state/game_state.h"
 #include "state/items.h"
+#include "state/day_counts.h"
 
 #include <algorithm>
 
@@ -105,5 +106,5 @@ void StoreGathering(GameState& g, const SupplyGathering& gathering)
     for (size_t k = material::kFirstRaw; k <= material::kLastRaw; ++k)
         g.Sozai_cnt[k] += gathering.count[k];
     for (int count : gathering.count)
-        g.Diary_val[3] += count;
+        CountForDiary(g, 3, count);
 }

@@ -45,7 +45,7 @@ Form4::Form4(QString treasureFile, Desktop& desktop, QWidget* parent)
     cmd_Close->setDefault(true);
     connect(cmd_Close, &QPushButton::clicked, this, &QDialog::accept);
 
-    const int existing = int(ExistingTreasures(textfile::readLines(treasureFile_)).size());
+    const int existing = int(ExistingTreasures(textfile::readLines(treasureFile_), desktop_.homeFolder()).size());
     VScroll1->setRange(1, TreasurePages(existing));
     VScroll1->setPageStep(1);
     VScroll1->setValue(1);
@@ -65,7 +65,7 @@ void Form4::ShowTreasures()
     // The files are read afresh: a treasure deleted since the window opened
     // is no longer shown or counted.
     const QStringList page =
-        TreasuresOnPage(ExistingTreasures(textfile::readLines(treasureFile_)), TreasurePage);
+        TreasuresOnPage(ExistingTreasures(textfile::readLines(treasureFile_), desktop_.homeFolder()), TreasurePage);
     QPainter p(&surface);
     for (int i = 0; i < int(page.size()); ++i) {
         const int c = i % kTreasureColumns, r = i / kTreasureColumns;

@@ -1,5 +1,7 @@
 #include "treasure_pages.h"
 
+#include "state/treasure_search.h"
+
 #include <QFileInfo>
 
 bool TreasureStillThere(const QString& path)
@@ -8,12 +10,12 @@ bool TreasureStillThere(const QString& path)
     return info.isFile() && !info.isHidden();
 }
 
-QStringList ExistingTreasures(const QStringList& lines)
+QStringList ExistingTreasures(const QStringList& lines, const QString& root)
 {
     QStringList existing;
     for (const QString& line : lines)
-        if (!line.isEmpty() && TreasureStillThere(line))
-            existing << line;
+        if (const QString path = TreasureFilePath(root, line); !path.isEmpty() && TreasureStillThere(path))
+            existing << path;
     return existing;
 }
 

@@ -11,8 +11,9 @@ inline constexpr int kTreasureInset = 2;
 
 // Whether a treasure's file is still there to be shown (and not hidden).
 bool TreasureStillThere(const QString& path);
-// The listed treasures whose files are still there, in the order listed.
-QStringList ExistingTreasures(const QStringList& lines);
+// The files of the listed treasures (lines below `root` or full paths) that
+// are still there, in the order listed.
+QStringList ExistingTreasures(const QStringList& lines, const QString& root);
 // The pages the scroll bar offers: a whole page per 100, plus one.
 int TreasurePages(int existing);
 // The treasures of page p (from 1).

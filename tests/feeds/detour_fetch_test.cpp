@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace feedfixture;
@@ -22,7 +24,10 @@ protected:
     FeedTestServices services{vp.platform};
     std::array<DetourFeed, 4> Feeds;
 
-    bool fetch(int n) { return FetchDetour(services.feeds(), Feeds, n, kFeedUrl); }
+    bool fetch(int n, int timeoutSeconds = GameState().URL_timeout)
+    {
+        return FetchDetour(services.feeds(), Feeds, n, kFeedUrl, timeoutSeconds);
+    }
     QString stored(const QString& key) { return services.settings.get(key, QStringLiteral("(none)")); }
     QByteArray fileBytes(const QString& name)
     {
@@ -111,6 +116,60 @@ TEST_F(DetourFetch, AFileThatCannotBeWrittenFailsAfterTheDetourChanged)
     vp.http.answers[kFeedUrl] = answer(rss10(QStringLiteral("T"), numberedItems(1)));
     EXPECT_TRUE(fetch(1));
     EXPECT_EQ(Feeds[1].RDF_Title, QStringLiteral("T"));
+}
+
+TEST_F(DetourFetch, WaitsAsLongAsThePageTimeOutOfTheSettings)
+{
+    vp.http.answers[kFeedUrl] = answer(rss10(QStringLiteral("T"), numberedItems(1)));
+    vp.http.answerDelayMs = 25'000;
+    const struct {
+        int timeoutSeconds;
+        bool failed;
+    } cases[] = {{30, false}, {20, true}};
+    for (const auto& c : cases) {
+        Feeds[1] = DetourFeed();
+        EXPECT_EQ(fetch(1, c.timeoutSeconds), c.failed) << c.timeoutSeconds;
+        EXPECT_EQ(Feeds[1].RDF_Title, c.failed ? QString() : QStringLiteral("T")) << c.timeoutSeconds;
+    }
+}
+
+// The user edits the detour in the detour editor while Porun's fetch of it
+// waits for the server: the answer must not overwrite what the user left.
+TEST_F(DetourFetch, AnAnswerForADetourThatChangedWhileItWaitedIsDropped)
+{
+    const struct {
+        const char* what;
+        std::function<void(DetourFeed&)> edit;
+    } cases[] = {
+        {"cleared", [](DetourFeed& d) { d.RDF_url.clear(); }},
+        {"another address",
+         [](DetourFeed& d) {
+             d.RDF_url = QStringLiteral("http://other.test/feed.rdf");
+             d.RDF_Last_read = DateTime();
+         }},
+    };
+    vp.http.answers[kFeedUrl] = answer(rss10(QStringLiteral("T"), numberedItems(2)));
+    vp.http.answerDelayMs = 5'000;
+    for (const auto& c : cases) {
+        services.settings.deleteSection();
+        Feeds[2] = DetourFeed();
+        Feeds[2].RDF_url = kFeedUrl;
+        Feeds[2].RDF_Last_read = DateTime::fromDays(46000);
+        DetourFeed edited = Feeds[2];
+        c.edit(edited);
+        std::unique_ptr<Timer> user;
+        user = vp.scheduler.createTimer([&] {
+            user->stop();
+            Feeds[2] = edited;
+        });
+        user->setInterval(1'000);
+        user->start();
+        // As the outing calls it: with the detour's own address.
+        EXPECT_TRUE(FetchDetour(services.feeds(), Feeds, 2, Feeds[2].RDF_url, GameState().URL_timeout)) << c.what;
+        EXPECT_TRUE(Feeds[2] == edited) << c.what;
+        EXPECT_EQ(stored("RDF_url2"), QStringLiteral("(none)")) << c.what;
+        EXPECT_EQ(fileBytes("rdf2"), "(none)") << c.what;
+    }
 }
 
 } // namespace

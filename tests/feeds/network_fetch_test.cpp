@@ -17,7 +17,7 @@ namespace {
 
 class NetworkFetch : public ::testing::Test {
 protected:
-    bool fetch(int n, const QString& path) { return FetchDetour(services.feeds(), Feeds, n, server.url(path)); }
+    bool fetch(int n, const QString& path) { return FetchDetour(services.feeds(), Feeds, n, server.url(path), GameState().URL_timeout); }
 
     NetworkPlatform net;
     FeedTestServices services{net.platform};

@@ -1,3 +1,4 @@
+#include "state/day_counts.h"
 #include "state/persistence.h"
 
 #include "app/form1.h"
@@ -230,6 +231,9 @@ TEST_F(Persistence, DamagedSlotsAndNamesReadAsTheirDefaults)
         store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
         EXPECT_EQ(c.read(loaded().g), c.expected) << c.key << "=" << c.stored;
     }
+    // The day's lists are bounded, so the settings file cannot grow with them.
+    store(QStringLiteral("Diary_line0"), QString(kLongestDayList + 1, u'本'));
+    EXPECT_EQ(loaded().g.Diary_line[0], QString());
     store(QStringLiteral("User_nm"), QStringLiteral("十一文字の長すぎる名前"));
     EXPECT_EQ(loaded().g.User_nm, QString());
     store(QStringLiteral("User_nm"), QStringLiteral("十文字ちょうどの名前"));

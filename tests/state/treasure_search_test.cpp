@@ -1,11 +1,14 @@
 #include "state/treasure_search.h"
 
+#include "platform/picture.h"
 #include "platform/qt_scheduler.h"
 #include "platform/random_source.h"
 #include "platform/text_file.h"
 #include "platform/virtual_scheduler.h"
 #include "state/game_state.h"
 
+#include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -93,7 +96,10 @@ TEST_F(TreasureSearchTest, FindsEveryVisibleTreasureOnceAndNothingHidden)
 
     g.Item_cnt[8] = 0;
     EXPECT_EQ(everythingFound(false), visible);
-    EXPECT_EQ(QSet<QString>(g.TreasureList.begin(), g.TreasureList.end()), visible);
+    QSet<QString> listed;
+    for (const QString& line : g.TreasureList)
+        listed.insert(TreasureFilePath(home, line));
+    EXPECT_EQ(listed, visible);
     EXPECT_EQ(textfile::readLines(places.treasureFile).size(), visible.size());
     EXPECT_TRUE(textfile::readLines(places.pictureFile).isEmpty());
 }
@@ -128,15 +134,87 @@ TEST_F(TreasureSearchTest, APictureIsTakenOnlyWhenItLoads)
     g.Item_cnt[4] = 0;
     EXPECT_EQ(everythingFound(true), QSet<QString>{photo});
     EXPECT_EQ(g.PicturePending, 1);
-    EXPECT_EQ(textfile::readLines(places.pictureFile), QStringList{photo});
+    EXPECT_EQ(textfile::readLines(places.pictureFile), QStringList{QStringLiteral("album/photo.BMP")});
 
     g.PicturePending = 0;
     QFile::remove(places.pictureFile);
     TreasureFind find;
     while (find.picture.isEmpty())
         find = search();
-    EXPECT_EQ(find.pictureImage.size(), QSize(4, 4));
+    EXPECT_EQ(find.pictureImage.size(), kFramedPictureSize); // decoded straight to the frame's size
     EXPECT_EQ(g.PicturePending, 1);
+}
+
+// A picture is judged by its header first: one that claims more pixels than
+// the bound is never decoded, however small its file.
+TEST_F(TreasureSearchTest, PicturesPastTheSizeBoundAreRefused)
+{
+    // 1-bit pictures: small in memory and on disk, large when decoded.
+    const auto bilevel = [](int w, int h) {
+        QImage image(w, h, QImage::Format_Mono);
+        image.fill(1);
+        return image;
+    };
+    QByteArray claimsHuge = "BM";
+    // File header, an info header for 60000 x 60000 at one bit, a palette, 16 bytes of pixels.
+    claimsHuge.append(QByteArray::fromHex("3e000000000000003e000000"
+                                          "2800000060ea000060ea000001000100000000000000000000000000000000000000000000000000"));
+    claimsHuge.append(QByteArray::fromHex("000000ffffffff00"));
+    claimsHuge.append(QByteArray(16, '\xff'));
+    const struct {
+        const char* what;
+        QString path;
+        bool taken;
+    } cases[] = {
+        {"within the bound", make(QStringLiteral("a/fits.png"), {}), true},
+        {"past the bound", make(QStringLiteral("b/huge.png"), {}), false},
+        {"a small file claiming 60000 x 60000", make(QStringLiteral("c/claims.bmp"), claimsHuge), false},
+    };
+    ASSERT_TRUE(bilevel(6000, 4000).save(cases[0].path, "PNG"));
+    ASSERT_TRUE(bilevel(6000, 4001).save(cases[1].path, "PNG"));
+    for (const auto& c : cases)
+        EXPECT_EQ(!senses.loadPicture(c.path).isNull(), c.taken) << c.what;
+}
+
+// Nothing of a found picture stays in the picture store: a file changed in
+// place (same size, same time) afterwards loads as it now is.
+TEST_F(TreasureSearchTest, AFoundPictureLeavesNothingInThePictureStore)
+{
+    const QString photo = make(QStringLiteral("photo.bmp"), {});
+    QImage red(8, 8, QImage::Format_RGB32), blue(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(red.save(photo, "BMP"));
+    const QDateTime stamp = QFileInfo(photo).lastModified();
+    g.Item_cnt[4] = 0;
+    while (search().picture.isEmpty()) {
+    }
+    ASSERT_TRUE(blue.save(photo, "BMP"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(picture::load(photo).pixel(0, 0), QColor(Qt::blue).rgb());
+}
+
+// Paths are recorded below the home folder, so a home folder named in
+// letters the data files cannot hold still gets treasures; a file whose own
+// path below it cannot be held is passed over.
+TEST_F(TreasureSearchTest, AHomeFolderNamedOutsideTheCodePageStillGetsTreasures)
+{
+    home = dir.path() + QStringLiteral("/josé");
+    places.root = home;
+    QDir().mkpath(home);
+    const QString tool = make(QStringLiteral("bin/tool.exe"));
+    make(QStringLiteral("bin/café.exe"));
+    const QString photo = makePicture(QStringLiteral("photo.bmp"));
+    g.Item_cnt[8] = 0;
+    EXPECT_EQ(everythingFound(false), QSet<QString>{tool});
+    EXPECT_EQ(textfile::readLines(places.treasureFile), QStringList{QStringLiteral("bin/tool.exe")});
+    EXPECT_EQ(TreasureFilePath(home, QStringLiteral("bin/tool.exe")), tool);
+    g.Item_cnt[4] = 0;
+    g.Item_cnt[8] = 1;
+    EXPECT_EQ(everythingFound(true), QSet<QString>{photo});
+    EXPECT_EQ(textfile::readLines(places.pictureFile), QStringList{QStringLiteral("photo.bmp")});
 }
 
 TEST_F(TreasureSearchTest, UnreadableFoldersAreTreatedAsEmpty)
@@ -169,6 +247,7 @@ TEST_F(TreasureSearchTest, StopsAfterTwoSecondsOfTheSchedulersClock)
     };
     const TreasureFind find = search();
     EXPECT_FALSE(find.complete);
+    EXPECT_TRUE(find.outOfTime);
     EXPECT_EQ(looks, 4); // at 0, 600, 1200 and 1800 ms
     EXPECT_EQ(find.ms, 2400);
 
@@ -178,7 +257,22 @@ TEST_F(TreasureSearchTest, StopsAfterTwoSecondsOfTheSchedulersClock)
     EXPECT_EQ(looks, 4);
 
     senses.hasIcon = [&](const QString&) { return true; };
-    EXPECT_TRUE(search().complete);
+    const TreasureFind whole = search();
+    EXPECT_TRUE(whole.complete);
+    EXPECT_FALSE(whole.outOfTime);
+}
+
+// A search stops once nothing more is to be looked for, and says so.
+TEST_F(TreasureSearchTest, ASearchThatStopsAtItsFindIsNotComplete)
+{
+    make(QStringLiteral("a/tool.exe"));
+    make(QStringLiteral("b/other.exe"));
+    g.Item_cnt[8] = 0;
+    TreasureFind find;
+    while (find.treasure.isEmpty())
+        find = search();
+    EXPECT_FALSE(find.complete);
+    EXPECT_FALSE(find.outOfTime);
 }
 
 TEST_F(TreasureSearchTest, ATreeTooLargeForTwoSecondsOfRealTimeIsLeftUnfinished)

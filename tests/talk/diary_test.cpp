@@ -1,9 +1,14 @@
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
+#include "state/day_counts.h"
 #include "talk/diary_writer.h"
 #include "talk_fixture.h"
 #include "talk/word_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -78,6 +83,73 @@ TEST_F(Diary, CountsOfCallsAreWrittenWithTheName)
         EXPECT_FALSE(seen.entries.back().contains(QStringLiteral("呼ばれた")) && !seen.entries.back().contains(QStringLiteral("ユウに3回呼ばれた")));
     }
     EXPECT_TRUE(counted);
+}
+
+// An entry the diary cannot take (it would grow past what can be read back,
+// or the diary is no file) is told once, and the day's counts and lists are
+// consumed all the same, so the settings never grow with them. An entry
+// written again lets the next failure be told.
+TEST_F(Diary, AnEntryTheDiaryCannotTakeIsToldOnceAndTheDayStillEnds)
+{
+    const QString diary = h.dataFile(QStringLiteral("diary"));
+    constexpr qint64 kNearlyFull = safefile::kReadCap - 8;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString reason;
+    } cases[] = {
+        {"it would pass the read cap",
+         [&] {
+             QFile file(diary);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kNearlyFull));
+         },
+         QStringLiteral("16 MiB を超える大きさになります")},
+        {"a folder in its place",
+         [&] {
+             QFile::remove(diary);
+             ASSERT_TRUE(QDir().mkdir(diary));
+         },
+         QStringLiteral("フォルダであり")},
+    };
+    auto& messages = h.vp().desktop.messages;
+    for (const auto& c : cases) {
+        c.spoil();
+        messages.clear();
+        seen.entries.clear();
+        for (int day = 0; day < 2; ++day) {
+            a.g.Diary_val[0] = 3;
+            a.g.Diary_line[0] = QStringLiteral("星の本\r\n");
+            WriteDiary(a);
+            EXPECT_EQ(a.g.Diary_val[0], 0) << c.what;
+            EXPECT_TRUE(a.g.Diary_line[0].isEmpty()) << c.what;
+        }
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages[0].text.contains(c.reason)) << c.what;
+        EXPECT_TRUE(seen.entries.isEmpty()) << c.what;
+        if (QFileInfo(diary).isFile())
+            EXPECT_EQ(QFileInfo(diary).size(), kNearlyFull) << c.what;
+
+        QFile::remove(diary);
+        QDir().rmdir(diary);
+        WriteDiary(a);
+        EXPECT_EQ(seen.entries.size(), 1) << c.what;
+    }
+}
+
+TEST(DayCounts, StopAtTheirBounds)
+{
+    GameState g;
+    g.Diary_val[1] = kMostDayCount - 1;
+    CountForDiary(g, 1);
+    CountForDiary(g, 1);
+    EXPECT_EQ(g.Diary_val[1], kMostDayCount);
+    CountForDiary(g, 3, 5);
+    EXPECT_EQ(g.Diary_val[3], 5);
+    const QString title(kLongestDayList / 2, u'本');
+    ListForDiary(g, 0, title);
+    ListForDiary(g, 0, title + QStringLiteral("\r\n")); // would pass the bound
+    ListForDiary(g, 0, QStringLiteral("短い\r\n"));
+    EXPECT_EQ(g.Diary_line[0], title + QStringLiteral("短い\r\n"));
 }
 
 TEST(DiaryWeek, ASimulatedWeekWritesOneEntryPerDay)

@@ -79,12 +79,14 @@ TEST(PorunTool, TreasureSearchesTheRootAndRecordsInTheListGiven)
                                                   QString::number(seed), QStringLiteral("--frame"),
                                                   QStringLiteral("0"), QStringLiteral("--treasure"), list}))
                      .object();
-        EXPECT_TRUE(result[QStringLiteral("complete")].toBool());
+        // A find ends the walk early, since nothing more is looked for.
+        EXPECT_EQ(result[QStringLiteral("complete")].toBool(), result[QStringLiteral("treasure")].isNull());
+        EXPECT_FALSE(result[QStringLiteral("out_of_time")].toBool());
         EXPECT_TRUE(result[QStringLiteral("picture")].isNull());
         EXPECT_TRUE(result[QStringLiteral("ms")].isDouble());
     }
     EXPECT_EQ(result[QStringLiteral("treasure")].toString(), program.fileName());
-    EXPECT_EQ(textfile::readLines(list), QStringList{program.fileName()});
+    EXPECT_EQ(textfile::readLines(list), QStringList{QStringLiteral("bin/tool.AppImage")}); // below the root
 }
 
 } // namespace

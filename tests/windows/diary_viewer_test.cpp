@@ -1,7 +1,9 @@
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "windows/diary_pages.h"
 #include "windows/diary_viewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,6 +106,37 @@ TEST_F(DiaryViewer, AMissingDiaryIsCreatedEmpty)
     EXPECT_EQ(QFile(path()).size(), 0);
     EXPECT_TRUE(form.Text1->toPlainText().isEmpty());
     EXPECT_EQ(form.pager().page, 0);
+}
+
+TEST_F(DiaryViewer, ADiaryThatCannotBeReadSaysWhy)
+{
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString reason;
+    } cases[] = {
+        {"too large",
+         [this] {
+             QFile file(path());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(safefile::kReadCap + 1));
+         },
+         QStringLiteral("16 MiB を超える大きさです")},
+        {"a folder",
+         [this] {
+             QFile::remove(path());
+             ASSERT_TRUE(QDir().mkdir(path()));
+         },
+         QStringLiteral("フォルダであり、通常のファイルではありません")},
+    };
+    for (const auto& c : cases) {
+        c.spoil();
+        Form7 form(path(), turnPage, nullptr);
+        const QString shown = form.Text1->toPlainText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("日記を表示できません。"))) << c.what;
+        EXPECT_TRUE(shown.contains(c.reason)) << c.what;
+        for (QPushButton* button : form.Command1)
+            EXPECT_FALSE(button->isEnabled()) << c.what;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -79,6 +80,30 @@ TEST_F(Form6Test, TheAddressBoxesHoldTheirBound)
     }
     window.cmd_Close->click();
     EXPECT_EQ(a.g.Feeds[2].RDF_url, address.left(kAddressChars));
+}
+
+TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
+{
+    // Porun on a long outing, so that the seconds of the test pass quietly.
+    h.drop();
+    ASSERT_TRUE(h.startDuringALongOuting(h.clock().now()));
+    Atelier& a = h.a();
+    h.vp().http.answers[kFeed] = HttpResponse::answer(200, "<channel rdf:about=\"x\"><title>T</title></channel>");
+    h.vp().http.answerDelayMs = 5'000;
+    Form6 window(a);
+    window.show();
+    window.txt_Rdf[0]->setText(QStringLiteral("http://typed.test/"));
+    window.Text2->setText(kFeed);
+    std::unique_ptr<Timer> closeBox;
+    closeBox = h.clock().createTimer([&] {
+        closeBox->stop();
+        window.close();
+    });
+    closeBox->setInterval(1'000);
+    closeBox->start();
+    window.Command1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(a.g.Feeds[1].RDF_url, QStringLiteral("http://typed.test/"));
 }
 
 } // namespace

@@ -72,6 +72,19 @@ TEST_F(TreasureBox, AClickOnATreasureOpensItsFolder)
     EXPECT_EQ(desktop.opened.size(), 1);
 }
 
+TEST_F(TreasureBox, LinesBelowTheHomeFolderAndFullPathsBothShow)
+{
+    const QStringList paths = makeTreasures(2);
+    desktop.home = dir.path();
+    textfile::writeLines(list(), {paths[0], QStringLiteral("t1/tool1.exe")}); // as older and newer saves write
+    Form4 form(list(), desktop, nullptr);
+    EXPECT_EQ(form.TreasureSlots[0], paths[0]);
+    EXPECT_EQ(QDir::cleanPath(form.TreasureSlots[1]), paths[1]);
+    form.pic_Ico_MouseDown(cell(1, 0).x(), cell(1, 0).y());
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(desktop.opened[0]), dir.path() + QStringLiteral("/t1"));
+}
+
 TEST(TreasureCells, ClicksMapToCellsRowByRow)
 {
     struct Case {

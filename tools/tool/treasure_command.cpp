@@ -89,7 +89,8 @@ int TreasureCommand(const QStringList& args)
     const QJsonObject result{{QStringLiteral("treasure"), pathOrNull(find.treasure)},
                              {QStringLiteral("picture"), pathOrNull(find.picture)},
                              {QStringLiteral("ms"), qint64(find.ms)},
-                             {QStringLiteral("complete"), find.complete}};
+                             {QStringLiteral("complete"), find.complete},
+                             {QStringLiteral("out_of_time"), find.outOfTime}};
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << "\n";
     return 0;
 }
