@@ -20,7 +20,11 @@ manifest() { echo "$(program_dir "$1")/.installed"; }
 
 refresh_desktop_caches() {
   local prefix=$1
-  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor" 2>/dev/null || true
+  # An icon cache that exists must learn of the change, or it hides the new
+  # icon; without one the desktop reads the folders, so none is made.
+  if [ -f "$prefix/share/icons/hicolor/icon-theme.cache" ] && command -v gtk-update-icon-cache >/dev/null; then
+    gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor" 2>/dev/null || true
+  fi
   command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" 2>/dev/null || true
 }
 
