@@ -34,7 +34,8 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
     {
         // On until the user switches it off (this test program alone touches it).
         AtelierHarness h;
-        EXPECT_TRUE(DesktopCompanion(h.create(), h.form()).homecomingNoticeOn());
+        Atelier& a = h.create();
+        EXPECT_TRUE(DesktopCompanion(a, h.form()).homecomingNoticeOn());
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
