@@ -1,5 +1,6 @@
 #include "backlog.h"
 
+#include "outside_text.h"
 #include "platform/text_file.h"
 
 #include <QDateTime>
@@ -13,21 +14,6 @@ bool hasStamp(const QString& line)
 {
     return line.size() > kStampLength && line[kStampLength] == u' '
            && QDateTime::fromString(line.left(kStampLength), kStampFormat).isValid();
-}
-
-// One line of the file: no line end may hide in the text, and it is cut at a
-// character boundary.
-QString oneLine(const QString& said)
-{
-    QString text = said;
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    if (text.size() > Backlog::kMaxLineChars) {
-        qsizetype cut = Backlog::kMaxLineChars;
-        if (text[cut - 1].isHighSurrogate())
-            --cut;
-        text.truncate(cut);
-    }
-    return text;
 }
 
 } // namespace
@@ -49,7 +35,7 @@ void Backlog::load()
 void Backlog::add(DateTime when, const QString& said)
 {
     const QDateTime moment(when.date(), when.time());
-    lines_ << moment.toString(kStampFormat) + u' ' + oneLine(said);
+    lines_ << moment.toString(kStampFormat) + u' ' + CutToLength(OnOneLine(said), kMaxLineChars);
     if (lines_.size() > kKeptLines)
         lines_.removeFirst();
     unwritten_ = true;
