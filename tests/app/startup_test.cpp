@@ -189,15 +189,18 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
         DateTime restart;
         bool stillAsleep;
     };
+    // Asleep 66 minutes past one boundary; awake as the second is crossed.
     for (const Case& c : {Case{AtelierHarness::at(2026, 6, 16, 0, 40), true},
-                          Case{AtelierHarness::at(2026, 6, 16, 1, 5), false}}) {
+                          Case{AtelierHarness::at(2026, 6, 16, 0, 56), true},
+                          Case{AtelierHarness::at(2026, 6, 16, 1, 0), false}}) {
         h.saveClosedAtelier(fellAsleep, [&](GameState& g) {
             g.Act_no = SleepInBed;
             g.Act_start = fellAsleep;
         });
         Atelier& a = startAt(c.restart);
-        if (a.g.Inroom == 0)
-            continue; // went out meanwhile, one time in eight
+        // One time in eight he went out meanwhile; the chance drawn at these
+        // moments keeps him in, so that his sleep is what is checked.
+        ASSERT_EQ(a.g.Inroom, 1) << c.restart.isoText().toStdString();
         EXPECT_EQ(a.g.Act_no == SleepInBed && a.timers.act_timer->isEnabled(), c.stillAsleep)
             << c.restart.isoText().toStdString();
     }
