@@ -17,7 +17,14 @@ using datafile::kDataFiles;
 
 class DataFiles : public ::testing::Test {
 protected:
-    QString pathOf(const DataFile& file) { return datafile::pathOf(h.a(), file); }
+    // Where each file of the table lies; the atelier's folders stay the same
+    // from one start to the next.
+    void findFiles(const Atelier& a)
+    {
+        for (const DataFile& file : kDataFiles)
+            paths.push_back(datafile::pathOf(a, file));
+    }
+    QString pathOf(const DataFile& file) const { return paths[size_t(&file - kDataFiles)]; }
     QString copyOf(const DataFile& file) const { return h.dataFile(QStringLiteral("backup/") + QString::fromLatin1(file.name)); }
     bool exists(const QString& path) const { return QFileInfo::exists(path); }
 
@@ -41,11 +48,13 @@ protected:
     QTemporaryDir config;
     SettingsFolder folder{config.path()};
     AtelierHarness h;
+    std::vector<QString> paths;
 };
 
 TEST_F(DataFiles, TheSaveTheStartAndTheResetTreatEachFileAsTheTableSays)
 {
     Atelier& first = h.create();
+    findFiles(first);
     LoadGameState(first);
     const std::vector<QByteArray> saved = fillEveryFile(QStringLiteral("10"));
     ASSERT_FALSE(SaveGameState(first, 0).notSaved);
@@ -73,7 +82,6 @@ TEST_F(DataFiles, TheSaveTheStartAndTheResetTreatEachFileAsTheTableSays)
     // Everything lost and no backup: the start makes the files a new
     // atelier starts with.
     QDir(h.dataFile(QStringLiteral("backup"))).removeRecursively();
-    h.create();
     removeEveryFile();
     ASSERT_TRUE(h.start());
     for (const DataFile& file : kDataFiles)
