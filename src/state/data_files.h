@@ -5,8 +5,8 @@
 class AtelierCore;
 
 // The files an atelier keeps between runs, and what the load, the save, the
-// backup and the reset do with each of them. Every one of those goes through
-// this table in its order, so a file is added or changed here alone.
+// backup and the reset do with each of them. Each of those goes through this
+// table in its order, so a file's part in them is set here alone.
 namespace datafile {
 
 enum class Folder {
