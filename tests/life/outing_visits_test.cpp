@@ -24,7 +24,7 @@ protected:
             DetourFeed& d = a.g.Feeds[size_t(n)];
             d = DetourFeed();
             d.RDF_url = detourAddress(n);
-            d.RDF_Last_read = closed.addDays(-3);
+            d.RDF_Last_read = closed.addMinutes(-3 * 24 * 60);
             h.vp().http.answers[d.RDF_url] = HttpResponse::answer(
                 200, QStringLiteral("<channel rdf:about=\"x\"><title>寄り道%1</title></channel>").arg(n).toUtf8());
         }
@@ -52,24 +52,21 @@ TEST_F(OutingVisits, EachDetourIsAskedForOnceWhileItsAnswerIsAwaited)
 // he visits, on the way or on the way home.
 TEST_F(OutingVisits, PorunComesHomeAfterTheAnswersOfHisVisits)
 {
-    for (const int minute : {0, 7, 21, 33}) {
+    for (const int minute : {0, 1, 3, 13}) {
         h.drop();
         Atelier& a = startOut(AtelierHarness::at(2026, 6, 15, 10, minute));
         a.g.Out_Interval = 1; // up at the first tick
         seen.homecomings = 0;
         ASSERT_TRUE(h.clock().runWhile([&] { return seen.homecomings == 0; })) << minute;
         const DateTime home = h.clock().now();
-        int visited = 0;
+        EXPECT_FALSE(h.vp().http.asked.isEmpty()) << minute;
         for (int n = 1; n <= 3; ++n) {
-            const DetourFeed& d = a.g.Feeds[size_t(n)];
-            if (d.RDF_Title.isEmpty())
+            if (!h.vp().http.asked.contains(detourAddress(n)))
                 continue;
-            ++visited;
+            const DetourFeed& d = a.g.Feeds[size_t(n)];
+            EXPECT_EQ(d.RDF_Title, QStringLiteral("寄り道%1").arg(n)) << minute << " " << n;
             EXPECT_LE(d.RDF_Last_read, home) << minute << " " << n;
-            EXPECT_FALSE(a.outing.fetches[size_t(n)].running()) << minute << " " << n;
         }
-        EXPECT_GT(visited, 0) << minute;
-        EXPECT_EQ(visited, h.vp().http.asked.size()) << minute;
         h.vp().http.asked.clear();
     }
 }

@@ -142,6 +142,9 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
 // leaves no busy pointer behind.
 TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
 {
+    // Porun on a long outing, so that the seconds of the load pass quietly.
+    h.drop();
+    ASSERT_TRUE(h.startDuringALongOuting(h.clock().now()));
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
     h.vp().http.answerDelayMs = 5'000;
