@@ -37,6 +37,19 @@ public:
     static bool isWebAddress(const QString& address);
 };
 
+// The busy pointer for as long as it lives, as over a sequence that waits:
+// a sequence dropped while it waits takes it away too.
+class BusyPointer {
+public:
+    explicit BusyPointer(Desktop& desktop) : desktop_(desktop) { desktop_.setBusyPointer(true); }
+    ~BusyPointer() { desktop_.setBusyPointer(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Desktop& desktop_;
+};
+
 class QtDesktop final : public Desktop {
 public:
     Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/task.h"
 #include "side_window.h"
 
 class Atelier;
@@ -26,8 +27,14 @@ protected:
 private:
     void txt_URL_Change();
     void btn_OK_Click();
+    // Loads the page while the window and the game go on; the window's
+    // buttons stay off until it has ended.
+    Task<void> procure();
 
     Atelier& a_;
+    // The procurement under way, if any; dropped with the window, which
+    // cancels its request.
+    Job procurement_;
 };
 
 // Shows the book procurement window modally.
