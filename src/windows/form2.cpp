@@ -78,8 +78,7 @@ void Form2::btn_OK_Click()
     a_.os.desktop.setBusyPointer(false);
 }
 
-void ShowBookProcurement(Atelier& a)
+void ShowBookProcurement(Atelier& a, std::function<void()> closed)
 {
-    Form2 window(a);
-    a.os.desktop.showModal(window);
+    a.os.desktop.showModal(new Form2(a), std::move(closed));
 }

@@ -2,6 +2,8 @@
 
 #include "side_window.h"
 
+#include <functional>
+
 class Atelier;
 class QLabel;
 class QLineEdit;
@@ -30,5 +32,5 @@ private:
     Atelier& a_;
 };
 
-// Shows the book procurement window modally.
-void ShowBookProcurement(Atelier& a);
+// Shows the book procurement window modally; `closed` runs once it has closed.
+void ShowBookProcurement(Atelier& a, std::function<void()> closed);
