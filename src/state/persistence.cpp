@@ -194,7 +194,7 @@ GameState storedForm(const GameState& g, const LifeState& life, int keepActivity
 
 void PlaceMainWindow(AtelierCore& a)
 {
-    const QList<QRect> areas = a.os.desktop.availableAreas();
+    const QList<QRect> areas = a.screen().desktopAreas();
     const QSize window = a.screen().windowSize();
     const QPoint centred = windowplace::Centred(window, areas);
     const QPoint saved(readInt32(a.settings, QStringLiteral("WinL"), centred.x()),
@@ -272,17 +272,15 @@ safefile::Outcome ResetGameState(AtelierCore& a)
 void cmd_Init_Click(AtelierCore& a)
 {
     const QString title = QStringLiteral("ポルンのアトリエ");
-    const Desktop::Answer answer =
-        a.os.desktop.messageBox(QStringLiteral("アトリエを初期化します\r\nよろしいですか？"), title,
-                                Desktop::Buttons::YesNo, Desktop::Icon::Question);
-    if (answer != Desktop::Answer::Yes)
-        return;
-    if (const safefile::Outcome failed = ResetGameState(a)) {
-        a.os.desktop.messageBox(QStringLiteral("初期化できませんでした。\r\n%1\r\n%2").arg(place(failed->path), failed->reason),
-                                title, Desktop::Buttons::Ok, Desktop::Icon::Warning);
-        return;
-    }
-    a.os.desktop.messageBox(QStringLiteral("初期化しました\r\n再起動してください"), title, Desktop::Buttons::Ok,
-                            Desktop::Icon::None);
-    a.endProgram();
+    a.screen().ask(QStringLiteral("アトリエを初期化します\r\nよろしいですか？"), title, [&a, title](bool yes) {
+        if (!yes)
+            return;
+        if (const safefile::Outcome failed = ResetGameState(a)) {
+            a.screen().tell(QStringLiteral("初期化できませんでした。\r\n%1\r\n%2").arg(place(failed->path), failed->reason),
+                            title, Notice::Warning);
+            return;
+        }
+        a.screen().tell(QStringLiteral("初期化しました\r\n再起動してください"), title, Notice::Plain,
+                        [&a] { a.endProgram(); });
+    });
 }

@@ -44,5 +44,6 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<Sa
 // deletes (data_files.h) and the backup. Nothing is deleted when the
 // settings cannot be written.
 safefile::Outcome ResetGameState(AtelierCore& a);
-// The status window's reset button: asks, resets and ends the program.
+// The status window's reset button: asks, and on Yes resets and, once the
+// user has read that it is done, ends the program.
 void cmd_Init_Click(AtelierCore& a);

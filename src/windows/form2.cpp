@@ -79,8 +79,7 @@ Task<void> Form2::procure()
     btn_Close->setEnabled(true);
 }
 
-void ShowBookProcurement(Atelier& a)
+void ShowBookProcurement(Atelier& a, std::function<void()> closed)
 {
-    Form2 window(a);
-    a.os.desktop.showModal(window);
+    a.os.desktop.showModal(new Form2(a), std::move(closed));
 }

@@ -3,6 +3,8 @@
 #include "platform/task.h"
 #include "side_window.h"
 
+#include <functional>
+
 class Atelier;
 class QLabel;
 class QLineEdit;
@@ -37,5 +39,5 @@ private:
     Job procurement_;
 };
 
-// Shows the book procurement window modally.
-void ShowBookProcurement(Atelier& a);
+// Shows the book procurement window modally; `closed` runs once it has closed.
+void ShowBookProcurement(Atelier& a, std::function<void()> closed);

@@ -56,8 +56,4 @@ void Form6::done(int result)
     SideWindow::done(result);
 }
 
-void ShowDetourEditor(Atelier& a)
-{
-    Form6 window(a);
-    a.os.desktop.showModal(window);
-}
+void ShowDetourEditor(Atelier& a) { a.os.desktop.showModal(new Form6(a)); }

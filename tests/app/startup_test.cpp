@@ -114,6 +114,28 @@ TEST_F(StartUpTest, UnwritableSettingsStoreStopsWithAMessage)
     EXPECT_FALSE(QFile::exists(h.dataFile(QStringLiteral("keyword"))));
 }
 
+TEST_F(StartUpTest, PorunWaitsUntilTheNoticeOfWhatWasNotReadIsClosed)
+{
+    // A folder where the keywords belong cannot be read.
+    ASSERT_TRUE(QDir().mkpath(h.dataFile(QStringLiteral("keyword"))));
+    h.vp().desktop.boxesWait = true;
+    EXPECT_FALSE(h.start()) << "not over while the notice is open";
+    Atelier& a = h.a();
+    ASSERT_EQ(h.vp().desktop.messages.size(), 1u);
+    EXPECT_TRUE(h.vp().desktop.messages[0].text.contains(QStringLiteral("keyword")));
+    EXPECT_FALSE(a.startUpOver);
+    EXPECT_FALSE(a.timers.out_timer->isEnabled());
+    EXPECT_FALSE(a.timers.autosave_timer->isEnabled());
+    h.clock().runFor(60'000);
+    EXPECT_EQ(a.life.AppliedScene, -1) << "no scene is applied behind the notice";
+
+    ASSERT_TRUE(h.vp().desktop.closeBox());
+    EXPECT_TRUE(a.startUpOver);
+    EXPECT_TRUE(a.timers.out_timer->isEnabled());
+    EXPECT_TRUE(a.timers.autosave_timer->isEnabled());
+    EXPECT_NE(a.life.AppliedScene, -1);
+}
+
 TEST_F(StartUpTest, MissingDataFolderIsCreated)
 {
     // Pictures included, so the start-up then stops at the first picture.
@@ -339,7 +361,7 @@ TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
     EXPECT_TRUE(a.room.main.isNull()) << "shown before anything is loaded";
-    ASSERT_TRUE(StartUp(a));
+    ASSERT_TRUE(AtelierHarness::startUp(a));
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
     EXPECT_EQ(a.g.Small_mode, 1);

@@ -1,3 +1,4 @@
+#include "app/form1.h"
 #include "feeds/book_procurement.h"
 #include "platform/text_file.h"
 #include "state/outside_text.h"
@@ -49,6 +50,23 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは既に調達済みです"));
     EXPECT_EQ(a.g.ShelfCount, before + 2);
     EXPECT_EQ(h.vp().http.asked.size(), 1);
+}
+
+TEST_F(Form2Test, TheBookButtonTurnsOffWhenItsWindowClosesOnAFullShelf)
+{
+    Atelier& a = h.a();
+    QPushButton* button = h.form().cmd_supply1;
+    for (const int full : {0, 1}) {
+        button->setEnabled(true);
+        button->click();
+        ASSERT_EQ(h.vp().desktop.windows.size(), size_t(full + 1));
+        auto* window = static_cast<Form2*>(h.vp().desktop.windows.back().data());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("本の調達"));
+        a.g.Full_flag = full; // what the window's procurement left
+        EXPECT_TRUE(button->isEnabled()) << full << ": the window is still open";
+        window->btn_Close->click();
+        EXPECT_EQ(button->isEnabled(), full == 0) << full;
+    }
 }
 
 TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
