@@ -2,6 +2,8 @@
 #include "talk/news_talk.h"
 #include "talk_fixture.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 
 class NewsTalk : public TalkTest {
@@ -96,6 +98,27 @@ TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
         EXPECT_EQ(a.talk.NewsFeed, 2);
         listenToAll();
     }
+}
+
+// Teaching and the news talk hide questions and bring them back: a dress
+// request he has granted stays out of the menu all the same.
+TEST_F(NewsTalk, TheMenuComesBackWithoutTheGrantedDressRequest)
+{
+    detour(1, {QStringLiteral("a")});
+    a.g.Porun_love = 20;
+    call();
+    for (int tries = 0; a.g.Outfit == 0 && tries < 30; ++tries)
+        ask(AskCoat);
+    ASSERT_EQ(a.g.Outfit, 1);
+    ask(TeachWord);
+    c.txt_Talk->setPlainText(QStringLiteral("またね"));
+    c.cmd_TalkOK->click();
+    c.cmd_Word[0]->click();
+    EXPECT_TRUE(!c.cmd_Question[TeachWord]->isHidden() && c.cmd_Question[AskCoat]->isHidden());
+    ask(AskOuting);
+    listenToAll();
+    EXPECT_TRUE(!c.cmd_Question[AskOuting]->isHidden() && c.cmd_Question[AskCoat]->isHidden());
+    EXPECT_FALSE(c.cmd_Question[AskBraid]->isHidden());
 }
 
 TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
