@@ -23,6 +23,7 @@ constexpr PhaseShows kShows[] = {
     {TellingStory, WithoutNews, false, false, false, false, true, false},
     {StoryTold, WithoutNews, false, false, false, false, true, true},
 };
+
 constexpr bool eachAtItsPhase()
 {
     for (int i = 0; i < int(std::size(kShows)); ++i)
@@ -34,10 +35,7 @@ static_assert(eachAtItsPhase(), "each phase stands at its number");
 
 constexpr Question kTeachingHides[] = {TeachWord, AskOuting, EndTalk};
 
-} // namespace
-
-const PhaseShows& ShowsOf(TalkPhase phase) { return kShows[int(phase)]; }
-
+// Whether `question` shows in `layout` with the questions `withdrawn`.
 bool QuestionShown(MenuLayout layout, Question question, std::bitset<kQuestionCount> withdrawn)
 {
     switch (layout) {
@@ -54,6 +52,10 @@ bool QuestionShown(MenuLayout layout, Question question, std::bitset<kQuestionCo
     }
     return !withdrawn[size_t(question)];
 }
+
+} // namespace
+
+const PhaseShows& ShowsOf(TalkPhase phase) { return kShows[int(phase)]; }
 
 void ShowTalkPanel(Atelier& a)
 {

@@ -29,8 +29,6 @@ struct PhaseShows {
 };
 
 const PhaseShows& ShowsOf(TalkPhase phase);
-// Whether `question` shows in `layout` with the questions `withdrawn`.
-bool QuestionShown(MenuLayout layout, Question question, std::bitset<kQuestionCount> withdrawn);
 
 // Moves the conversation to `phase` and shows it on the panel.
 void EnterPhase(Atelier& a, TalkPhase phase);
