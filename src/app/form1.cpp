@@ -136,8 +136,6 @@ void Form1::repaintRoom(const QRegion& region)
 
 void Form1::setCloseupShown(bool shown) { main_porun->setVisible(shown); }
 
-bool Form1::isCloseupShown() const { return !main_porun->isHidden(); }
-
 void Form1::refreshCloseup() { main_porun->update(); }
 
 void Form1::setBalloonShown(bool shown)

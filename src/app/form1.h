@@ -61,7 +61,6 @@ public:
 
     void repaintRoom(const QRegion& region) override;
     void setCloseupShown(bool shown) override;
-    bool isCloseupShown() const override;
     void refreshCloseup() override;
     void setBalloonShown(bool shown) override;
     void refreshBalloonText() override;

@@ -99,9 +99,7 @@ class WidgetToggle final : public PanelControl {
 public:
     explicit WidgetToggle(QWidget* widget) : widget_(widget) {}
     void setVisible(bool shown) override { widget_->setVisible(shown); }
-    bool isHidden() const override { return widget_->isHidden(); }
     void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    bool isEnabled() const override { return widget_->isEnabled(); }
 
 private:
     QWidget* widget_;
@@ -117,9 +115,7 @@ public:
         if (shown || box_)
             made()->setVisible(shown);
     }
-    bool isHidden() const override { return !box_ || box_->isHidden(); }
     void setEnabled(bool enabled) override { made()->setEnabled(enabled); }
-    bool isEnabled() const override { return !box_ || box_->isEnabled(); }
     void clear() override
     {
         if (box_)

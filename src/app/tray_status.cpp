@@ -72,7 +72,7 @@ QString outingText(const GameState& g, DateTime now)
 QString TrayStatusText(const Atelier& a)
 {
     const GameState& g = a.g;
-    if (a.talk.Open)
+    if (a.talk.isOpen())
         return QString::fromUtf8(kTalking);
     if (g.Inroom == 0)
         return outingText(g, a.Now());

@@ -4,6 +4,7 @@
 #include "render/balloon.h"
 #include "render/closeup.h"
 #include "talk/name_entry.h"
+#include "talk/talk_phase.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char16_t* const kGreeting[] = {
 void FirstMeeting(Atelier& a)
 {
     GameState& g = a.g;
+    EnterPhase(a, TalkPhase::Meeting);
     a.talk.SavedActTimer = a.timers.act_timer->isEnabled();
     a.talk.SavedMoveTimer = a.timers.move_timer->isEnabled();
     a.timers.act_timer->stop();

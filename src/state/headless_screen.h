@@ -11,9 +11,9 @@ template <class Control>
 class HeadlessToggle : public Control {
 public:
     void setVisible(bool shown) override { shown_ = shown; }
-    bool isHidden() const override { return !shown_; }
+    bool isHidden() const { return !shown_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
-    bool isEnabled() const override { return enabled_; }
+    bool isEnabled() const { return enabled_; }
 
 private:
     bool shown_ = false;
@@ -44,7 +44,6 @@ public:
 
     void repaintRoom(const QRegion& region) override { repainted += region; }
     void setCloseupShown(bool shown) override { closeupShown = shown; }
-    bool isCloseupShown() const override { return closeupShown; }
     void refreshCloseup() override {}
     void setBalloonShown(bool shown) override { balloonShown = shown; }
     void refreshBalloonText() override {}

@@ -29,7 +29,6 @@ public:
 
     // Porun's close-up over the room, and its repaint after drawing into it.
     virtual void setCloseupShown(bool shown) = 0;
-    virtual bool isCloseupShown() const = 0;
     virtual void refreshCloseup() = 0;
     // The speech balloon (shape, tail and text) together, and the repaint of
     // its text surface.

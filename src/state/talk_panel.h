@@ -4,17 +4,13 @@
 #include <array>
 
 // One control of the main window as the conversation drives it: shown or
-// hidden, taking input or not.
+// hidden, taking input or not. The conversation only sets them; what it
+// decides it reads from its own phase.
 class PanelControl {
 public:
     virtual ~PanelControl() = default;
     virtual void setVisible(bool shown) = 0;
-    virtual bool isHidden() const = 0;
     virtual void setEnabled(bool enabled) = 0;
-    virtual bool isEnabled() const = 0;
-
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
 };
 
 // The teaching box: a control with the text the user typed, which takes the

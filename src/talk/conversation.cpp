@@ -2,7 +2,6 @@
 
 #include "activity_kinds.h"
 #include "life/atelier.h"
-#include "state/talk_panel.h"
 #include "dress_requests.h"
 #include "news_talk.h"
 #include "render/balloon.h"
@@ -13,14 +12,13 @@
 #include "small_talk.h"
 #include "status_report.h"
 #include "talk_gate.h"
+#include "talk_phase.h"
 #include "word_file.h"
 #include "word_teaching.h"
 
 #include <algorithm>
 
 namespace {
-
-TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
 
 // The close-up faces from what Porun was doing when called.
 void setFacesFromActivity(Atelier& a)
@@ -53,29 +51,23 @@ void setFacesFromActivity(Atelier& a)
     }
 }
 
-void showMenu(Atelier& a)
+// The dress requests his dress answers already are not offered.
+void withdrawDressAnswered(Atelier& a)
 {
-    TalkPanel& c = controls(a);
-    for (PanelControl* b : c.cmd_Question)
-        b->show();
+    std::bitset<kQuestionCount>& withdrawn = a.talk.Withdrawn;
+    withdrawn.reset();
     if (a.g.Outfit == 1)
-        c.cmd_Question[AskCoat]->hide();
+        withdrawn.set(AskCoat);
     if (a.g.Act_no == Bath)
         for (int i : {AskCoat, AskBraid, AskHairstyle})
-            c.cmd_Question[size_t(i)]->hide();
+            withdrawn.set(size_t(i));
 }
 
 } // namespace
 
-bool MenuShowing(const Atelier& a) { return !a.screen().talkPanel().cmd_Question[AskOuting]->isHidden(); }
+bool MenuShowing(const Atelier& a) { return ShowsOf(a.talk.Phase).menu == MenuLayout::Whole; }
 
-bool MenuEnabled(const Atelier& a) { return a.screen().talkPanel().cmd_Question[AskOuting]->isEnabled(); }
-
-void Menu_enable(Atelier& a, bool enabled)
-{
-    for (PanelControl* b : controls(a).cmd_Question)
-        b->setEnabled(enabled);
-}
+bool MenuEnabled(const Atelier& a) { return ShowsOf(a.talk.Phase).menuTakesInput; }
 
 void cmd_call_Click(Atelier& a)
 {
@@ -88,27 +80,26 @@ void cmd_call_Click(Atelier& a)
     a.talk.SavedMoveTimer = t.move_timer->isEnabled();
     t.act_timer->stop();
     t.move_timer->stop();
-    a.talk.Open = true;
     a.screen().setCommandButtonsVisible(false);
     CountForDiary(a.g, 0);
     setFacesFromActivity(a);
     OpenCloseup(a);
     ShowBalloon(a, true);
-    Menu_enable(a, false); // not before his first reaction is over
-    showMenu(a);
+    withdrawDressAnswered(a);
+    EnterPhase(a, TalkPhase::Speaking); // the menu takes nothing before his first reaction is over
     a.os.scheduler.runPendingEvents();
     a.g.WordList = ReadWordFile(a.dataPath(QStringLiteral("word")));
     Talk_first(a);
-    Menu_enable(a, true);
+    EnterPhase(a, TalkPhase::Menu);
     t.talk_timer->start();
 }
 
 void cmd_Question_Click(Atelier& a, int index)
 {
-    if (!a.talk.Open || !TalkInputAccepted(a))
+    if (!MenuEnabled(a) || !TalkInputAccepted(a))
         return;
     const TalkTurn turn(a);
-    Menu_enable(a, false);
+    EnterPhase(a, TalkPhase::Speaking);
     a.g.EyeFace = 1;
     Draw_Porun(a, 0);
     Draw_Porun_Cheek(a, false);
@@ -120,8 +111,9 @@ void cmd_Question_Click(Atelier& a, int index)
     case EndTalk: Talk_end(a); return;
     default: break;
     }
-    if (index != TeachWord && !a.timers.rdf_timer->isEnabled())
-        Menu_enable(a, true);
+    // Teaching and the news talk go on in phases of their own.
+    if (a.talk.Phase == TalkPhase::Speaking)
+        EnterPhase(a, TalkPhase::Menu);
 }
 
 void Talk_end(Atelier& a)
@@ -129,15 +121,12 @@ void Talk_end(Atelier& a)
     MainTimers& t = a.timers;
     t.talk_timer->stop();
     WriteWordFile(a.dataPath(QStringLiteral("word")), a.g.WordList);
-    TalkPanel& c = controls(a);
-    for (PanelControl* b : c.cmd_Question)
-        b->hide();
+    EnterPhase(a, TalkPhase::Closed);
     ShowBalloon(a, false);
     HideCloseup(a);
     a.screen().setCommandButtonsVisible(true);
     t.act_timer->setEnabled(a.talk.SavedActTimer);
     t.move_timer->setEnabled(a.talk.SavedMoveTimer);
-    a.talk.Open = false;
     if (a.watcher)
         a.watcher->talkEnded();
 }

@@ -5,6 +5,7 @@
 #include "dress_lines.h"
 #include "render/closeup.h"
 #include "state/day_counts.h"
+#include "talk_phase.h"
 
 #include <initializer_list>
 
@@ -19,7 +20,7 @@ struct Request {
     int grantSlot;   // Diary_val counting the grants
     const DressLines& lines;
     int yesDraws;    // the grudging yes is drawn from 1 to this
-    std::initializer_list<int> hiddenAfter;
+    std::initializer_list<Question> withdrawnAfter;
 };
 
 const Request kRequests[] = {
@@ -79,8 +80,8 @@ void accept(Atelier& a, const Request& r)
         g.EyeFace = 1;
         Draw_Porun(a, 0);
     }
-    for (int question : r.hiddenAfter)
-        a.screen().talkPanel().cmd_Question[size_t(question)]->hide();
+    for (Question question : r.withdrawnAfter)
+        WithdrawQuestion(a, question);
 }
 
 } // namespace

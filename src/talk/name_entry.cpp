@@ -5,6 +5,7 @@
 #include "render/closeup.h"
 #include "lines.h"
 #include "talk_gate.h"
+#include "talk_phase.h"
 
 void ShowNamePrompt(Atelier& a)
 {
@@ -33,6 +34,7 @@ void cmd_NameOK_Click(Atelier& a)
     a.timers.act_timer->setEnabled(a.talk.SavedActTimer);
     a.timers.move_timer->setEnabled(a.talk.SavedMoveTimer);
     g.First_flag = 1;
+    EnterPhase(a, TalkPhase::Closed);
 }
 
 void NagForName(Atelier& a)

@@ -1,11 +1,10 @@
 #include "news_talk.h"
 
 #include "life/atelier.h"
-#include "state/talk_panel.h"
-#include "conversation.h"
 #include "lines.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "talk_phase.h"
 
 namespace {
 
@@ -31,8 +30,6 @@ const char16_t* const kHearsay[] = {u"だってさ", u"らしいぜ", u"なん�
 const Line kNoDetours{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"寄り道先がひとつも\\登録されてねーぞ"};
 const Line kNoNews{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"新しい話は聞けなかったよ\\今度出かけた時に\\聞いてくるな"};
 const Line kStoryFace{Eye::Plain, Mouth::Smile, Open, Blush::Off, u""};
-
-TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
 
 DetourFeed& feed(Atelier& a) { return a.g.Feeds[size_t(a.talk.NewsFeed)]; }
 
@@ -90,7 +87,7 @@ void StartNewsTalk(Atelier& a)
     while (newItems(feeds[size_t(chosen)]) == 0);
     a.talk.NewsCount = newItems(feeds[size_t(chosen)]);
     a.timers.talk_timer->stop();
-    controls(a).cmd_Question[AskOuting]->hide();
+    EnterPhase(a, TalkPhase::News);
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
     SayLine(a, kStoryFace,
@@ -103,34 +100,30 @@ void StartNewsTalk(Atelier& a)
 void rdf_timer_Tick(Atelier& a)
 {
     a.timers.rdf_timer->stop();
-    TalkPanel& c = controls(a);
-    c.cmd_RDF[1]->show();
+    EnterPhase(a, TalkPhase::TellingStory);
     tellItem(a);
-    c.cmd_RDF[0]->show();
+    EnterPhase(a, TalkPhase::StoryTold);
 }
 
 void cmd_RDF_Click(Atelier& a, int index)
 {
-    TalkPanel& c = controls(a);
-    if (c.cmd_RDF[size_t(index)]->isHidden())
-        return;
+    const PhaseShows& shows = ShowsOf(a.talk.Phase);
     if (index == 1) {
-        a.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
+        if (shows.storyPage)
+            a.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
         return;
     }
-    if (a.balloon.MessageBusy)
+    if (!shows.nextStory || a.balloon.MessageBusy)
         return;
     ++a.talk.NewsIndex;
     if (a.talk.NewsIndex < a.talk.NewsCount) {
-        c.cmd_RDF[0]->hide();
+        EnterPhase(a, TalkPhase::TellingStory);
         tellItem(a);
-        c.cmd_RDF[0]->show();
+        EnterPhase(a, TalkPhase::StoryTold);
         return;
     }
-    c.cmd_RDF[0]->hide();
-    c.cmd_RDF[1]->hide();
+    EnterPhase(a, TalkPhase::News);
     SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
-    Menu_enable(a, true);
-    c.cmd_Question[AskOuting]->show();
+    EnterPhase(a, TalkPhase::Menu);
     a.timers.talk_timer->start();
 }

@@ -7,6 +7,7 @@
 #include "render/balloon.h"
 #include "render/closeup.h"
 #include "small_talk_lines.h"
+#include "talk_phase.h"
 #include "word_teaching.h"
 #include "state/day_counts.h"
 
@@ -24,7 +25,7 @@ int weather(const Atelier& a) { return a.life.SceneIndex / 4; }
 
 void part(Atelier& a, const Line& line)
 {
-    Menu_enable(a, false);
+    EnterPhase(a, TalkPhase::Speaking);
     SayLine(a, line, 0);
     Talk_end(a);
 }

@@ -1,18 +1,18 @@
 #include "talk_gate.h"
 
 #include "life/atelier.h"
+#include "talk_phase.h"
 
 bool TalkInputAccepted(const Atelier& a) { return !a.balloon.MessageBusy && a.talk.Turns == 0; }
 
 bool CallAccepted(const Atelier& a)
 {
-    return !a.talk.Open && TalkInputAccepted(a) && a.g.First_flag == 1 && a.life.StepsRunning == 0;
+    return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a) && a.g.First_flag == 1 && a.life.StepsRunning == 0;
 }
 
-bool RoomClickAccepted(const Atelier& a)
-{
-    return !a.talk.Open && !a.screen().isCloseupShown() && TalkInputAccepted(a);
-}
+bool RoomClickAccepted(const Atelier& a) { return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a); }
+
+bool TouchAccepted(const Atelier& a) { return ShowsOf(a.talk.Phase).takesTouches && TalkInputAccepted(a); }
 
 TalkTurn::TalkTurn(Atelier& a) : a_(a) { ++a_.talk.Turns; }
 

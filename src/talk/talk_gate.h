@@ -16,8 +16,11 @@ bool TalkInputAccepted(const Atelier& a);
 // sequence.
 bool CallAccepted(const Atelier& a);
 // Whether a click on the room may act: not while a conversation or the
-// first meeting's close-up is on screen.
+// first meeting is on screen.
 bool RoomClickAccepted(const Atelier& a);
+// Whether a click on Porun's close-up is answered now: at the question menu
+// or while he waits for the user's name.
+bool TouchAccepted(const Atelier& a);
 
 // Marks a handler of the conversation as running for its lifetime.
 class TalkTurn {

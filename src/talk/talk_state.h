@@ -1,14 +1,38 @@
 #pragma once
 
-// The main window's variables of a conversation (and of the first meeting,
-// which is held like one).
+#include <bitset>
+
+// The question buttons of the menu, by index.
+enum Question : int { AskNews = 0, AskCoat = 1, AskBraid = 2, TeachWord = 3, AskOuting = 4, EndTalk = 5, AskHairstyle = 6 };
+inline constexpr int kQuestionCount = 7;
+
+// Where a conversation (or the first meeting, which is held like one)
+// stands. Every input of the conversation asks the phase whether it is
+// taken, and the panel shows the phase (talk_phase.h).
+enum class TalkPhase : int {
+    Closed,          // no conversation: the room goes on
+    Meeting,         // the first meeting: the close-up without the menu, until the name is given
+    Speaking,        // he speaks (his first reaction, an answer, his parting); the menu waits
+    Menu,            // the question menu takes a question, the close-up a touch
+    Teaching,        // a phrase is taught and he speaks
+    TypingPhrase,    // the teaching box waits for the phrase
+    ChoosingEmotion, // the emotion buttons wait for how the phrase is said
+    News,            // he introduces the stories of a detour, or closes them
+    TellingStory,    // he tells one story
+    StoryTold,       // the next story or the story's page is asked for
+};
+inline constexpr int kTalkPhaseCount = 10;
+
+// The main window's variables of a conversation (and of the first meeting).
 struct TalkState {
+    TalkPhase Phase = TalkPhase::Closed;
+    // The questions left out of the menu in this conversation: the dress
+    // requests that his dress already answers.
+    std::bitset<kQuestionCount> Withdrawn;
     // act_timer and move_timer as they were when the conversation began;
     // they are set so again when it ends.
     bool SavedActTimer = false;
     bool SavedMoveTimer = false;
-    // A conversation is on screen, from the call to Talk_end.
-    bool Open = false;
     // Handlers of the conversation now running (a line's pauses let other
     // input in; the gate turns it away while this is above 0).
     int Turns = 0;
@@ -17,4 +41,7 @@ struct TalkState {
     int NewsFeed = 0;
     int NewsIndex = 0;
     int NewsCount = 0;
+
+    // A conversation is on screen (the first meeting is not one).
+    bool isOpen() const { return Phase != TalkPhase::Closed && Phase != TalkPhase::Meeting; }
 };

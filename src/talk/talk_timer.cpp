@@ -10,8 +10,8 @@
 void talk_timer_Tick(Atelier& a)
 {
     Timer& timer = *a.timers.talk_timer;
-    const bool menu = a.talk.Open && MenuShowing(a);
-    if (!menu && a.g.First_flag != 0) {
+    const bool menu = MenuShowing(a);
+    if (!menu && a.talk.Phase != TalkPhase::Meeting) {
         timer.stop();
         return;
     }
@@ -23,6 +23,6 @@ void talk_timer_Tick(Atelier& a)
         Talk_idle(a);
     else
         NagForName(a);
-    if (a.talk.Open || a.g.First_flag == 0)
+    if (a.talk.Phase != TalkPhase::Closed)
         timer.start();
 }

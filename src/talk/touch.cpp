@@ -2,7 +2,6 @@
 
 #include "activity_kinds.h"
 #include "life/atelier.h"
-#include "conversation.h"
 #include "render/closeup.h"
 #include "state/mood.h"
 #include "state/day_counts.h"
@@ -168,7 +167,7 @@ TouchRegion RegionAt(int x, int y, int outfit, int hairstyle, bool bathing)
 
 void main_porun_MouseDown(Atelier& a, int x, int y)
 {
-    if (!TalkInputAccepted(a) || !MenuEnabled(a))
+    if (!TouchAccepted(a))
         return;
     const TalkTurn turn(a);
     a.timers.talk_timer->stop();

@@ -88,7 +88,7 @@ TEST_F(BacklogOfTheGame, EveryLineIsLoggedWithTheTimeAndNameAndWrittenAtTheTalks
         Backlog written(file);
         written.load();
         EXPECT_EQ(written.lines(), companion.backlog().lines());
-        if (a.talk.Open)
+        if (a.talk.isOpen())
             ask(EndTalk);
     }
 }

@@ -51,7 +51,7 @@ TEST(TrayStatus, TellsWhatHeIsDoingFromHisLifeState)
         {"外出中 — まもなく帰宅", outSince(now.addMinutes(-40), 30)},
         {"会話中", [&](Atelier& a) {
              doing(ReadBookA)(a);
-             a.talk.Open = true;
+             a.talk.Phase = TalkPhase::Menu;
          }},
     };
     for (const Case& c : cases) {

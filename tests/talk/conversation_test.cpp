@@ -9,10 +9,15 @@
 #include "talk/dress_lines.h"
 #include "talk/talk_gate.h"
 #include "talk/talk_timer.h"
+#include "talk/touch.h"
+#include "talk/news_talk.h"
 #include "talk/word_teaching.h"
 #include "talk_fixture.h"
 
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -21,7 +26,7 @@ using Conversation = TalkTest;
 TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
 {
     call();
-    EXPECT_TRUE(a.talk.Open);
+    EXPECT_TRUE(a.talk.isOpen());
     EXPECT_FALSE(a.timers.act_timer->isEnabled());
     EXPECT_TRUE(f.cmd_call->isHidden() && f.cmd_End->isHidden() && f.cmd_supply1->isHidden());
     EXPECT_TRUE(shown(f.main_porun) && shown(f.pic_msg));
@@ -33,7 +38,7 @@ TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
 
     QFile::remove(h.dataFile(QStringLiteral("word")));
     ask(EndTalk);
-    EXPECT_FALSE(a.talk.Open);
+    EXPECT_FALSE(a.talk.isOpen());
     EXPECT_TRUE(a.timers.act_timer->isEnabled());
     EXPECT_FALSE(a.timers.talk_timer->isEnabled() || a.timers.wink_timer->isEnabled());
     EXPECT_TRUE(f.main_porun->isHidden() && f.pic_msg->isHidden() && c.cmd_Question[AskNews]->isHidden());
@@ -175,7 +180,7 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
     EXPECT_EQ(a.g.Diary_val[1], 0); // no touch counted
     EXPECT_EQ(a.g.Diary_val[4], 0); // no coat request
     EXPECT_EQ(a.g.Diary_view, 0);   // the diary stayed shut
-    EXPECT_TRUE(a.talk.Open);
+    EXPECT_TRUE(a.talk.isOpen());
     EXPECT_TRUE(MenuEnabled(a));
 }
 
@@ -194,11 +199,11 @@ TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
     // A step that pauses (as animations do) while the user presses the button.
     a.life.StepsRunning = 1;
     call();
-    EXPECT_FALSE(a.talk.Open);
+    EXPECT_FALSE(a.talk.isOpen());
     EXPECT_EQ(a.g.Diary_val[0], 0);
     a.life.StepsRunning = 0;
     call();
-    EXPECT_TRUE(a.talk.Open);
+    EXPECT_TRUE(a.talk.isOpen());
 }
 
 TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
@@ -206,9 +211,9 @@ TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
     a.g.Porun_temp = 0;
     a.timers.act_timer->setInterval(24 * 3600 * 1000); // the activity's next step lies beyond the test
     call();
-    for (int second = 0; a.talk.Open && second < 3600; ++second)
+    for (int second = 0; a.talk.isOpen() && second < 3600; ++second)
         h.clock().runFor(1000);
-    EXPECT_FALSE(a.talk.Open);
+    EXPECT_FALSE(a.talk.isOpen());
     EXPECT_TRUE(a.timers.act_timer->isEnabled());
     EXPECT_FALSE(a.timers.talk_timer->isEnabled());
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("何もないなら\\戻るぞ"));
@@ -309,10 +314,10 @@ TEST(HeadlessConversation, RunsOnTheScreensControls)
     HeadlessTalk talk;
     Atelier& a = talk.a;
     HeadlessScreen& screen = talk.screen;
-    const auto shown = [](const PanelControl& c) { return !c.isHidden(); };
+    const auto shown = [](const auto& c) { return !c.isHidden(); };
 
     cmd_call_Click(a);
-    ASSERT_TRUE(a.talk.Open);
+    ASSERT_TRUE(a.talk.isOpen());
     EXPECT_TRUE(screen.closeupShown && screen.balloonShown);
     EXPECT_FALSE(screen.commandsVisible);
     EXPECT_TRUE(shown(screen.questions[AskNews]) && shown(screen.questions[EndTalk]));
@@ -336,11 +341,76 @@ TEST(HeadlessConversation, RunsOnTheScreensControls)
     EXPECT_TRUE(shown(screen.questions[TeachWord]) && MenuEnabled(a));
 
     cmd_Question_Click(a, EndTalk);
-    EXPECT_FALSE(a.talk.Open);
+    EXPECT_FALSE(a.talk.isOpen());
     EXPECT_FALSE(screen.closeupShown || screen.balloonShown);
     EXPECT_TRUE(screen.commandsVisible);
     for (const HeadlessControl& question : screen.questions)
         EXPECT_FALSE(shown(question));
+}
+
+// The headless screen lets every input through: the conversation alone
+// decides what it takes. Walked through its phases that wait on the user,
+// each input but the ones of that phase leaves everything as it was.
+TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
+{
+    HeadlessTalk talk;
+    Atelier& a = talk.a;
+    TalkRecorder seen;
+    a.watcher = &seen;
+    DetourFeed& d = a.g.Feeds[1];
+    d.RDF_url = QStringLiteral("http://example.org/1.rdf");
+    d.RDF_cnt = 2;
+    d.RDF_New_flag = {1, 1};
+
+    struct Input {
+        const char* name;
+        std::function<void()> give;
+    };
+    const Input inputs[] = {
+        {"call", [&] { cmd_call_Click(a); }},
+        {"question", [&] { cmd_Question_Click(a, AskCoat); }},
+        {"touch", [&] { main_porun_MouseDown(a, 140, 100); }},
+        {"phrase", [&] {
+             talk.screen.talkBox.text = QStringLiteral("またね");
+             cmd_TalkOK_Click(a);
+         }},
+        {"emotion", [&] { cmd_Word_Click(a, 1); }},
+        {"next story", [&] { cmd_RDF_Click(a, 0); }},
+        {"story page", [&] { cmd_RDF_Click(a, 1); }},
+    };
+    const auto state = [&] {
+        return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.g.Diary_val, a.g.WordList.size(), a.talk.NewsIndex,
+                          talk.h.vp().desktop.opened);
+    };
+    const auto onlyTakes = [&](TalkPhase phase, std::initializer_list<std::string_view> taken) {
+        ASSERT_EQ(a.talk.Phase, phase);
+        for (const Input& input : inputs) {
+            if (std::ranges::find(taken, input.name) != taken.end())
+                continue;
+            const auto before = state();
+            input.give();
+            EXPECT_TRUE(state() == before) << int(phase) << " took " << input.name;
+        }
+    };
+
+    onlyTakes(TalkPhase::Closed, {"call"});
+    cmd_call_Click(a);
+    onlyTakes(TalkPhase::Menu, {"question", "touch"});
+    cmd_Question_Click(a, TeachWord);
+    onlyTakes(TalkPhase::TypingPhrase, {"phrase"});
+    talk.screen.talkBox.text = QStringLiteral("またね");
+    cmd_TalkOK_Click(a);
+    onlyTakes(TalkPhase::ChoosingEmotion, {"emotion"});
+    cmd_Word_Click(a, 1);
+    cmd_Question_Click(a, AskOuting);
+    onlyTakes(TalkPhase::News, {});
+    talk.h.clock().runFor(1500);
+    onlyTakes(TalkPhase::StoryTold, {"next story", "story page"});
+    cmd_RDF_Click(a, 0);
+    cmd_RDF_Click(a, 0);
+    onlyTakes(TalkPhase::Menu, {"question", "touch"});
+    EXPECT_EQ(a.g.WordList.size(), 1u);
+    EXPECT_EQ(a.talk.NewsIndex, 2);
 }
 
 // Whatever the box let through, a phrase is learnt within its bound, cut

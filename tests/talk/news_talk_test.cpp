@@ -2,6 +2,8 @@
 #include "talk/news_talk.h"
 #include "talk_fixture.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 
 class NewsTalk : public TalkTest {
@@ -96,6 +98,34 @@ TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
         EXPECT_EQ(a.talk.NewsFeed, 2);
         listenToAll();
     }
+}
+
+// Teaching and the news talk hide questions and bring them back: a dress
+// request he has granted stays out of the menu all the same.
+TEST_F(NewsTalk, AGrantedDressRequestStaysOutOfTheMenu)
+{
+    detour(1, {QStringLiteral("a")});
+    a.g.Porun_love = 20;
+    call();
+    for (int tries = 0; a.g.Outfit == 0 && tries < 30; ++tries)
+        ask(AskCoat);
+    ASSERT_EQ(a.g.Outfit, 1);
+    const auto coatOutBraidIn = [&] { return c.cmd_Question[AskCoat]->isHidden() && !c.cmd_Question[AskBraid]->isHidden(); };
+
+    ask(TeachWord);
+    EXPECT_TRUE(coatOutBraidIn()) << "with the teaching box";
+    c.txt_Talk->setPlainText(QStringLiteral("またね"));
+    c.cmd_TalkOK->click();
+    EXPECT_TRUE(coatOutBraidIn()) << "with the emotion buttons";
+    c.cmd_Word[0]->click();
+    EXPECT_TRUE(coatOutBraidIn() && !c.cmd_Question[TeachWord]->isHidden()) << "back at the menu";
+
+    ask(AskOuting);
+    h.clock().runFor(1500);
+    ASSERT_FALSE(c.cmd_RDF[0]->isHidden());
+    EXPECT_TRUE(coatOutBraidIn()) << "with a story told";
+    listenToAll();
+    EXPECT_TRUE(coatOutBraidIn() && !c.cmd_Question[AskOuting]->isHidden()) << "back at the menu";
 }
 
 TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)

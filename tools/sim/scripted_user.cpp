@@ -28,6 +28,8 @@ constexpr KindName kKinds[] = {
 };
 
 bool usable(const QWidget* w) { return !w->isHidden() && w->isEnabled(); }
+// The teaching box is made when it is first shown.
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
 std::optional<ScriptAction> parse(const QJsonObject& o, QString* why)
 {
@@ -156,7 +158,7 @@ bool ScriptedUser::tryAction(const ScriptAction& action)
         return true;
     }
     case ScriptAction::Kind::Touch:
-        if (f.main_porun->isHidden() || !MenuEnabled(a_))
+        if (f.main_porun->isHidden() || !TouchAccepted(a_))
             return false;
         f.main_porun->onPress(QPoint(action.x - kCloseupLeft, action.y));
         return true;
@@ -176,7 +178,7 @@ bool ScriptedUser::teach(const ScriptAction& action)
 {
     TalkControls& c = f_.conversation;
     if (teachStage_ == 0) {
-        if (f_.talkPanel().txt_Talk->isHidden()) {
+        if (!shown(c.txt_Talk)) {
             if (!usable(c.cmd_Question[TeachWord]))
                 return false;
             c.cmd_Question[TeachWord]->click();
@@ -185,7 +187,7 @@ bool ScriptedUser::teach(const ScriptAction& action)
         return false;
     }
     if (teachStage_ == 1) {
-        if (f_.talkPanel().txt_Talk->isHidden())
+        if (!shown(c.txt_Talk))
             return false;
         c.txt_Talk->setPlainText(action.text);
         c.cmd_TalkOK->click();
