@@ -35,42 +35,6 @@ const Line kNewItemSoon{K, M1, NoRedraw, Off, u"次の練成で\\新しいアイ
 const Line kNothingCraftedYet{E2, M3, Open, Off, u"まだアイテムを\\ひとつも練成してねーんだ"};
 const Line kRestingFace{E1, M1, Open, Off, u""};
 
-const std::array<ItemTalk, 10> kItemTalk = {{
-    {u"", {}},
-    {u"マジックハンド",
-     {{K, M3, NoRedraw, Off, u"届かないとこの物を\\取るための道具なんだ"},
-      {E3, MK, Open, During, u"べ、別にオレだけ\\届かないわけじゃねーぞ！\\みんな使ってるんだからな！"}}},
-    {u"ニセポルン人形",
-     {{K, M3, NoRedraw, Off, u"これは使い古しなんだけどさ"},
-      {E2, M3, Open, Off, u"こいつが歩き回ったら\\ニセモノだって\\すぐバレるよな・・"},
-      plain(u"でもかわいいだろ？\\クリックすると動くんだぜ")}},
-    {u"ミム人形",
-     {{E2, M3, Open, Off, u"兄ちゃんは\\この部屋にはいねーけど・・"},
-      {K, MK, Open, During, u"べ、別に寂しいわけじゃ\\ねーからな！"},
-      plain(u"こいつもクリックすると\\動くんだぜ")}},
-    {u"宝箱",
-     {{K, MK, NoRedraw, Off, u"出かけた時に拾った宝物を\\入れとくために作ったんだ"},
-      {K, MK, Cheerful, Off, u"＠も中を見ていいぜ"},
-      {K, MK, NoRedraw, Off, u"宝物をクリックすると\\どこで見つけたか\\わかるんだぜ"}}},
-    {u"おもちゃの戦車",
-     {{K, M3, NoRedraw, Off, u"乗れるくらいでっかいのも\\作れるんだけどさ\\部屋に入らねーからな"},
-      {K, M1, NoRedraw, Off, u"クリックすると\\弾を撃つんだぜ"}}},
-    {u"おもちゃの掃除機",
-     {{K, MK, NoRedraw, Off, u"敵を吸い込んで\\がっちり離さないんだぜ"},
-      {K, MK, NoRedraw, Off, u"クリックすると動くぞ"}}},
-    {u"ランプ",
-     {{K, MK, NoRedraw, Off, u"ランプの明かりって\\なんか落ち着くよな"},
-      {K, M3, NoRedraw, Off, u"火をつけると天然素材を\\使っちまうけど\\まあ、等価交換ってやつだな"}}},
-    {u"額縁",
-     {{K, MK, NoRedraw, Off, u"出かけた時に見つけた絵を\\飾るために作ったんだ"},
-      {E2, M3, Open, Off, u"この部屋\\ちょっと殺風景だからな"},
-      plain(u"クリックすると\\元の絵のファイルが見られるぜ")}},
-    {u"ネコのクッション",
-     {{K, MK, NoRedraw, Off, u"本を読む時に\\寄りかかるのにちょうどいいんだ"},
-      {K, M3, Open, During, u"ネコだぞ\\どう見てもネコだろ！？"},
-      plain(u"クリックすると\\ニャーって鳴くんだぜ")}},
-}};
-
 const std::array<SeasonalTalk, 13> kSeasonalTalk = {{
     {u"", false, {}},
     {u"鏡餅", false,

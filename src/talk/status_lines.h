@@ -27,12 +27,6 @@ extern const Line kNewItemSoon;
 extern const Line kNothingCraftedYet;
 extern const Line kRestingFace;      // eyes and mouth back to rest
 
-struct ItemTalk {
-    const char16_t* name;
-    std::vector<Line> lines; // after the line that names it
-};
-// Items 1 to 9 (index 0 unused); "最近練成したアイテムは" + name + "だよ".
-extern const std::array<ItemTalk, 10> kItemTalk;
 // Seasonal items 1 to 12 by month (index 0 unused);
 // "最近練成した季節のアイテムは" + name + "だぜ", except where `trailing`.
 struct SeasonalTalk {

@@ -75,9 +75,9 @@ void tellLastItem(Atelier& a, bool all)
 {
     GameState& g = a.g;
     if (g.Resent_Item >= 1 && g.Resent_Item <= 9) {
-        const ItemTalk& talk = kItemTalk[size_t(g.Resent_Item)];
-        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(talk.name) + QStringLiteral("だよ"), 0);
-        SayAll(a, talk.lines, 0);
+        const ItemKind& kind = ItemInfo(g.Resent_Item);
+        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        SayAll(a, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;
     } else if (!all) {

@@ -35,7 +35,7 @@ void addRoom(Builder& b)
     b.pic("clothes", 80, 49);
     b.pic("shoes", 46, 50, 1, K);
     for (int i = item::kFirst; i <= item::kLast; ++i) {
-        const ItemFacts& it = ItemInfo(i);
+        const ItemKind& it = ItemInfo(i);
         b.pic(it.picture, it.place.width(), it.place.height(), it.frames, it.keyed ? K : O);
     }
     const int spines[6][2] = {{4, 30}, {4, 44}, {8, 26}, {6, 34}, {8, 38}, {10, 40}};
