@@ -187,7 +187,7 @@ bool StartUp(Atelier& a)
     if (!notes.isEmpty())
         tellUser(a, notes.join(QStringLiteral("\r\n\r\n")));
     if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+        a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 
     if (daysCrossed(g.Diary_date, now) >= 1)
         WriteDiary(a);

@@ -21,10 +21,6 @@ constexpr std::array<int, 9> kItemOrder{item::ToyVacuum, item::Lantern,  item::T
 
 constexpr int kSeasonalEachPair = 5;  // units in each of slots 5 to 10
 
-const char16_t* const kSeasonalNames[13] = {
-    u"", u"鏡餅", u"節分の豆", u"雛人形", u"イースターエッグ", u"鯉のぼり", u"照る照る坊主",
-    u"七夕の笹", u"風鈴", u"月見団子", u"ジャックオーランタン", u"七面鳥の置物", u"クリスマスツリー",
-};
 
 int slotSum(const GameState& g, int first, int last)
 {
@@ -247,5 +243,5 @@ QString ItemName(int item)
 
 QString SeasonalItemName(int month)
 {
-    return month >= 1 && month <= 12 ? QString::fromUtf16(kSeasonalNames[month]) : QString();
+    return IsSeasonalItem(month) ? QString::fromUtf16(SeasonalInfo(month).diaryName) : QString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "room_plan.h"
 #include "spoken_line.h"
 
 #include <QPoint>
@@ -156,6 +157,78 @@ constexpr bool IsItem(int i) { return i >= item::kFirst && i <= item::kLast; }
 
 // The kind of item 1 to 9 (an empty entry for any other number).
 constexpr const ItemKind& ItemInfo(int i) { return itemkinds::kKinds[IsItem(i) ? size_t(i) : 0]; }
+
+// One kind of seasonal item, made in its month (1 to 12, the value of
+// Resent_SItem): its picture and where it stands, and its names: in the
+// diary's list, and when he tells about it ("最近練成した季節のアイテムは" +
+// name + "だぜ", or + "・・・" where `trailing`, then its lines).
+struct SeasonalKind {
+    int month = 0;
+    const char* picture = "";
+    QRect place;                // one frame of the picture
+    bool hangsInWindow = false; // drawn over the window's view, keyed; else copied over the floor
+    const char16_t* diaryName = u"";
+    const char16_t* talkName = u"";
+    bool trailing = false;      // the naming line trails off instead
+    speech::LineRun talk;
+};
+
+namespace seasonalkinds {
+using namespace speech;
+using itemkinds::K, itemkinds::E1, itemkinds::E2, itemkinds::E3, itemkinds::MK, itemkinds::M1, itemkinds::M3;
+using itemkinds::Off, itemkinds::During;
+constexpr QRect Floor = roomplan::floorItemPlace, Window = roomplan::windowItem, Bamboo = roomplan::bambooPlace;
+
+// clang-format off
+constexpr std::array<SeasonalKind, 13> kKinds = {{
+    {},
+    {1, "sitem1", Floor, false, u"鏡餅", u"鏡餅", false,
+     {{K, M3, NoRedraw, Off, u"どこが鏡なのか\\よくわかんねーけど"}, {K, M1, Cheerful, Off, u"うまそうだよな！"}}},
+    {2, "sitem2", Floor, false, u"節分の豆", u"節分の豆", true,
+     {{E3, M3, Open, During, u"豆って言っても\\オレの背のことじゃ\\ねーからな！"}}},
+    {3, "sitem3", Floor, false, u"雛人形", u"雛人形", false,
+     {{K, MK, Cheerful, Off, u"立派なのは\\何段もあるんだぜ"}}},
+    {4, "sitem4", Floor, false, u"イースターエッグ", u"イースターエッグ", false,
+     {{K, MK, NoRedraw, Off, u"イースターは\\復活を祝うお祭りなんだぜ"},
+      {K, MK, Cheerful, Off, u"このタマゴは\\チョコでできてるんだ"}}},
+    {5, "sitem5", Floor, false, u"鯉のぼり", u"鯉のぼり", false,
+     {{K, MK, NoRedraw, Off, u"子供が元気に育つように\\飾るんだぜ"}, {E2, M3, Open, Off, u"オレも\\もっと大きくなりてーな・・"}}},
+    {6, "sitem6", Window, true, u"照る照る坊主", u"てるてる坊主", false,
+     {{K, MK, NoRedraw, Off, u"軒下に吊るすと\\晴れるんだぜ"}, {E2, M3, Open, Off, u"雨って\\嫌いなんだよな・・"}}},
+    {7, "sitem7", Bamboo, false, u"七夕の笹", u"七夕の笹", false,
+     {{K, MK, NoRedraw, Off, u"願い事を短冊に書いて\\川に流すんだぜ"}, {K, M3, NoRedraw, Off, u"願い事かぁ・・"}}},
+    {8, "sitem8", Window, true, u"風鈴", u"風鈴", false,
+     {{K, MK, Cheerful, Off, u"いい音だよなー"}, {K, MK, Open, Off, u"窓辺に吊るすと\\暑さがやわらぐ気がするぜ"}}},
+    {9, "sitem9", Floor, false, u"月見団子", u"月見団子", false,
+     {{K, M3, NoRedraw, Off, u"月を見ながら\\食うのか？"}, {K, M1, Cheerful, Off, u"オレは月より団子だな！"}}},
+    {10, "sitem10", Floor, false, u"ジャックオーランタン", u"ジャック・オ・ランタン", false,
+     {{K, MK, NoRedraw, Off, u"カボチャをくりぬいて\\作るんだぜ"},
+      {E3, M3, Open, Off, u"お菓子くれなきゃ\\イタズラするぞ！"},
+      {E1, M1, Cheerful, Off, u"なーんてな"}}},
+    {11, "sitem11", Floor, false, u"七面鳥の置物", u"七面鳥の置物", false,
+     {{K, MK, NoRedraw, Off, u"感謝祭には\\七面鳥を食べるんだぜ"}}},
+    {12, "sitem12", Floor, false, u"クリスマスツリー", u"クリスマスツリー", false,
+     {{K, MK, NoRedraw, Off, u"クリスマスが終わったら\\すぐ正月だな"}}},
+}};
+// clang-format on
+
+constexpr bool eachStandsAtItsMonth()
+{
+    for (size_t i = 0; i < kKinds.size(); ++i)
+        if (kKinds[i].month != int(i))
+            return false;
+    return true;
+}
+static_assert(eachStandsAtItsMonth(), "a seasonal kind stands at its month");
+} // namespace seasonalkinds
+
+constexpr bool IsSeasonalItem(int month) { return month >= 1 && month <= 12; }
+
+// The kind of seasonal item 1 to 12 (an empty entry for any other number).
+constexpr const SeasonalKind& SeasonalInfo(int month)
+{
+    return seasonalkinds::kKinds[IsSeasonalItem(month) ? size_t(month) : 0];
+}
 
 // One kind of material: its number (of Sozai_cnt), its names, the raw
 // materials a compound is made of and the colour of a raw one.

@@ -3,7 +3,6 @@
 #include "lines.h"
 
 #include <array>
-#include <vector>
 
 // What Porun says when asked "近況を聞く".
 namespace statuslines {
@@ -26,13 +25,4 @@ extern const Line kShortOfItemMaterials;
 extern const Line kNewItemSoon;
 extern const Line kNothingCraftedYet;
 extern const Line kRestingFace;      // eyes and mouth back to rest
-
-// Seasonal items 1 to 12 by month (index 0 unused);
-// "最近練成した季節のアイテムは" + name + "だぜ", except where `trailing`.
-struct SeasonalTalk {
-    const char16_t* name;
-    bool trailing; // the naming line trails off instead
-    std::vector<Line> lines;
-};
-extern const std::array<SeasonalTalk, 13> kSeasonalTalk;
 } // namespace statuslines

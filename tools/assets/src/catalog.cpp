@@ -42,13 +42,8 @@ void addRoom(Builder& b)
     for (int g = 0; g < 6; ++g)
         b.pic("book" + std::to_string(g + 1), spines[g][0], spines[g][1]);
     for (int m = 1; m <= 12; ++m) {
-        const std::string name = "sitem" + std::to_string(m);
-        if (m == 6 || m == 8)
-            b.pic(name, 16, 32, 1, K);
-        else if (m == 7)
-            b.pic(name, 45, 74);
-        else
-            b.pic(name, 51, 48);
+        const SeasonalKind& it = SeasonalInfo(m);
+        b.pic(it.picture, it.place.width(), it.place.height(), 1, it.hangsInWindow ? K : O);
     }
 }
 
