@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -45,9 +46,11 @@ int main(int argc, char* argv[])
     if (instance.role() == SingleInstance::Role::Second)
         return 0;
     if (instance.role() == SingleInstance::Role::Undecided) {
+        // The program ends with the box, not with its last window.
+        QApplication::setQuitOnLastWindowClosed(false);
         desktop.messageBox(instance.problem(), QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok,
-                           Desktop::Icon::Warning);
-        return 1;
+                           Desktop::Icon::Warning, [](Desktop::Answer) { QCoreApplication::exit(1); });
+        return QApplication::exec();
     }
 
     QtScheduler scheduler;
@@ -75,16 +78,22 @@ int main(int argc, char* argv[])
                 atelier.endProgram();
         },
         [&atelier] { ReportStopWithoutSave(atelier); });
-    if (!StartUp(atelier))
-        return 1;
-    // The conversation log, the homecoming notice and, where the desktop
-    // has a tray or gets one later, the tray icon.
-    DesktopCompanion companion(atelier, program.form);
-    TrayWhenAvailable tray(atelier, program.form, companion);
-    instance.onShowRequest([&program] {
-        program.form.showNormal();
-        program.form.raise();
-        program.form.activateWindow();
+    // Once the start-up is over: the conversation log, the homecoming notice
+    // and, where the desktop has a tray or gets one later, the tray icon.
+    std::optional<DesktopCompanion> companion;
+    std::optional<TrayWhenAvailable> tray;
+    StartUp(atelier, [&](bool started) {
+        if (!started) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        companion.emplace(atelier, program.form);
+        tray.emplace(atelier, program.form, *companion);
+        instance.onShowRequest([&program] {
+            program.form.showNormal();
+            program.form.raise();
+            program.form.activateWindow();
+        });
     });
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&atelier] { Autosave(atelier, Audience::Log); });

@@ -113,11 +113,15 @@ void AtelierTray::switchAutostart(bool on)
 {
     const safefile::Outcome failed =
         on ? autostart::switchOn(QCoreApplication::applicationFilePath()) : autostart::switchOff();
-    if (failed)
-        a_.os.desktop.messageBox(QStringLiteral("ログイン時の起動を切り替えられませんでした。\r\n%1\r\n%2。")
-                                     .arg(QDir::toNativeSeparators(failed->path), failed->reason),
-                                 kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning);
-    autostart->setChecked(autostart::isOn());
+    const auto showSwitch = [this] { autostart->setChecked(autostart::isOn()); };
+    if (!failed) {
+        showSwitch();
+        return;
+    }
+    a_.os.desktop.messageBox(QStringLiteral("ログイン時の起動を切り替えられませんでした。\r\n%1\r\n%2。")
+                                 .arg(QDir::toNativeSeparators(failed->path), failed->reason),
+                             kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
+                             [showSwitch](Desktop::Answer) { showSwitch(); });
 }
 
 TrayWhenAvailable::TrayWhenAvailable(Atelier& a, Form1& window, DesktopCompanion& companion)

@@ -7,7 +7,8 @@
 void cmd_supply1_Click(Atelier& a)
 {
     SaveGameState(a, 1);
-    ShowBookProcurement(a);
-    if (a.g.Full_flag == 1)
-        a.screen().setCommandEnabled(Command::Supply1, false);
+    ShowBookProcurement(a, [&a] {
+        if (a.g.Full_flag == 1)
+            a.screen().setCommandEnabled(Command::Supply1, false);
+    });
 }

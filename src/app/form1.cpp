@@ -201,6 +201,8 @@ QSize Form1::windowSize() const { return frameGeometry().size(); }
 
 void Form1::moveWindow(QPoint topLeft) { move(topLeft); }
 
+QList<QRect> Form1::desktopAreas() const { return a_.os.desktop.availableAreas(); }
+
 void Form1::setSmallMode(bool small)
 {
     cmd_Small->setText(small ? QStringLiteral("元に戻す") : QStringLiteral("縮小化"));
@@ -213,9 +215,28 @@ QPoint Form1::roomViewPosition() const { return main->pos(); }
 
 void Form1::moveRoomView(QPoint topLeft) { main->move(topLeft); }
 
-void Form1::openTreasureBox() { ShowTreasureBox(a_, this); }
+void Form1::openTreasureBox(std::function<void()> closed) { ShowTreasureBox(a_, this, std::move(closed)); }
 
 void Form1::openDiaryViewer() { ShowDiaryViewer(a_, this); }
+
+void Form1::ask(const QString& text, const QString& title, std::function<void(bool yes)> answered)
+{
+    a_.os.desktop.messageBox(text, title, Desktop::Buttons::YesNo, Desktop::Icon::Question,
+                             [answered = std::move(answered)](Desktop::Answer answer) {
+                                 if (answered)
+                                     answered(answer == Desktop::Answer::Yes);
+                             });
+}
+
+void Form1::tell(const QString& text, const QString& title, Notice notice, std::function<void()> read)
+{
+    a_.os.desktop.messageBox(text, title, Desktop::Buttons::Ok,
+                             notice == Notice::Warning ? Desktop::Icon::Warning : Desktop::Icon::None,
+                             [read = std::move(read)](Desktop::Answer) {
+                                 if (read)
+                                     read();
+                             });
+}
 
 void Form1::closeEvent(QCloseEvent* event)
 {

@@ -76,11 +76,14 @@ public:
     QPoint windowPosition() const override;
     QSize windowSize() const override;
     void moveWindow(QPoint topLeft) override;
+    QList<QRect> desktopAreas() const override;
     void setSmallMode(bool small) override;
     QPoint roomViewPosition() const override;
     void moveRoomView(QPoint topLeft) override;
-    void openTreasureBox() override;
+    void openTreasureBox(std::function<void()> closed) override;
     void openDiaryViewer() override;
+    void ask(const QString& text, const QString& title, std::function<void(bool yes)> answered) override;
+    void tell(const QString& text, const QString& title, Notice notice, std::function<void()> read = {}) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -15,8 +15,7 @@ void cmd_End_Click(Atelier& a)
 
 void Shutdown(Atelier& a, Audience audience)
 {
-    ReportSave(a, SaveGameState(a, 0), audience);
-    a.endProgram();
+    ReportSave(a, SaveGameState(a, 0), audience, [&a] { a.endProgram(); });
 }
 
 void Autosave(Atelier& a, Audience audience) { ReportSave(a, SaveGameState(a, 0), audience); }

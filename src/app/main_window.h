@@ -8,7 +8,8 @@ class Atelier;
 void cmd_End_Click(Atelier& a);
 // The normal end, however it is triggered: save with the transitional
 // activities left out, tell `audience` when the save failed (the last good
-// save then stays), then end the program.
+// save then stays), then, once the user has closed that message, end the
+// program.
 void Shutdown(Atelier& a, Audience audience);
 // Writes what the shutdown would write; the running state stays as it is.
 void Autosave(Atelier& a, Audience audience);

@@ -30,21 +30,24 @@ void logForNextStart(const Atelier& a, const QString& message)
 
 } // namespace
 
-void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience)
+void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience, std::function<void()> then)
 {
     const QString message = messageFor(outcome);
-    if (message.isEmpty()) {
+    if (message.isEmpty())
         a.shownSaveProblem.clear();
-        return;
-    }
-    if (audience == Audience::Log) {
+    else if (audience == Audience::Log)
         logForNextStart(a, message);
+    else if (audience == Audience::User || message != a.shownSaveProblem) {
+        a.shownSaveProblem = message;
+        a.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning,
+                                [then = std::move(then)](Desktop::Answer) {
+                                    if (then)
+                                        then();
+                                });
         return;
     }
-    if (audience == Audience::UserOnce && message == a.shownSaveProblem)
-        return;
-    a.shownSaveProblem = message;
-    a.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning);
+    if (then)
+        then();
 }
 
 void ReportStopWithoutSave(const Atelier& a)

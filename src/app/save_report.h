@@ -3,6 +3,7 @@
 #include "state/persistence.h"
 
 #include <QString>
+#include <functional>
 
 class Atelier;
 
@@ -15,8 +16,9 @@ enum class Audience {
 };
 
 // Tells the user, in one message that names the place and the reason, when
-// the save did not happen or its backup could not be kept.
-void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience);
+// the save did not happen or its backup could not be kept; `then` runs once
+// the user has closed that message, or at once when none is shown.
+void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience, std::function<void()> then = {});
 // Tells of a stop request that came while the game was too busy to save: on
 // standard error, and in a message for the next start. Reads nothing but the
 // atelier's folders, so it may run on another thread.

@@ -39,30 +39,27 @@ bool canWriteIn(const QString& folder)
     return probe.open();
 }
 
-void tellUser(Atelier& a, const QString& text)
+// A warning; `read` runs once the user has closed it.
+void tellUser(Atelier& a, const QString& text, std::function<void()> read)
 {
-    a.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning);
+    a.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
+                            [read = std::move(read)](Desktop::Answer) { read(); });
 }
 
 // The data folder and the settings store must be writable, and the room's
-// pictures present, before anything is read or written.
-bool checkInstallation(Atelier& a)
+// pictures present, before anything is read or written. Returns what is
+// wrong, or nothing.
+QString installationProblem(Atelier& a)
 {
-    if (!canWriteIn(a.DataDir)) {
-        tellUser(a, QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.DataDir)));
-        return false;
-    }
+    if (!canWriteIn(a.DataDir))
+        return QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.DataDir));
     const QString store = QFileInfo(a.settings.location()).absolutePath();
-    if (!canWriteIn(store)) {
-        tellUser(a, QStringLiteral("設定を保存できません。\r\n%1").arg(a.settings.location()));
-        return false;
-    }
+    if (!canWriteIn(store))
+        return QStringLiteral("設定を保存できません。\r\n%1").arg(a.settings.location());
     const QString missing = LoadBuiltInPictures(a);
-    if (!missing.isEmpty()) {
-        tellUser(a, QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.AssetDir + missing));
-        return false;
-    }
-    return true;
+    if (!missing.isEmpty())
+        return QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.AssetDir + missing);
+    return {};
 }
 
 // The program was closed while Porun was in the room: now and then he went
@@ -139,53 +136,12 @@ void startInRoom(Atelier& a)
     a.timers.act_timer->start();
 }
 
-} // namespace
-
-void ShowMainWindow(Atelier& a, Form1& window)
-{
-    // The start-up puts the window's controls in small mode.
-    if (settingsfield::loadNumberField(a.settings, QStringLiteral("Small_mode")) == 1)
-        window.setFixedSize(Form1::kSmallSize);
-    PlaceMainWindow(a);
-    window.show();
-}
-
-bool StartUp(Atelier& a)
+// The start-up once the state is loaded (and what the user had to hear of
+// it read): the day's diary, the scene, the room and Porun's life. `now` is
+// the moment the start-up began.
+void finishStartUp(Atelier& a, DateTime now)
 {
     GameState& g = a.g;
-    const DateTime now = a.Now();
-    if (!checkInstallation(a))
-        return false;
-    // Files a killed run left half-written are of no use to anyone.
-    for (const QString& folder : {a.DataDir, a.DataDir + QStringLiteral("backup"),
-                                  QFileInfo(a.settings.location()).absolutePath(), userRuntimeFolder()})
-        safefile::removeLeftovers(folder);
-    // What the user must hear of: a save that failed when no window could
-    // show it, parts of the last save that came back from the backup, and
-    // files that were not read.
-    QStringList notes;
-    if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
-        notes << left;
-    if (a.unfinishedSave)
-        notes << QStringLiteral("前回の保存を最後まで書けませんでした。\r\n%1\r\n%2。")
-                     .arg(QDir::toNativeSeparators(a.unfinishedSave->path), a.unfinishedSave->reason);
-    notes << backup::restore(a);
-
-    a.life.AppliedScene = -1;
-    g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
-    a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
-    g.RoomPosition = roomplan::place::Entrance;
-
-    g.First_flag = settingsfield::loadNumberField(a.settings, QStringLiteral("First_flag"));
-    if (g.First_flag == 0)
-        a.timers.out_timer->setInterval(100);
-    notes << LoadGameState(a);
-    // Until the first meeting is over Porun has not moved in, whatever the
-    // rest of a damaged state says.
-    if (g.First_flag == 0)
-        g.Inroom = 0;
-    if (!notes.isEmpty())
-        tellUser(a, notes.join(QStringLiteral("\r\n\r\n")));
     if (g.Resent_SItem != 0)
         a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 
@@ -221,5 +177,61 @@ bool StartUp(Atelier& a)
     else
         startInRoom(a);
     a.startUpOver = true;
-    return true;
+}
+
+} // namespace
+
+void ShowMainWindow(Atelier& a, Form1& window)
+{
+    // The start-up puts the window's controls in small mode.
+    if (settingsfield::loadNumberField(a.settings, QStringLiteral("Small_mode")) == 1)
+        window.setFixedSize(Form1::kSmallSize);
+    PlaceMainWindow(a);
+    window.show();
+}
+
+void StartUp(Atelier& a, std::function<void(bool started)> over)
+{
+    GameState& g = a.g;
+    const DateTime now = a.Now();
+    if (const QString problem = installationProblem(a); !problem.isEmpty()) {
+        tellUser(a, problem, [over] { over(false); });
+        return;
+    }
+    // Files a killed run left half-written are of no use to anyone.
+    for (const QString& folder : {a.DataDir, a.DataDir + QStringLiteral("backup"),
+                                  QFileInfo(a.settings.location()).absolutePath(), userRuntimeFolder()})
+        safefile::removeLeftovers(folder);
+    // What the user must hear of: a save that failed when no window could
+    // show it, parts of the last save that came back from the backup, and
+    // files that were not read.
+    QStringList notes;
+    if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
+        notes << left;
+    if (a.unfinishedSave)
+        notes << QStringLiteral("前回の保存を最後まで書けませんでした。\r\n%1\r\n%2。")
+                     .arg(QDir::toNativeSeparators(a.unfinishedSave->path), a.unfinishedSave->reason);
+    notes << backup::restore(a);
+
+    a.life.AppliedScene = -1;
+    g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
+    a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
+    g.RoomPosition = roomplan::place::Entrance;
+
+    g.First_flag = settingsfield::loadNumberField(a.settings, QStringLiteral("First_flag"));
+    if (g.First_flag == 0)
+        a.timers.out_timer->setInterval(100);
+    notes << LoadGameState(a);
+    // Until the first meeting is over Porun has not moved in, whatever the
+    // rest of a damaged state says.
+    if (g.First_flag == 0)
+        g.Inroom = 0;
+    const auto finish = [&a, now, over] {
+        finishStartUp(a, now);
+        over(true);
+    };
+    if (notes.isEmpty())
+        finish();
+    else
+        tellUser(a, notes.join(QStringLiteral("\r\n\r\n")), finish);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Atelier;
 class Form1;
 
@@ -10,7 +12,9 @@ void ShowMainWindow(Atelier& a, Form1& window);
 
 // Everything between the main window's creation and the first frame: the
 // folders checked, the state loaded, the time away applied, the room drawn,
-// and Porun either out or back at what he was doing. Returns false when the
-// program cannot run (a message box has told the user why). Once it is
-// over, a stop request ends the program with the whole save.
-bool StartUp(Atelier& a);
+// and Porun either out or back at what he was doing. A message box about the
+// state read holds the rest back until the user has closed it. `over(true)`
+// runs once it is over; `over(false)` when the program cannot run, once the
+// user has closed the box that told why. Once it is over, a stop request
+// ends the program with the whole save.
+void StartUp(Atelier& a, std::function<void(bool started)> over);

@@ -61,22 +61,22 @@ AddressRecord LookUpAddress(const BookServices& services, const QString& url)
     return textfile::decodeLines(*used).contains(recorded) ? AddressRecord::Used : AddressRecord::New;
 }
 
-Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url)
+Task<Procurement> ProcureBooks(BookServices services, GameState& g, QString url)
 {
-    const std::optional<QString> markup = LoadPage(services.os, url, g.URL_timeout);
+    const std::optional<QString> markup = co_await LoadPage(services.os, url, g.URL_timeout);
     if (!markup)
-        return unusable();
+        co_return unusable();
     // The addresses used so far, to which this one is added; the procurement
     // stops here, before any book is added, when they cannot be read.
     const std::optional<QByteArray> used = usedAddresses(services);
     if (!used)
-        return unusable();
+        co_return unusable();
     const int shelfBefore = g.ShelfCount;
     const int fullBefore = g.Full_flag;
     const int countBefore = g.Diary_val[2];
     Procurement result = BooksFromMarkup(g, *markup, services.shelfFull);
     if (!result.procured)
-        return result;
+        co_return result;
     CountForDiary(g, 2, result.books);
     const QByteArray recorded = *used + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
     if (const safefile::Outcome failed = services.saveWith(services.dataPath(kUrlFile), recorded)) {
@@ -89,5 +89,5 @@ Procurement ProcureBooks(const BookServices& services, GameState& g, const QStri
         result = unusable();
         result.message += QStringLiteral("\r\n") + failed->reason;
     }
-    return result;
+    co_return result;
 }

@@ -3,6 +3,7 @@
 #include "book_rule.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/task.h"
 
 #include <QString>
 #include <functional>
@@ -50,4 +51,5 @@ AddressRecord LookUpAddress(const BookServices& services, const QString& url);
 // address in `url`, saved at once with the whole game state. The address is
 // recorded only after a page was read, so a page that failed can be tried
 // again. When `url` cannot be read, or the save fails, no book stays added.
-Procurement ProcureBooks(const BookServices& services, GameState& g, const QString& url);
+// The game goes on while the page loads; `g` must outlive the procurement.
+Task<Procurement> ProcureBooks(BookServices services, GameState& g, QString url);

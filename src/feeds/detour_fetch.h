@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/task.h"
 #include "state/game_state.h"
 
 #include <QString>
@@ -20,9 +21,8 @@ struct FeedServices {
 // when the fetch failed and the detour was left as it was; on success the
 // detour is replaced, RDF_Last_read becomes the present moment, and for the
 // user's detours (1 to 3) its keys and its data file are written. A failure
-// to write them also returns true, with the detour already replaced. Events
-// run while the answer is awaited: when the detour changed meanwhile (the
-// user edited or cleared it), the answer is no longer its own and is dropped
-// as a failure.
-bool FetchDetour(const FeedServices& services, std::array<DetourFeed, 4>& Feeds, int n, const QString& url,
-                 int timeoutSeconds);
+// to write them also returns true, with the detour already replaced. The
+// game goes on while the answer is awaited: when the detour changed
+// meanwhile (the user edited or cleared it), the answer is no longer its own
+// and is dropped as a failure. `Feeds` must outlive the fetch.
+Task<bool> FetchDetour(FeedServices services, std::array<DetourFeed, 4>& Feeds, int n, QString url, int timeoutSeconds);

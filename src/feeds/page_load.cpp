@@ -1,19 +1,20 @@
 #include "page_load.h"
 
+#include "platform/http_get.h"
 #include "text_decoding.h"
 
-std::optional<QString> LoadPage(Platform& os, const QString& url, int timeoutSeconds)
+Task<std::optional<QString>> LoadPage(Platform& os, QString url, int timeoutSeconds)
 {
     if (!Desktop::isWebAddress(url))
-        return std::nullopt;
+        co_return std::nullopt;
     HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutSeconds * 1000;
-    const HttpResponse response = HttpGet(os.http, os.scheduler, request);
+    const HttpResponse response = co_await HttpGet(os.http, os.scheduler, request);
     if (!response.succeeded())
-        return std::nullopt;
+        co_return std::nullopt;
     QString markup = DecodeBody(response.body, response.charset);
     if (markup.isEmpty())
-        return std::nullopt;
-    return markup;
+        co_return std::nullopt;
+    co_return markup;
 }

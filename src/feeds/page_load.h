@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/task.h"
 
 #include <QString>
 #include <optional>
@@ -9,4 +10,4 @@
 // decoded but otherwise exactly as served. Nothing when the address is not
 // an http or https address, the server does not answer in time or with a
 // status of 200 to 299, or the page is empty.
-std::optional<QString> LoadPage(Platform& os, const QString& url, int timeoutSeconds);
+Task<std::optional<QString>> LoadPage(Platform& os, QString url, int timeoutSeconds);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "outing_visits.h"
 #include "render/stage.h"
 #include "talk/talk_state.h"
 
 // One running program as Porun's life and the conversation see it: the
-// stage and the state of a conversation.
+// stage, the state of a conversation and the visits of an outing.
 class Atelier : public Stage {
 public:
     using Stage::Stage;
 
     TalkState talk;
+    OutingVisits outing;
 };

@@ -52,8 +52,7 @@ void openTreasureBox(Atelier& a)
         return;
     PlaySoundAsync(a, QStringLiteral("open"));
     DrawRoomItem(a, item::TreasureBox, 1, 1);
-    a.screen().openTreasureBox();
-    DrawRoomItem(a, item::TreasureBox, 0, 1);
+    a.screen().openTreasureBox([&a] { DrawRoomItem(a, item::TreasureBox, 0, 1); });
 }
 
 void switchLantern(Atelier& a)

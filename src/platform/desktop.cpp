@@ -17,23 +17,34 @@ bool Desktop::isWebAddress(const QString& address)
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
-Desktop::Answer QtDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon)
+void QtDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon, Answered answered)
 {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setIcon(icon == Icon::Question ? QMessageBox::Question
-                : icon == Icon::Warning ? QMessageBox::Warning
-                                        : QMessageBox::NoIcon);
+    auto* box = new QMessageBox;
+    box->setWindowTitle(title);
+    box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setIcon(icon == Icon::Question ? QMessageBox::Question
+                 : icon == Icon::Warning ? QMessageBox::Warning
+                                         : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Answer::Ok;
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(
+        box, &QDialog::finished, box,
+        [box, buttons, answered = std::move(answered)] {
+            const Answer answer = buttons == Buttons::Ok ? Answer::Ok
+                                  : box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes
+                                                                                           : Answer::No;
+            box->deleteLater();
+            if (answered)
+                answered(answer);
+        },
+        Qt::SingleShotConnection);
+    box->show();
 }
 
 void QtDesktop::setBusyPointer(bool busy)
@@ -78,9 +89,18 @@ bool QtDesktop::exploreFolder(const QString& path)
 
 QString QtDesktop::homeFolder() const { return QDir::homePath(); }
 
-void QtDesktop::showModal(QDialog& window)
+void QtDesktop::showModal(QDialog* window, std::function<void()> closed)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
-    window.exec();
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    window->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(
+        window, &QDialog::finished, window,
+        [window, closed = std::move(closed)] {
+            window->deleteLater();
+            if (closed)
+                closed();
+        },
+        Qt::SingleShotConnection);
+    window->show();
 }

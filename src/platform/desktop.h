@@ -3,20 +3,27 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QWidget;
 
 // What the game asks of the desktop around it: message boxes, the busy
 // pointer, the screens' free areas and the user's programs for files and addresses.
+// Boxes and side windows do not wait: they are shown modal to the whole
+// program and the call returns; what follows them runs when they are closed.
 class Desktop {
 public:
     enum class Buttons { Ok, YesNo };
     enum class Icon { None, Question, Warning };
     enum class Answer { Ok, Yes, No };
+    using Answered = std::function<void(Answer)>;
 
     virtual ~Desktop() = default;
-    virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    // Shows a message box and returns; `answered` (when given) runs with the
+    // button that closed it (No for a Yes/No box closed otherwise).
+    virtual void messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                            Answered answered = {}) = 0;
     virtual void setBusyPointer(bool busy) = 0;
     // The area of each screen that windows may take (panels left out), in
     // desktop pixels, the primary screen first.
@@ -31,20 +38,36 @@ public:
     // The user's home folder, where Porun looks for treasures; empty when
     // there is none to look in.
     virtual QString homeFolder() const = 0;
-    // Shows a side window modally, centred on the screen, until it closes.
-    virtual void showModal(QDialog& window) = 0;
+    // Shows a side window modal to the whole program, centred on the screen,
+    // and returns. The desktop owns the window from then on: once it has
+    // finished, `closed` (when given) runs and the window is deleted.
+    virtual void showModal(QDialog* window, std::function<void()> closed = {}) = 0;
 
     static bool isWebAddress(const QString& address);
 };
 
+// The busy pointer for as long as it lives, as over a sequence that waits:
+// a sequence dropped while it waits takes it away too.
+class BusyPointer {
+public:
+    explicit BusyPointer(Desktop& desktop) : desktop_(desktop) { desktop_.setBusyPointer(true); }
+    ~BusyPointer() { desktop_.setBusyPointer(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Desktop& desktop_;
+};
+
 class QtDesktop final : public Desktop {
 public:
-    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    void messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                    Answered answered = {}) override;
     void setBusyPointer(bool busy) override;
     QList<QRect> availableAreas() const override;
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
     QString homeFolder() const override;
-    void showModal(QDialog& window) override;
+    void showModal(QDialog* window, std::function<void()> closed = {}) override;
 };

@@ -1,13 +1,6 @@
 #include "http_client.h"
 
-#include "scheduler.h"
-
-namespace {
-
-// How long the wait sleeps between two runs of the pending events.
-constexpr int kPollMs = 5;
-
-} // namespace
+#include <QList>
 
 HttpResponse HttpResponse::failure(Error error, const QString& text)
 {
@@ -23,20 +16,6 @@ HttpResponse HttpResponse::answer(int status, const QByteArray& body)
     response.status = status;
     response.body = body;
     return response;
-}
-
-HttpResponse HttpGet(HttpClient& client, Scheduler& scheduler, const HttpRequest& request)
-{
-    const std::unique_ptr<PendingGet> pending = client.start(request);
-    const DateTime deadline = scheduler.preciseNow().addMilliseconds(request.timeoutMs);
-    while (!pending->finished()) {
-        if (scheduler.preciseNow() >= deadline)
-            return HttpResponse::failure(HttpResponse::Error::TimedOut, QStringLiteral("no answer in time"));
-        scheduler.runPendingEvents();
-        if (!pending->finished())
-            scheduler.sleep(kPollMs);
-    }
-    return pending->result();
 }
 
 QByteArray charsetOfContentType(const QByteArray& contentType)

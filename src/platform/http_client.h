@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
-
-class Scheduler;
 
 // One GET of a web address, with its bounds: the whole exchange ends by the
 // time-out, a body larger than the cap is refused, and at most so many
@@ -43,6 +42,9 @@ public:
     virtual bool finished() const = 0;
     // The answer or the failure; meaningful once finished.
     virtual HttpResponse result() const = 0;
+    // `call` is called once when the GET finishes; never when it had already
+    // finished. The call may drop the PendingGet.
+    virtual void whenFinished(std::function<void()> call) = 0;
 };
 
 // A GET whose answer (or failure) is known from the start.
@@ -51,6 +53,7 @@ public:
     explicit AnsweredGet(HttpResponse response) : response_(std::move(response)) {}
     bool finished() const override { return true; }
     HttpResponse result() const override { return response_; }
+    void whenFinished(std::function<void()>) override {}
 
 private:
     HttpResponse response_;
@@ -63,11 +66,6 @@ public:
     virtual ~HttpClient() = default;
     virtual std::unique_ptr<PendingGet> start(const HttpRequest& request) = 0;
 };
-
-// Runs one GET to its end, letting the pending events run meanwhile (so the
-// windows stay alive), and gives up when the request's time-out has passed.
-// A timer whose tick waits here is not entered again by its own ticks.
-HttpResponse HttpGet(HttpClient& client, Scheduler& scheduler, const HttpRequest& request);
 
 // The charset parameter of a Content-Type value ("text/xml; charset=EUC-JP"
 // gives "EUC-JP"); empty when there is none.

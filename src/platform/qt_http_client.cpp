@@ -35,6 +35,7 @@ public:
 
     bool finished() const override { return finished_; }
     HttpResponse result() const override { return result_; }
+    void whenFinished(std::function<void()> call) override { whenFinished_ = std::move(call); }
 
 private:
     void send(const QUrl& url)
@@ -49,20 +50,21 @@ private:
         QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { answered(); });
     }
 
-    // Keeps what has arrived; a body past the cap ends the request.
-    void take()
+    // Keeps what has arrived; a body past the cap ends the request (false).
+    bool take()
     {
         if (reply_->isOpen())
             body_ += reply_->readAll();
-        if (body_.size() > request_.maxBytes)
-            finish(HttpResponse::failure(HttpResponse::Error::TooLarge,
-                                         QStringLiteral("body larger than %1 bytes").arg(request_.maxBytes)));
+        if (body_.size() <= request_.maxBytes)
+            return true;
+        finish(HttpResponse::failure(HttpResponse::Error::TooLarge,
+                                     QStringLiteral("body larger than %1 bytes").arg(request_.maxBytes)));
+        return false;
     }
 
     void answered()
     {
-        take();
-        if (finished_)
+        if (!take())
             return;
         // Qt's own transfer time-out cancels the reply (the client itself
         // lets go of a reply before cancelling it, so it never lands here).
@@ -110,11 +112,14 @@ private:
         send(next);
     }
 
+    // The last step of every way to the end: the one told may drop this.
     void finish(const HttpResponse& response)
     {
         result_ = response;
         finished_ = true;
         drop();
+        if (const std::function<void()> told = std::move(whenFinished_))
+            told();
     }
 
     // Lets go of the reply under way, cancelling it when it still runs.
@@ -137,6 +142,7 @@ private:
     int redirects_ = 0;
     bool finished_ = false;
     HttpResponse result_;
+    std::function<void()> whenFinished_;
 };
 
 // GETs on Qt Network. Redirects are followed here, one by one, so that each

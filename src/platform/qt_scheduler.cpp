@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <poll.h>
 
 namespace {
@@ -45,6 +46,19 @@ private:
     bool inTick_ = false;
 };
 
+// A single shot of Qt's aimed at an object of the alarm's own: the shot
+// outlives the alarm and finds nobody to call when the alarm was dropped.
+class QtAlarm final : public Alarm {
+public:
+    QtAlarm(int ms, std::function<void()> call)
+    {
+        QTimer::singleShot(std::max(ms, 0), Qt::PreciseTimer, &target_, std::move(call));
+    }
+
+private:
+    QObject target_;
+};
+
 } // namespace
 
 DateTime QtScheduler::preciseNow() const { return DateTime::fromLocal(QDateTime::currentDateTime()); }
@@ -52,6 +66,11 @@ DateTime QtScheduler::preciseNow() const { return DateTime::fromLocal(QDateTime:
 std::unique_ptr<Timer> QtScheduler::createTimer(std::function<void()> tick)
 {
     return std::make_unique<QtTimer>(std::move(tick));
+}
+
+std::unique_ptr<Alarm> QtScheduler::callAfter(int ms, std::function<void()> call)
+{
+    return std::make_unique<QtAlarm>(ms, std::move(call));
 }
 
 void QtScheduler::sleep(int ms)

@@ -22,6 +22,13 @@ public:
     void stop() { setEnabled(false); }
 };
 
+// A call that the scheduler makes once, when its moment has come. Dropping
+// the alarm before then cancels the call; the call itself may drop it.
+class Alarm {
+public:
+    virtual ~Alarm() = default;
+};
+
 // Time and waiting. Every clock reading, timer, sleep and event run of the
 // game goes through one Scheduler: the real one on Qt, or the virtual one in
 // which time jumps ahead (tests and the life simulator).
@@ -34,6 +41,9 @@ public:
     DateTime now() const { return preciseNow().wholeSeconds(); }
     // A timer whose tick is empty runs without doing anything.
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> tick) = 0;
+    // Calls `call` once, `ms` milliseconds from now (at the next turn of
+    // the event loop when `ms` is 0 or less).
+    virtual std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) = 0;
     // Blocks without running events.
     virtual void sleep(int ms) = 0;
     // Runs the events that are waiting: due timers, input, painting.

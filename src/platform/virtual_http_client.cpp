@@ -7,17 +7,22 @@ namespace {
 // An answer on its way until its moment has come.
 class DelayedGet final : public PendingGet {
 public:
-    DelayedGet(HttpResponse response, const Scheduler& clock, DateTime arrives)
-        : response_(std::move(response)), clock_(clock), arrives_(arrives)
+    DelayedGet(HttpResponse response, Scheduler& clock, int delayMs)
+        : response_(std::move(response)), clock_(clock), arrives_(clock.preciseNow().addMilliseconds(delayMs))
     {
     }
     bool finished() const override { return clock_.preciseNow() >= arrives_; }
     HttpResponse result() const override { return response_; }
+    void whenFinished(std::function<void()> call) override
+    {
+        arrival_ = clock_.callAfter(int(arrives_.milliseconds() - clock_.preciseNow().milliseconds()), std::move(call));
+    }
 
 private:
     HttpResponse response_;
-    const Scheduler& clock_;
-    DateTime arrives_;
+    Scheduler& clock_;
+    const DateTime arrives_;
+    std::unique_ptr<Alarm> arrival_;
 };
 
 } // namespace
@@ -35,6 +40,6 @@ std::unique_ptr<PendingGet> VirtualHttpClient::start(const HttpRequest& request)
     else if (response.finalUrl.isEmpty())
         response.finalUrl = request.url;
     if (clock_ && answerDelayMs > 0)
-        return std::make_unique<DelayedGet>(response, *clock_, clock_->preciseNow().addMilliseconds(answerDelayMs));
+        return std::make_unique<DelayedGet>(response, *clock_, answerDelayMs);
     return std::make_unique<AnsweredGet>(response);
 }

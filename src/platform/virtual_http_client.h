@@ -10,10 +10,11 @@ class Scheduler;
 // A network of prepared answers: an address in `answers` gets its answer, any
 // other fails as an unreachable server would. Without answers (the life
 // simulator) every fetch fails, the same way every time. An answer arrives
-// `answerDelayMs` after its request by the clock given, at once without one.
+// `answerDelayMs` after its request by the clock given (through an alarm of
+// that clock), at once without one.
 class VirtualHttpClient final : public HttpClient {
 public:
-    explicit VirtualHttpClient(const Scheduler* clock = nullptr) : clock_(clock) {}
+    explicit VirtualHttpClient(Scheduler* clock = nullptr) : clock_(clock) {}
     std::unique_ptr<PendingGet> start(const HttpRequest& request) override;
 
     std::map<QString, HttpResponse> answers;
@@ -21,5 +22,5 @@ public:
     QStringList asked; // every address requested, in order
 
 private:
-    const Scheduler* clock_;
+    Scheduler* clock_;
 };

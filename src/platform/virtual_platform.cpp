@@ -2,15 +2,39 @@
 
 #include <QDialog>
 
-Desktop::Answer ScriptedDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon)
+ScriptedDesktop::~ScriptedDesktop()
+{
+    for (const QPointer<QDialog>& window : windows)
+        delete window.data();
+}
+
+void ScriptedDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon, Answered answered)
 {
     messages.push_back({text, title});
-    if (!answers.empty()) {
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    auto answer = [this, buttons, answered = std::move(answered)] {
+        Answer given = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        if (!answers.empty()) {
+            given = answers.front();
+            answers.pop_front();
+        }
+        if (answered)
+            answered(given);
+    };
+    if (boxesWait)
+        waitingBoxes.push_back(std::move(answer));
+    else
+        answer();
+}
+
+bool ScriptedDesktop::closeBox()
+{
+    if (waitingBoxes.empty())
+        return false;
+    // What runs on the answer may show the next box.
+    const std::function<void()> answer = std::move(waitingBoxes.back());
+    waitingBoxes.pop_back();
+    answer();
+    return true;
 }
 
 bool ScriptedDesktop::openWebAddress(const QString& address)
@@ -27,7 +51,13 @@ bool ScriptedDesktop::openDocument(const QString& path)
     return true;
 }
 
-void ScriptedDesktop::showModal(QDialog& window) { shownWindows << window.windowTitle(); }
+void ScriptedDesktop::showModal(QDialog* window, std::function<void()> closed)
+{
+    shownWindows << window->windowTitle();
+    windows.emplace_back(window);
+    if (closed)
+        QObject::connect(window, &QDialog::finished, window, std::move(closed), Qt::SingleShotConnection);
+}
 
 bool ScriptedDesktop::exploreFolder(const QString& path)
 {

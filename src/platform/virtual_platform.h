@@ -5,6 +5,7 @@
 #include "virtual_scheduler.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -17,34 +18,49 @@ public:
     QStringList started;
 };
 
-// A desktop without a user: message boxes are answered from a script (Yes
-// or OK when the script is empty) and remembered, like every address and file
-// the game asks to open.
+// A desktop without a user: message boxes are answered from a script (Yes or
+// OK when the script is empty), at once or, while `boxesWait`, when a test
+// closes them, and remembered, like every address and file the game asks to
+// open.
 class ScriptedDesktop final : public Desktop {
 public:
     struct Message {
         QString text;
         QString title;
     };
-    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    ScriptedDesktop() = default;
+    ScriptedDesktop(const ScriptedDesktop&) = delete;
+    ScriptedDesktop& operator=(const ScriptedDesktop&) = delete;
+    // Deletes the side windows still open.
+    ~ScriptedDesktop() override;
+
+    void messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                    Answered answered = {}) override;
     void setBusyPointer(bool busy) override { busy_ = busy; }
     QList<QRect> availableAreas() const override { return areas; }
     bool openWebAddress(const QString& address) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& path) override;
     QString homeFolder() const override { return home; }
-    // Nobody is there to close a window: it is remembered by its caption and
-    // left at once.
-    void showModal(QDialog& window) override;
+    // A side window is remembered by its caption and stays open, not shown,
+    // until a test finishes it (its CLOSE, or done()); then `closed` runs.
+    void showModal(QDialog* window, std::function<void()> closed = {}) override;
 
     bool busy() const { return busy_; }
+    // Answers the newest box still waiting; false when none waits.
+    bool closeBox();
 
     QList<QRect> areas{QRect(0, 0, 1280, 1024)};
     std::deque<Answer> answers;
+    bool boxesWait = false;
+    // The boxes shown while `boxesWait` and not yet closed, oldest first.
+    std::vector<std::function<void()>> waitingBoxes;
     std::vector<Message> messages;
     QStringList opened;
     QString home; // none: a search for treasures finds nothing
     QStringList shownWindows;
+    // Every side window given, in order; null once deleted with its parent.
+    std::vector<QPointer<QDialog>> windows;
 
 private:
     bool busy_ = false;

@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-class VirtualScheduler::VTimer final : public Timer {
+// A timer, or an alarm: a timer that fires once and is then off.
+class VirtualScheduler::VTimer final : public Timer, public Alarm {
 public:
-    VTimer(VirtualScheduler& owner, std::function<void()> tick) : owner_(owner), tick_(std::move(tick)) {}
+    VTimer(VirtualScheduler& owner, std::function<void()> tick, bool once = false)
+        : owner_(owner), tick_(std::move(tick)), once_(once), id_(owner.timerCount_++)
+    {
+        owner_.timers_.push_back(this);
+    }
     ~VTimer() override { std::erase(owner_.timers_, this); }
 
     void setInterval(int ms) override
@@ -26,15 +31,26 @@ public:
     }
     bool isEnabled() const override { return enabled_; }
 
-    bool armedBefore(DateTime limit) const { return enabled_ && !inTick_ && interval_ > 0 && due_ <= limit; }
+    bool armedBefore(DateTime limit) const
+    {
+        return enabled_ && !inTick_ && (once_ || interval_ > 0) && due_ <= limit;
+    }
     bool firesBefore(const VTimer& other) const
     {
         return due_ != other.due_ ? due_ < other.due_ : order_ < other.order_;
     }
     DateTime due() const { return due_; }
+    std::uint64_t id() const { return id_; }
 
     void fire()
     {
+        if (once_) {
+            // The call may drop the alarm: nothing of it is touched after.
+            enabled_ = false;
+            const std::function<void()> call = std::move(tick_);
+            call();
+            return;
+        }
         // Due again one interval later, counted from now when the tick came late.
         due_ = due_.addMilliseconds(interval_);
         if (due_ <= owner_.now_)
@@ -50,12 +66,14 @@ public:
 private:
     void arm()
     {
-        due_ = owner_.now_.addMilliseconds(std::max(interval_, 1));
+        due_ = owner_.now_.addMilliseconds(once_ ? std::max(interval_, 0) : std::max(interval_, 1));
         order_ = owner_.sequence_++;
     }
 
     VirtualScheduler& owner_;
     std::function<void()> tick_;
+    const bool once_;
+    const std::uint64_t id_; // tells timers apart after one of them is dropped
     int interval_ = 0;
     bool enabled_ = false;
     bool inTick_ = false;
@@ -69,9 +87,15 @@ VirtualScheduler::~VirtualScheduler() = default;
 
 std::unique_ptr<Timer> VirtualScheduler::createTimer(std::function<void()> tick)
 {
-    auto timer = std::make_unique<VTimer>(*this, std::move(tick));
-    timers_.push_back(timer.get());
-    return timer;
+    return std::make_unique<VTimer>(*this, std::move(tick));
+}
+
+std::unique_ptr<Alarm> VirtualScheduler::callAfter(int ms, std::function<void()> call)
+{
+    auto alarm = std::make_unique<VTimer>(*this, std::move(call), true);
+    alarm->setInterval(ms);
+    alarm->start();
+    return alarm;
 }
 
 void VirtualScheduler::sleep(int ms)
@@ -80,11 +104,11 @@ void VirtualScheduler::sleep(int ms)
         now_ = now_.addMilliseconds(ms);
 }
 
-VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit, const std::vector<VTimer*>& skip) const
+VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit, const std::vector<std::uint64_t>& skip) const
 {
     VTimer* best = nullptr;
     for (VTimer* t : timers_)
-        if (t->armedBefore(limit) && (!best || t->firesBefore(*best)) && std::find(skip.begin(), skip.end(), t) == skip.end())
+        if (t->armedBefore(limit) && (!best || t->firesBefore(*best)) && std::find(skip.begin(), skip.end(), t->id()) == skip.end())
             best = t;
     return best;
 }
@@ -101,9 +125,9 @@ void VirtualScheduler::runPendingEvents()
     // Qt's own events (painting, network replies) still arrive on their way.
     QCoreApplication::processEvents();
     // Each timer that is due now fires once, the earliest first.
-    std::vector<VTimer*> fired;
+    std::vector<std::uint64_t> fired;
     while (VTimer* t = earliestDue(now_, fired)) {
-        fired.push_back(t);
+        fired.push_back(t->id());
         fire(t);
     }
 }
@@ -125,4 +149,15 @@ bool VirtualScheduler::nextDue(DateTime* due) const
     if (t)
         *due = t->due();
     return t != nullptr;
+}
+
+bool VirtualScheduler::runWhile(const std::function<bool()>& waiting)
+{
+    DateTime due;
+    while (waiting()) {
+        if (!nextDue(&due))
+            return false;
+        runUntil(due);
+    }
+    return true;
 }

@@ -15,6 +15,9 @@ public:
 
     DateTime preciseNow() const override { return now_; }
     std::unique_ptr<Timer> createTimer(std::function<void()> tick) override;
+    // An alarm is a timer that fires once: ordered with the timers by its
+    // moment, and after those armed before it at the same moment.
+    std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) override;
     void sleep(int ms) override;
     void runPendingEvents() override;
 
@@ -22,21 +25,25 @@ public:
     // way at its moment. Ticks that sleep carry the clock past their due time.
     void runUntil(DateTime until);
     void runFor(std::int64_t ms) { runUntil(now_.addMilliseconds(ms)); }
+    // Lets time pass from one due timer to the next while `waiting` holds;
+    // false when it still held and nothing was due any more.
+    bool runWhile(const std::function<bool()>& waiting);
     // Jumps the clock without firing anything, as when the program is closed.
     void jumpTo(DateTime moment) { now_ = moment; }
     // The moment the next timer falls due, or none when every timer is off.
     bool nextDue(DateTime* due) const;
-    // Called when any timer ticks (for logs and checks); may be empty.
+    // Called when any timer ticks or alarm calls (for logs and checks); may be empty.
     void setTickObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
 private:
     class VTimer;
     friend class VTimer;
-    VTimer* earliestDue(DateTime limit, const std::vector<VTimer*>& skip = {}) const;
+    VTimer* earliestDue(DateTime limit, const std::vector<std::uint64_t>& skip = {}) const;
     void fire(VTimer* timer);
 
     DateTime now_;
     std::uint64_t sequence_ = 0; // orders timers due at the same moment
+    std::uint64_t timerCount_ = 0;
     std::vector<VTimer*> timers_;
     std::function<void()> observer_;
 };

@@ -1,6 +1,7 @@
 #include "backup.h"
 
 #include "atelier_core.h"
+#include "data_files.h"
 #include "platform/ini_file.h"
 
 #include <QDir>
@@ -9,12 +10,6 @@
 namespace backup {
 
 namespace {
-
-// The data files whose loss would lose part of the atelier's life.
-const char* const kDataFiles[] = {"book",     "keyword", "diary", "word", "url",
-                                  "treasure", "picture", "rdf1",  "rdf2", "rdf3"};
-// The picture in the frame lives in the program's folder.
-const char* const kFramedPicture = "pic.bmp";
 
 QString folderOf(const AtelierCore& a) { return a.DataDir + QStringLiteral("backup"); }
 QString settingsCopy(const AtelierCore& a) { return folderOf(a) + QStringLiteral("/settings"); }
@@ -27,10 +22,9 @@ struct Kept {
 std::vector<Kept> keptFiles(const AtelierCore& a)
 {
     std::vector<Kept> files;
-    const auto copyOf = [&](const char* name) { return folderOf(a) + u'/' + QString::fromLatin1(name); };
-    for (const char* name : kDataFiles)
-        files.push_back({a.dataPath(QString::fromLatin1(name)), copyOf(name)});
-    files.push_back({a.AppDir + u'/' + QString::fromLatin1(kFramedPicture), copyOf(kFramedPicture)});
+    for (const datafile::DataFile& file : datafile::kDataFiles)
+        if (file.backedUp)
+            files.push_back({datafile::pathOf(a, file), folderOf(a) + u'/' + QString::fromLatin1(file.name)});
     return files;
 }
 

@@ -8,7 +8,7 @@ class AtelierCore;
 
 // The previous complete save, kept in the data folder's "backup" folder: the
 // settings section (as an INI file of its own, so it moves with the program
-// folder), the data files and the picture in the frame.
+// folder) and the data files backed up (data_files.h).
 namespace backup {
 
 // Stages the save that is about to be replaced: the settings section as the

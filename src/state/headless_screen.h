@@ -4,6 +4,7 @@
 #include "talk_panel.h"
 
 #include <array>
+#include <vector>
 
 // A control without a widget: it keeps whether it shows and takes input.
 template <class Control>
@@ -33,7 +34,8 @@ public:
 };
 
 // A screen without a window: it keeps what a window would show, so that a
-// run without widgets can be followed and checked.
+// run without widgets can be followed and checked. Its message boxes stay
+// open until closed with closeBox().
 class HeadlessScreen final : public Screen {
 public:
     HeadlessScreen();
@@ -57,11 +59,28 @@ public:
     QPoint windowPosition() const override { return position; }
     QSize windowSize() const override { return size; }
     void moveWindow(QPoint topLeft) override { position = topLeft; }
+    QList<QRect> desktopAreas() const override { return areas; }
     void setSmallMode(bool on) override { small = on; }
     QPoint roomViewPosition() const override { return roomView; }
     void moveRoomView(QPoint topLeft) override { roomView = topLeft; }
-    void openTreasureBox() override { ++treasureBoxOpened; }
+    // Nobody is there to look into the treasure box: it closes at once.
+    void openTreasureBox(std::function<void()> closed) override;
     void openDiaryViewer() override { ++diaryViewerOpened; }
+    void ask(const QString& text, const QString& title, std::function<void(bool yes)> answered) override;
+    void tell(const QString& text, const QString& title, Notice notice, std::function<void()> read = {}) override;
+
+    // Closes the newest message box still open, answering Yes (or OK) when
+    // `yes`; false when none is open.
+    bool closeBox(bool yes = true);
+
+    // A message box as it was shown; `close` is empty once it was closed.
+    struct Box {
+        QString text;
+        QString title;
+        bool question = false;
+        Notice notice = Notice::Plain;
+        std::function<void(bool yes)> close;
+    };
 
     QRegion repainted;
     bool closeupShown = false;
@@ -73,10 +92,13 @@ public:
     bool commandsVisible = true;
     QPoint position;
     QSize size{782, 600};
+    QList<QRect> areas{QRect(0, 0, 1280, 1024)};
     bool small = false;
     QPoint roomView;
     int treasureBoxOpened = 0;
     int diaryViewerOpened = 0;
+    // Every message box shown, oldest first.
+    std::vector<Box> boxes;
 
     std::array<HeadlessControl, 7> questions;
     HeadlessTextBox talkBox;

@@ -4,6 +4,7 @@
 #include "atelier_watcher.h"
 #include "backup.h"
 #include "book_file.h"
+#include "data_files.h"
 #include "detour_file.h"
 #include "keyword_defaults.h"
 #include "platform/text_file.h"
@@ -21,10 +22,10 @@ using namespace settingsfield;
 
 namespace {
 
+using datafile::DataFile;
+using datafile::Holds;
+using datafile::kDataFiles;
 using windowplace::kTwipsPerPixel;
-
-// The atelier's own files, which the reset deletes.
-const char* const kOwnFiles[] = {"book", "url", "word", "treasure", "picture"};
 
 QString place(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -56,19 +57,25 @@ void setDefaultShelf(GameState& g)
     g.Full_flag = 0;
 }
 
-void loadShelf(AtelierCore& a, QStringList& notes)
+// Why a file read was not used; none when it was read or is missing.
+safefile::Outcome unusable(const safefile::ReadResult& file)
 {
-    GameState& g = a.g;
+    using Status = safefile::ReadResult::Status;
+    if (file.status == Status::Read || file.status == Status::Missing)
+        return std::nullopt;
+    return file.problem;
+}
+
+// No book file is a new atelier; one that cannot be read is left as it is,
+// and the shelf holds the books of a new atelier meanwhile.
+safefile::Outcome loadShelf(GameState& g, const QString& path)
+{
     g.ShelfCount = 0;
     g.ShelfReadCount = 0;
-    const safefile::ReadResult file = safefile::read(a.dataPath(QStringLiteral("book")));
+    const safefile::ReadResult file = safefile::read(path);
     if (file.status != safefile::ReadResult::Status::Read) {
-        // No book file is a new atelier; one that cannot be read is left as
-        // it is, and the shelf holds the books of a new atelier meanwhile.
-        if (file.status != safefile::ReadResult::Status::Missing)
-            notes << notReadLine(file.problem);
         setDefaultShelf(g);
-        return;
+        return unusable(file);
     }
     for (const QString& line : textfile::decodeLines(file.bytes)) {
         if (line.isEmpty())
@@ -84,47 +91,76 @@ void loadShelf(AtelierCore& a, QStringList& notes)
             break;
         }
     }
+    return std::nullopt;
 }
 
-void createIfMissing(AtelierCore& a, const char* name, QStringList& notes)
+safefile::Outcome loadKeywords(GameState& g, const QString& path)
 {
-    const QString path = a.dataPath(QString::fromLatin1(name));
-    if (const safefile::Outcome unusable = safefile::check(path))
-        notes << notReadLine(*unusable);
-    else if (!QFileInfo::exists(path))
-        if (const safefile::Outcome failed = safefile::write(path, QByteArray()))
-            notes << notCreatedLine(*failed);
-}
-
-void loadDetours(AtelierCore& a, QStringList& notes)
-{
-    for (int n = 1; n <= 3; ++n) {
-        DetourFeed& feed = a.g.Feeds[size_t(n)];
-        if (feed.RDF_cnt == 0)
-            continue;
-        const QString path = a.dataPath(QStringLiteral("rdf%1").arg(n));
-        if (const safefile::Outcome unusable = safefile::check(path))
-            notes << notReadLine(*unusable);
-        ReadDetourItems(path, feed);
-    }
-}
-
-void loadKeywords(AtelierCore& a, QStringList& notes)
-{
-    const QString path = a.dataPath(QStringLiteral("keyword"));
     const safefile::ReadResult file = safefile::read(path);
     if (file.status == safefile::ReadResult::Status::Read) {
         const QStringList lines = textfile::decodeLines(file.bytes);
         for (qsizetype i = 0; i < 10; ++i)
-            a.g.Keywords[size_t(i)] = i < lines.size() ? lines[i] : QString();
-        return;
+            g.Keywords[size_t(i)] = i < lines.size() ? lines[i] : QString();
+        return std::nullopt;
     }
-    std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin());
-    if (file.status != safefile::ReadResult::Status::Missing)
-        notes << notReadLine(file.problem);
-    else if (const safefile::Outcome failed =
-                 safefile::write(path, textfile::encodeLines({kDefaultKeywords.begin(), kDefaultKeywords.end()})))
-        notes << notCreatedLine(*failed);
+    std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), g.Keywords.begin());
+    return unusable(file);
+}
+
+// A detour without items has no file to read.
+safefile::Outcome loadDetour(DetourFeed& feed, const QString& path)
+{
+    if (feed.RDF_cnt == 0)
+        return std::nullopt;
+    const safefile::Outcome problem = safefile::check(path);
+    ReadDetourItems(path, feed);
+    return problem;
+}
+
+// Reads what the file holds into the state; the problem when the file is
+// there but cannot be used.
+safefile::Outcome loadFile(GameState& g, const DataFile& file, const QString& path)
+{
+    switch (file.holds) {
+    case Holds::Shelf: {
+        const safefile::Outcome problem = loadShelf(g, path);
+        // A book being read must stand on the shelf; a damaged value would
+        // point past the books.
+        if (g.Book_idx > g.ShelfCount)
+            g.Book_idx = 0;
+        return problem;
+    }
+    case Holds::Keywords:
+        return loadKeywords(g, path);
+    case Holds::DetourItems:
+        return loadDetour(g.Feeds[size_t(file.detour)], path);
+    case Holds::Nothing:
+        // Looked at only to be made when it is missing.
+        if (file.whenMissing == datafile::WhenMissing::Created)
+            return safefile::check(path);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// What a new atelier's file starts with.
+QByteArray newContent(const DataFile& file)
+{
+    if (file.holds == Holds::Keywords)
+        return textfile::encodeLines({kDefaultKeywords.begin(), kDefaultKeywords.end()});
+    return {};
+}
+
+// Loads the file; names it when it cannot be used, and makes it when it is
+// missing and made then.
+void loadOrCreate(AtelierCore& a, const DataFile& file, QStringList& notes)
+{
+    const QString path = datafile::pathOf(a, file);
+    if (const safefile::Outcome problem = loadFile(a.g, file, path))
+        notes << notReadLine(*problem);
+    else if (file.whenMissing == datafile::WhenMissing::Created && !QFileInfo::exists(path))
+        if (const safefile::Outcome failed = safefile::write(path, newContent(file)))
+            notes << notCreatedLine(*failed);
 }
 
 // The state as the file keeps it. At shutdown every activity but the
@@ -158,7 +194,7 @@ GameState storedForm(const GameState& g, const LifeState& life, int keepActivity
 
 void PlaceMainWindow(AtelierCore& a)
 {
-    const QList<QRect> areas = a.os.desktop.availableAreas();
+    const QList<QRect> areas = a.screen().desktopAreas();
     const QSize window = a.screen().windowSize();
     const QPoint centred = windowplace::Centred(window, areas);
     const QPoint saved(readInt32(a.settings, QStringLiteral("WinL"), centred.x()),
@@ -178,15 +214,8 @@ QStringList LoadGameState(AtelierCore& a)
         notes << notReadLine(a.settings.readProblem());
     PlaceMainWindow(a);
     loadFields(a.settings, g, a.Now());
-    loadShelf(a, notes);
-    // A book being read must stand on the shelf; a damaged value would point
-    // past the books.
-    if (g.Book_idx > g.ShelfCount)
-        g.Book_idx = 0;
-    for (const char* name : {"url", "word", "treasure", "picture"})
-        createIfMissing(a, name, notes);
-    loadDetours(a, notes);
-    loadKeywords(a, notes);
+    for (const DataFile& file : kDataFiles)
+        loadOrCreate(a, file, notes);
     return notes;
 }
 
@@ -206,7 +235,9 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<Sa
         save.write(s.location(), *settingsText);
     else
         save.fail(problem);
-    save.write(a.dataPath(QStringLiteral("book")), textfile::encodeLines(bookfile::formatShelf(stored)));
+    for (const DataFile& file : kDataFiles)
+        if (file.holds == Holds::Shelf)
+            save.write(datafile::pathOf(a, file), textfile::encodeLines(bookfile::formatShelf(stored)));
     for (const SavedWith& file : alsoWritten)
         save.write(file.path, file.bytes);
     // The save about to be replaced becomes the backup once the new one is
@@ -229,32 +260,27 @@ safefile::Outcome ResetGameState(AtelierCore& a)
     a.settings.deleteSection();
     if (safefile::Outcome failed = a.settings.flush())
         return failed;
-    for (const char* name : kOwnFiles) {
-        const QString path = a.dataPath(QString::fromLatin1(name));
-        if (QFile::exists(path))
+    for (const DataFile& file : kDataFiles) {
+        const QString path = datafile::pathOf(a, file);
+        if (file.reset && QFile::exists(path))
             QFile::remove(path);
     }
     backup::remove(a);
-    const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
-    if (QFile::exists(framed))
-        QFile::remove(framed);
     return std::nullopt;
 }
 
 void cmd_Init_Click(AtelierCore& a)
 {
     const QString title = QStringLiteral("ポルンのアトリエ");
-    const Desktop::Answer answer =
-        a.os.desktop.messageBox(QStringLiteral("アトリエを初期化します\r\nよろしいですか？"), title,
-                                Desktop::Buttons::YesNo, Desktop::Icon::Question);
-    if (answer != Desktop::Answer::Yes)
-        return;
-    if (const safefile::Outcome failed = ResetGameState(a)) {
-        a.os.desktop.messageBox(QStringLiteral("初期化できませんでした。\r\n%1\r\n%2").arg(place(failed->path), failed->reason),
-                                title, Desktop::Buttons::Ok, Desktop::Icon::Warning);
-        return;
-    }
-    a.os.desktop.messageBox(QStringLiteral("初期化しました\r\n再起動してください"), title, Desktop::Buttons::Ok,
-                            Desktop::Icon::None);
-    a.endProgram();
+    a.screen().ask(QStringLiteral("アトリエを初期化します\r\nよろしいですか？"), title, [&a, title](bool yes) {
+        if (!yes)
+            return;
+        if (const safefile::Outcome failed = ResetGameState(a)) {
+            a.screen().tell(QStringLiteral("初期化できませんでした。\r\n%1\r\n%2").arg(place(failed->path), failed->reason),
+                            title, Notice::Warning);
+            return;
+        }
+        a.screen().tell(QStringLiteral("初期化しました\r\n再起動してください"), title, Notice::Plain,
+                        [&a] { a.endProgram(); });
+    });
 }

@@ -22,8 +22,8 @@ inline constexpr int kSaveFormat = 1;
 // Places the main window where the last run left it, or in the middle of
 // the screen; keeps the place in WinL and WinT.
 void PlaceMainWindow(AtelierCore& a);
-// Reads the whole game state from the settings store and the data folder;
-// creates the data files a new atelier needs. Places the main window.
+// Reads the whole game state from the settings store and the data files;
+// creates those made when missing (data_files.h). Places the main window.
 // Returns a line for the user for every file it did not read or could not
 // create (empty when all went well).
 QStringList LoadGameState(AtelierCore& a);
@@ -40,8 +40,10 @@ struct SavedWith {
 // activity: Act_no above 10, other than the bath, is stored as 0. The running
 // state is not changed.
 SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<SavedWith>& alsoWritten = {});
-// Deletes the saved state: the settings section, the atelier's own files
-// and the backup. Nothing is deleted when the settings cannot be written.
+// Deletes the saved state: the settings section, the data files the reset
+// deletes (data_files.h) and the backup. Nothing is deleted when the
+// settings cannot be written.
 safefile::Outcome ResetGameState(AtelierCore& a);
-// The status window's reset button: asks, resets and ends the program.
+// The status window's reset button: asks, and on Yes resets and, once the
+// user has read that it is done, ends the program.
 void cmd_Init_Click(AtelierCore& a);

@@ -2,13 +2,19 @@
 
 #include "talk_panel.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // The six command buttons of the main window.
 enum class Command { Supply1, Supply2, Call, Status, End, Small };
+
+// How a message to the user looks: plain, or with the warning sign.
+enum class Notice { Plain, Warning };
 
 // Everything the game asks of the main window. The window implements it;
 // tests and tools without a window use a HeadlessScreen. The pictures
@@ -50,13 +56,22 @@ public:
     virtual QPoint windowPosition() const = 0;
     virtual QSize windowSize() const = 0;
     virtual void moveWindow(QPoint topLeft) = 0;
+    // The area of each screen that the window may take, the primary first.
+    virtual QList<QRect> desktopAreas() const = 0;
 
     // Small mode: the small window, and where the room picture lies in it.
     virtual void setSmallMode(bool small) = 0;
     virtual QPoint roomViewPosition() const = 0;
     virtual void moveRoomView(QPoint topLeft) = 0;
 
-    // The side windows, opened at the game's request.
-    virtual void openTreasureBox() = 0;
+    // The side windows, opened at the game's request; `closed` runs once the
+    // treasure box has been closed.
+    virtual void openTreasureBox(std::function<void()> closed) = 0;
     virtual void openDiaryViewer() = 0;
+
+    // Message boxes over the window. Neither waits: a Yes/No question calls
+    // `answered` with the answer (true for Yes), a message calls `read` once
+    // the user has closed it.
+    virtual void ask(const QString& text, const QString& title, std::function<void(bool yes)> answered) = 0;
+    virtual void tell(const QString& text, const QString& title, Notice notice, std::function<void()> read = {}) = 0;
 };

@@ -46,6 +46,5 @@ QString BacklogWindow::shownText(const QStringList& lines)
 
 void ShowBacklog(Atelier& a, const QStringList& lines, QWidget* parent)
 {
-    BacklogWindow window(lines, parent);
-    a.os.desktop.showModal(window);
+    a.os.desktop.showModal(new BacklogWindow(lines, parent));
 }

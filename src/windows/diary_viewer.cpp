@@ -105,6 +105,5 @@ void Form7::showPage()
 void ShowDiaryViewer(Atelier& a, QWidget* parent)
 {
     const auto turnPage = [&a] { PlaySoundWait(a, QStringLiteral("page")); };
-    Form7 form(a.dataPath(QStringLiteral("diary")), turnPage, parent);
-    a.os.desktop.showModal(form);
+    a.os.desktop.showModal(new Form7(a.dataPath(QStringLiteral("diary")), turnPage, parent));
 }

@@ -50,21 +50,23 @@ void Form2::txt_URL_Change()
         btn_OK->setEnabled(!txt_URL->text().isEmpty());
 }
 
-void Form2::btn_OK_Click()
+void Form2::btn_OK_Click() { procurement_ = Job(procure()); }
+
+Task<void> Form2::procure()
 {
     GameState& g = a_.g;
     const BookServices services = bookServices(a_);
     lbl_msg->setText(QStringLiteral("調達中..."));
     switch (LookUpAddress(services, txt_URL->text())) {
-    case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); return;
-    case AddressRecord::Unreadable: lbl_msg->setText(kAddressUnusable); return;
+    case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); co_return;
+    case AddressRecord::Unreadable: lbl_msg->setText(kAddressUnusable); co_return;
     case AddressRecord::New: break;
     }
     btn_OK->setEnabled(false);
     btn_Close->setEnabled(false);
-    a_.os.desktop.setBusyPointer(true);
+    const BusyPointer busy(a_.os.desktop);
 
-    const Procurement result = ProcureBooks(services, g, txt_URL->text());
+    const Procurement result = co_await ProcureBooks(services, g, txt_URL->text());
     lbl_msg->setText(result.message);
     if (result.procured) {
         txt_URL->clear();
@@ -75,11 +77,9 @@ void Form2::btn_OK_Click()
 
     btn_OK->setEnabled(g.Full_flag == 0);
     btn_Close->setEnabled(true);
-    a_.os.desktop.setBusyPointer(false);
 }
 
-void ShowBookProcurement(Atelier& a)
+void ShowBookProcurement(Atelier& a, std::function<void()> closed)
 {
-    Form2 window(a);
-    a.os.desktop.showModal(window);
+    a.os.desktop.showModal(new Form2(a), std::move(closed));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/task.h"
 #include "side_window.h"
+
+#include <functional>
 
 class Atelier;
 class QLabel;
@@ -26,9 +29,15 @@ protected:
 private:
     void txt_URL_Change();
     void btn_OK_Click();
+    // Loads the page while the window and the game go on; the window's
+    // buttons stay off until it has ended.
+    Task<void> procure();
 
     Atelier& a_;
+    // The procurement under way, if any; dropped with the window, which
+    // cancels its request.
+    Job procurement_;
 };
 
-// Shows the book procurement window modally.
-void ShowBookProcurement(Atelier& a);
+// Shows the book procurement window modally; `closed` runs once it has closed.
+void ShowBookProcurement(Atelier& a, std::function<void()> closed);

@@ -31,15 +31,18 @@ Form6::Form6(Atelier& atelier, QWidget* parent)
 
 void Form6::Text2_Change() { Command1->setEnabled(!Text2->text().isEmpty()); }
 
-void Form6::Command1_Click()
+void Form6::Command1_Click() { test_ = Job(testAddress()); }
+
+Task<void> Form6::testAddress()
 {
-    // The window waits for the fetch while events run: nothing in it may
-    // start a second test or close it meanwhile.
+    // Nothing in the window may start a second test or close it meanwhile.
     setEnabled(false);
-    a_.os.desktop.setBusyPointer(true);
-    const FeedServices services{a_.os, a_.settings, [this](const QString& name) { return a_.dataPath(name); }};
-    const bool failed = FetchDetour(services, a_.g.Feeds, 0, Text2->text(), a_.g.URL_timeout);
-    a_.os.desktop.setBusyPointer(false);
+    bool failed = true;
+    {
+        const BusyPointer busy(a_.os.desktop);
+        const FeedServices services{a_.os, a_.settings, [this](const QString& name) { return a_.dataPath(name); }};
+        failed = co_await FetchDetour(services, a_.g.Feeds, 0, Text2->text(), a_.g.URL_timeout);
+    }
     setEnabled(true);
     a_.os.desktop.messageBox(DetourTestMessage(failed, a_.g.Feeds[0].RDF_Title), QStringLiteral("ポルンのアトリエ"),
                              Desktop::Buttons::Ok, Desktop::Icon::None);
@@ -53,8 +56,4 @@ void Form6::done(int result)
     SideWindow::done(result);
 }
 
-void ShowDetourEditor(Atelier& a)
-{
-    Form6 window(a);
-    a.os.desktop.showModal(window);
-}
+void ShowDetourEditor(Atelier& a) { a.os.desktop.showModal(new Form6(a)); }

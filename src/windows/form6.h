@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/task.h"
 #include "side_window.h"
 #include <array>
 
@@ -28,9 +29,15 @@ protected:
 private:
     void Text2_Change();
     void Command1_Click();
+    // Fetches the address typed for a test while the game goes on, and tells
+    // what it found.
+    Task<void> testAddress();
     void cmd_Close_Click();
 
     Atelier& a_;
+    // The test under way, if any; dropped with the window, which cancels its
+    // request.
+    Job test_;
 };
 
 // Shows the detour editor modally; its CLOSE stores the addresses.

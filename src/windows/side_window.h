@@ -6,7 +6,8 @@
 class QPushButton;
 
 // A side window: a fixed-size modal dialog with a Japanese caption and no
-// minimise, maximise or close box, shown by the desktop (Desktop::showModal).
+// minimise, maximise or close box, made on the heap and handed to the
+// desktop (Desktop::showModal), which deletes it once it has finished.
 // Its CLOSE button is the one way out: Escape and a close request from the
 // desktop press it.
 class SideWindow : public QDialog {

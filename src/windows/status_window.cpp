@@ -241,6 +241,5 @@ StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfO
 
 void ShowStatusWindow(Atelier& a, QWidget* parent, const std::function<void()>& shelfOpened)
 {
-    Form5 form(a.g, a.os.desktop, a.os.scheduler, StatusHooksFor(a, shelfOpened), parent);
-    a.os.desktop.showModal(form);
+    a.os.desktop.showModal(new Form5(a.g, a.os.desktop, a.os.scheduler, StatusHooksFor(a, shelfOpened), parent));
 }

@@ -107,8 +107,4 @@ void Form3::btn_Close_Click()
     accept();
 }
 
-void ShowSupplyWindow(GameState& g, Desktop& desktop, QWidget* parent)
-{
-    Form3 form(g, parent);
-    desktop.showModal(form);
-}
+void ShowSupplyWindow(GameState& g, Desktop& desktop, QWidget* parent) { desktop.showModal(new Form3(g, parent)); }

@@ -88,8 +88,7 @@ void Form4::pic_Ico_MouseDown(int x, int y)
     desktop_.exploreFolder(path.left(path.lastIndexOf(u'/')));
 }
 
-void ShowTreasureBox(Atelier& a, QWidget* parent)
+void ShowTreasureBox(Atelier& a, QWidget* parent, std::function<void()> closed)
 {
-    Form4 form(a.dataPath(QStringLiteral("treasure")), a.os.desktop, parent);
-    a.os.desktop.showModal(form);
+    a.os.desktop.showModal(new Form4(a.dataPath(QStringLiteral("treasure")), a.os.desktop, parent), std::move(closed));
 }

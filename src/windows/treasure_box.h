@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <functional>
 
 class Atelier;
 class Desktop;
@@ -48,5 +49,5 @@ private:
     Desktop& desktop_;
 };
 
-// The treasure window, shown modally.
-void ShowTreasureBox(Atelier& a, QWidget* parent);
+// The treasure window, shown modally; `closed` runs once it has closed.
+void ShowTreasureBox(Atelier& a, QWidget* parent, std::function<void()> closed);

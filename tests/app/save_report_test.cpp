@@ -30,11 +30,14 @@ protected:
     AtelierHarness h;
 };
 
-TEST_F(SaveReport, TheEndButtonTellsOfAFailedSaveAndEnds)
+TEST_F(SaveReport, TheEndButtonTellsOfAFailedSaveAndEndsOnceThatIsRead)
 {
     Atelier& a = started();
     blockTheBook();
+    h.vp().desktop.boxesWait = true;
     cmd_End_Click(a);
+    EXPECT_FALSE(h.ended()) << "the message is still open";
+    ASSERT_TRUE(h.vp().desktop.closeBox());
     EXPECT_TRUE(h.ended());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.startsWith(QStringLiteral("保存できませんでした。")));

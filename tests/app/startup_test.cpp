@@ -114,6 +114,28 @@ TEST_F(StartUpTest, UnwritableSettingsStoreStopsWithAMessage)
     EXPECT_FALSE(QFile::exists(h.dataFile(QStringLiteral("keyword"))));
 }
 
+TEST_F(StartUpTest, PorunWaitsUntilTheNoticeOfWhatWasNotReadIsClosed)
+{
+    // A folder where the keywords belong cannot be read.
+    ASSERT_TRUE(QDir().mkpath(h.dataFile(QStringLiteral("keyword"))));
+    h.vp().desktop.boxesWait = true;
+    EXPECT_FALSE(h.start()) << "not over while the notice is open";
+    Atelier& a = h.a();
+    ASSERT_EQ(h.vp().desktop.messages.size(), 1u);
+    EXPECT_TRUE(h.vp().desktop.messages[0].text.contains(QStringLiteral("keyword")));
+    EXPECT_FALSE(a.startUpOver);
+    EXPECT_FALSE(a.timers.out_timer->isEnabled());
+    EXPECT_FALSE(a.timers.autosave_timer->isEnabled());
+    h.clock().runFor(60'000);
+    EXPECT_EQ(a.life.AppliedScene, -1) << "no scene is applied behind the notice";
+
+    ASSERT_TRUE(h.vp().desktop.closeBox());
+    EXPECT_TRUE(a.startUpOver);
+    EXPECT_TRUE(a.timers.out_timer->isEnabled());
+    EXPECT_TRUE(a.timers.autosave_timer->isEnabled());
+    EXPECT_NE(a.life.AppliedScene, -1);
+}
+
 TEST_F(StartUpTest, MissingDataFolderIsCreated)
 {
     // Pictures included, so the start-up then stops at the first picture.
@@ -189,15 +211,18 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
         DateTime restart;
         bool stillAsleep;
     };
+    // Asleep 66 minutes past one boundary; awake as the second is crossed.
     for (const Case& c : {Case{AtelierHarness::at(2026, 6, 16, 0, 40), true},
-                          Case{AtelierHarness::at(2026, 6, 16, 1, 5), false}}) {
+                          Case{AtelierHarness::at(2026, 6, 16, 0, 56), true},
+                          Case{AtelierHarness::at(2026, 6, 16, 1, 0), false}}) {
         h.saveClosedAtelier(fellAsleep, [&](GameState& g) {
             g.Act_no = SleepInBed;
             g.Act_start = fellAsleep;
         });
         Atelier& a = startAt(c.restart);
-        if (a.g.Inroom == 0)
-            continue; // went out meanwhile, one time in eight
+        // One time in eight he went out meanwhile; the chance drawn at these
+        // moments keeps him in, so that his sleep is what is checked.
+        ASSERT_EQ(a.g.Inroom, 1) << c.restart.isoText().toStdString();
         EXPECT_EQ(a.g.Act_no == SleepInBed && a.timers.act_timer->isEnabled(), c.stillAsleep)
             << c.restart.isoText().toStdString();
     }
@@ -336,7 +361,7 @@ TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
     EXPECT_TRUE(a.room.main.isNull()) << "shown before anything is loaded";
-    ASSERT_TRUE(StartUp(a));
+    ASSERT_TRUE(AtelierHarness::startUp(a));
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
     EXPECT_EQ(a.g.Small_mode, 1);

@@ -1,14 +1,17 @@
 // The generator's list of names is what the game can rely on: every entry is
 // in the data folder, pictures at the listed size, sounds as WAV files.
 #include "catalog.h"
-#include "dat_folder.h"
+#include "catalog_check.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <set>
 
+using porun::assets::AssetSpec;
 using porun::assets::catalog;
 using porun::assets::Kind;
 
@@ -24,19 +27,48 @@ TEST(Catalog, NamesAreUniqueBareAndLowercase)
 
 TEST(Catalog, EveryListedNameIsWrittenAtItsSize)
 {
-    for (const auto& entry : catalog()) {
-        SCOPED_TRACE(entry.name);
-        if (entry.kind == Kind::Sound) {
-            QFile f(dat::path(entry.name.c_str()));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(f.read(12).startsWith("RIFF"));
-            continue;
+    EXPECT_EQ(catalogFaults(QStringLiteral(PORUN_DAT_DIR), catalog()).join(u'\n').toStdString(), "");
+}
+
+// The generator refuses to write a picture at another size than listed, so
+// the check is shown what it must find on a folder made by hand.
+TEST(Catalog, TheSizeCheckNamesEveryEntryTheFolderHoldsOtherwise)
+{
+    struct Case {
+        AssetSpec entry;
+        QSize written;        // a picture of this size; none for a sound or nothing
+        QByteArray otherFile; // written instead of a picture when not empty
+        QString fault;
+    };
+    const Case cases[] = {
+        {{"fits", Kind::Picture, 4, 3, 2}, {4, 6}, {}, {}},
+        {{"narrow", Kind::Picture, 4, 3, 2}, {3, 6}, {}, QStringLiteral("narrow: 3x6, listed 4x6")},
+        {{"frame_short", Kind::Picture, 4, 3, 2}, {4, 3}, {}, QStringLiteral("frame_short: 4x3, listed 4x6")},
+        {{"unwritten", Kind::Picture, 4, 3}, {}, {}, QStringLiteral("unwritten: missing")},
+        {{"garbled", Kind::Picture, 4, 3}, {}, "BM garbled", QStringLiteral("garbled: not a picture")},
+        {{"chime", Kind::Sound}, {}, "RIFF1234WAVEfmt ", {}},
+        {{"hiss", Kind::Sound}, {}, "RIFF1234AVI LIST", QStringLiteral("hiss: not a WAV file")},
+        {{"silence", Kind::Sound}, {}, {}, QStringLiteral("silence: missing")},
+    };
+    QTemporaryDir folder;
+    std::vector<AssetSpec> entries;
+    QStringList expected;
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString::fromStdString(c.entry.name));
+        if (!c.written.isEmpty()) {
+            QImage picture(c.written, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            ASSERT_TRUE(picture.save(path, "BMP"));
+        } else if (!c.otherFile.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.otherFile);
         }
-        const QImage img = dat::picture(entry.name.c_str());
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.width(), entry.width);
-        EXPECT_EQ(img.height(), entry.height());
+        entries.push_back(c.entry);
+        if (!c.fault.isEmpty())
+            expected << c.fault;
     }
+    EXPECT_EQ(catalogFaults(folder.path(), entries).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST(Catalog, FindsEntriesByName)

@@ -2,6 +2,7 @@
 #include "platform/text_file.h"
 #include "platform/virtual_platform.h"
 #include "support/feed_test_services.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ protected:
         textfile::writeWhole(services.file("url"), QString());
     }
 
+    Procurement procure(const QString& url) { return RunToEnd(vp.scheduler, ProcureBooks(services.books(), g, url)); }
+
     VirtualPlatform vp{DateTime::fromDays(46188.75), 1};
     FeedTestServices services{vp.platform};
     GameState g;
@@ -34,7 +37,7 @@ TEST(ProcuredKey, IsUpperCaseAndCutBeforeTheFragment)
 TEST_F(BookProcurement, AddsTheBooksRecordsTheAddressAndCountsForTheDiary)
 {
     vp.http.answers[kPage] = page(QStringLiteral("<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>"));
-    const Procurement result = ProcureBooks(services.books(), g, kPage);
+    const Procurement result = procure(kPage);
     EXPECT_TRUE(result.procured);
     EXPECT_EQ(result.books, 2); // a small page of plain text: genres 1 and 3
     EXPECT_EQ(result.message, QStringLiteral("2冊の本を調達しました"));
@@ -69,7 +72,7 @@ TEST_F(BookProcurement, AnUnusablePageAddsNothingAndCanBeTriedAgain)
         vp.http.answers.clear();
         if (c.response)
             vp.http.answers[c.url] = *c.response;
-        const Procurement result = ProcureBooks(services.books(), g, c.url);
+        const Procurement result = procure(c.url);
         EXPECT_FALSE(result.procured) << c.what;
         EXPECT_EQ(result.message, QStringLiteral("このURLは使用できません")) << c.what;
         EXPECT_EQ(g.ShelfCount, 3) << c.what;
@@ -82,7 +85,7 @@ TEST_F(BookProcurement, AnAddressTheCodePageCannotHoldIsStillRecognised)
 {
     const QString url = QStringLiteral("http://pages.test/한국");
     vp.http.answers[url] = page(QStringLiteral("<title>K</title>"));
-    ASSERT_TRUE(ProcureBooks(services.books(), g, url).procured);
+    ASSERT_TRUE(procure(url).procured);
     EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::Used);
 }
 

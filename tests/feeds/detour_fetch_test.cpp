@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "platform/virtual_platform.h"
 #include "support/feed_test_services.h"
+#include "support/run_to_end.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ protected:
 
     bool fetch(int n, int timeoutSeconds = GameState().URL_timeout)
     {
-        return FetchDetour(services.feeds(), Feeds, n, kFeedUrl, timeoutSeconds);
+        return RunToEnd(vp.scheduler, FetchDetour(services.feeds(), Feeds, n, kFeedUrl, timeoutSeconds));
     }
     QString stored(const QString& key) { return services.settings.get(key, QStringLiteral("(none)")); }
     QByteArray fileBytes(const QString& name)
@@ -165,7 +166,8 @@ TEST_F(DetourFetch, AnAnswerForADetourThatChangedWhileItWaitedIsDropped)
         user->setInterval(1'000);
         user->start();
         // As the outing calls it: with the detour's own address.
-        EXPECT_TRUE(FetchDetour(services.feeds(), Feeds, 2, Feeds[2].RDF_url, GameState().URL_timeout)) << c.what;
+        EXPECT_TRUE(RunToEnd(vp.scheduler, FetchDetour(services.feeds(), Feeds, 2, Feeds[2].RDF_url, GameState().URL_timeout)))
+            << c.what;
         EXPECT_TRUE(Feeds[2] == edited) << c.what;
         EXPECT_EQ(stored("RDF_url2"), QStringLiteral("(none)")) << c.what;
         EXPECT_EQ(fileBytes("rdf2"), "(none)") << c.what;

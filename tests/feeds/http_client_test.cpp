@@ -1,5 +1,7 @@
+#include "platform/http_get.h"
 #include "support/local_http_server.h"
 #include "support/network_platform.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +13,20 @@ using Mode = LocalHttpServer::Answer::Mode;
 // Short enough for a test, long enough for any loopback answer.
 constexpr int kShortTimeoutMs = 2000;
 
+Task<HttpResponse> getting(Platform& os, const QString url, int timeoutMs)
+{
+    HttpRequest request;
+    request.url = url;
+    request.timeoutMs = timeoutMs;
+    const HttpResponse response = co_await HttpGet(os.http, os.scheduler, request);
+    co_return response;
+}
+
 class HttpGetTest : public ::testing::Test {
 protected:
     HttpResponse get(const QString& url, int timeoutMs = kShortTimeoutMs * 5)
     {
-        HttpRequest request;
-        request.url = url;
-        request.timeoutMs = timeoutMs;
-        return HttpGet(net.http, net.scheduler, request);
+        return RunToEnd(getting(net.platform, url, timeoutMs));
     }
 
     NetworkPlatform net;
@@ -127,41 +135,43 @@ TEST_F(HttpGetTest, TakesNoBodyWhoseContentEncodingFailsOrPassesTheCap)
     }
 }
 
-TEST_F(HttpGetTest, KeepsTimersRunningWithoutReenteringTheWaitingTick)
+// The tick that starts a GET returns at once; the other timers go on ticking
+// while the GET waits, and the started one ticks no more.
+TEST_F(HttpGetTest, KeepsTimersRunningWhileAGetStartedByATickWaits)
 {
     LocalHttpServer::Answer silent;
     silent.mode = Mode::Silent;
     server.serve(QStringLiteral("/slow"), silent);
-    int depth = 0;
-    int deepest = 0;
-    int waits = 0;
+    int starts = 0;
     int otherTicks = 0;
     int ticksDuringWait = 0;
+    bool waitingWhenTheTickReturned = false;
+    std::optional<HttpResponse> response;
+    Job waiting;
+    QEventLoop loop;
     const auto other = net.scheduler.createTimer([&] { ++otherTicks; });
     other->setInterval(10);
     other->start();
-    std::unique_ptr<Timer> waiting;
-    waiting = net.scheduler.createTimer([&] {
-        ++depth;
-        deepest = std::max(deepest, depth);
-        if (waits++ == 0) {
-            const int before = otherTicks;
-            get(server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4);
-            ticksDuringWait = otherTicks - before;
-        } else {
-            waiting->stop();
-        }
-        --depth;
+    std::unique_ptr<Timer> starter;
+    starter = net.scheduler.createTimer([&] {
+        ++starts;
+        starter->stop();
+        const int before = otherTicks;
+        waiting = Job(runtoend::keep(getting(net.platform, server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4), response),
+                      [&, before] {
+                          ticksDuringWait = otherTicks - before;
+                          loop.quit();
+                      });
+        waitingWhenTheTickReturned = waiting.running();
     });
-    waiting->setInterval(5);
-    waiting->start();
-    while (waiting->isEnabled()) {
-        net.scheduler.runPendingEvents();
-        net.scheduler.sleep(1);
-    }
-    EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(waits, 2);
+    starter->setInterval(5);
+    starter->start();
+    loop.exec();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(waitingWhenTheTickReturned);
     EXPECT_GT(ticksDuringWait, 0);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->error, Error::TimedOut);
 }
 
 } // namespace

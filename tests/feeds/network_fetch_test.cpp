@@ -6,6 +6,7 @@
 #include "support/feed_test_services.h"
 #include "support/local_http_server.h"
 #include "support/network_platform.h"
+#include "support/run_to_end.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -17,7 +18,10 @@ namespace {
 
 class NetworkFetch : public ::testing::Test {
 protected:
-    bool fetch(int n, const QString& path) { return FetchDetour(services.feeds(), Feeds, n, server.url(path), GameState().URL_timeout); }
+    bool fetch(int n, const QString& path)
+    {
+        return RunToEnd(FetchDetour(services.feeds(), Feeds, n, server.url(path), GameState().URL_timeout));
+    }
 
     NetworkPlatform net;
     FeedTestServices services{net.platform};
@@ -122,7 +126,7 @@ TEST_F(NetworkFetch, ABodyThatCannotBeInflatedWholeIsNoPageNorFeed)
         server.serve(QStringLiteral("/packed"), answer);
         GameState g;
         textfile::writeWhole(services.file("url"), QString());
-        const Procurement result = ProcureBooks(services.books(), g, server.url(QStringLiteral("/packed")));
+        const Procurement result = RunToEnd(ProcureBooks(services.books(), g, server.url(QStringLiteral("/packed"))));
         EXPECT_FALSE(result.procured);
         EXPECT_EQ(result.books, 0);
         EXPECT_EQ(g.ShelfCount, 0);
@@ -143,7 +147,7 @@ TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
     silent.mode = LocalHttpServer::Answer::Mode::Silent;
     server.serve(QStringLiteral("/page"), silent);
     const QString url = server.url(QStringLiteral("/page"));
-    const Procurement late = ProcureBooks(services.books(), g, url);
+    const Procurement late = RunToEnd(ProcureBooks(services.books(), g, url));
     EXPECT_FALSE(late.procured);
     EXPECT_EQ(late.message, QStringLiteral("このURLは使用できません"));
     EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::New);
@@ -152,7 +156,7 @@ TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
     const QString markup = QStringLiteral("<html><head>\n<meta charset=\"EUC-JP\">\n<title>\n錬金術\nの本</title>\n"
                                           "</head><body><p>本文</p></body></html>\n");
     server.serve(QStringLiteral("/page"), answerWith(encoded("EUC-JP", markup), "text/html"));
-    const Procurement read = ProcureBooks(services.books(), g, url);
+    const Procurement read = RunToEnd(ProcureBooks(services.books(), g, url));
     EXPECT_TRUE(read.procured);
     EXPECT_EQ(read.page.title, QStringLiteral(" 錬金術 の本"));
     ASSERT_GE(g.ShelfCount, 1);

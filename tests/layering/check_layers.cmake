@@ -1,33 +1,45 @@
-# Checks the includes between the modules of src/: each module may include
-# only its own headers and those of the modules below it, and no circle of
-# includes may join modules. Run as
-#   cmake -DSOURCE_DIR=<folder holding the modules> -P check_layers.cmake
-# The files directly in SOURCE_DIR (main.cpp) stand above every module.
+# Checks the includes between the modules of a source folder against their
+# levels: each module may include only its own headers and those of the
+# modules on its own level or below it, and a circle of includes may join no
+# more than two modules of one level. Run as
+#   cmake -DSOURCE_DIR=<folder holding the modules> -DLAYERS=<levels file> -P check_layers.cmake
+# The levels file names the modules one level a line, lowest first. The files
+# directly in SOURCE_DIR (main.cpp) stand above every level.
 
 cmake_minimum_required(VERSION 3.25)
 
-# Rank of each module; a module includes modules of lower or equal rank, and
-# only life and talk share a rank.
-set(rank_platform 0)
-set(rank_state 1)
-set(rank_feeds 2)
-set(rank_render 3)
-set(rank_life 4)
-set(rank_talk 4)
-set(rank_windows 5)
-set(rank_app 6)
-set(rank_main 7)
-
-get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+foreach(input SOURCE_DIR LAYERS)
+  get_filename_component(${input} "${${input}}" ABSOLUTE)
+endforeach()
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "no source folder '${SOURCE_DIR}'")
 endif()
+if(NOT EXISTS "${LAYERS}")
+  message(FATAL_ERROR "no levels file '${LAYERS}'")
+endif()
+
+# rank_<module>: the number of its level, counted from 0.
+file(STRINGS "${LAYERS}" lines)
+set(rank 0)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  separate_arguments(level UNIX_COMMAND "${line}")
+  if(NOT level)
+    continue()
+  endif()
+  foreach(module IN LISTS level)
+    set(rank_${module} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+set(rank_main ${rank})
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 list(SORT sources)
 set(faults "")
 set(modules "")
 
+# uses_<module>: the other modules it includes.
 foreach(source IN LISTS sources)
   if(source MATCHES "^([^/]+)/")
     set(from "${CMAKE_MATCH_1}")
@@ -54,52 +66,89 @@ foreach(source IN LISTS sources)
     if(to STREQUAL from)
       continue()
     endif()
-    if(rank_${to} GREATER rank_${from} OR (rank_${to} EQUAL rank_${from} AND NOT "${from}${to}" MATCHES "^(lifetalk|talklife)$"))
+    if(rank_${to} GREATER rank_${from})
       string(APPEND faults "\n  ${source}: includes \"${header}\", against the layers (${from} may not use ${to})")
     endif()
     list(APPEND uses_${from} ${to})
   endforeach()
 endforeach()
-
-# Circles: life and talk count as one module, since they may use each other.
-function(module_node module out)
-  if(module STREQUAL "talk")
-    set(${out} life PARENT_SCOPE)
-  else()
-    set(${out} ${module} PARENT_SCOPE)
-  endif()
-endfunction()
 list(REMOVE_DUPLICATES modules)
 foreach(module IN LISTS modules)
-  module_node(${module} node)
-  foreach(used IN LISTS uses_${module})
-    module_node(${used} target)
-    if(NOT target STREQUAL node)
-      list(APPEND edges_${node} ${target})
-    endif()
-  endforeach()
+  if(uses_${module})
+    list(REMOVE_DUPLICATES uses_${module})
+  endif()
 endforeach()
-set(nodes "")
-foreach(module IN LISTS modules)
-  module_node(${module} node)
-  list(APPEND nodes ${node})
-endforeach()
-list(REMOVE_DUPLICATES nodes)
-foreach(start IN LISTS nodes)
-  # Everything reachable from `start`; a circle leads back to it.
-  set(seen "")
-  set(queue ${edges_${start}})
+
+# Circles, found from the includes alone: two modules of one level may use
+# each other, any other circle is a fault, even one whose every include keeps
+# to the levels.
+
+# The shortest chain of includes from `from` to `to` that does not pass
+# through `avoid`, as the list of its modules; empty when there is none.
+function(chain_avoiding from to avoid out)
+  set(seen ${avoid} ${from})
+  set(queue ${from})
+  set(chain "")
   while(queue)
     list(POP_FRONT queue node)
-    if(node STREQUAL start)
-      string(APPEND faults "\n  a circle of includes runs through ${start}")
+    if(node STREQUAL to)
+      set(chain ${to})
+      while(NOT node STREQUAL from)
+        set(node ${came_${node}})
+        list(PREPEND chain ${node})
+      endwhile()
       break()
     endif()
-    if(NOT node IN_LIST seen)
-      list(APPEND seen ${node})
-      list(APPEND queue ${edges_${node}})
-    endif()
+    foreach(next IN LISTS uses_${node})
+      if(NOT next IN_LIST seen)
+        list(APPEND seen ${next})
+        list(APPEND queue ${next})
+        set(came_${next} ${node})
+      endif()
+    endforeach()
   endwhile()
+  set(${out} ${chain} PARENT_SCOPE)
+endfunction()
+
+# Adds the circle through `members` (in include order) to the list named
+# `into`, written from its first module by name, so that each is told once.
+function(note_circle members into)
+  set(sorted ${members})
+  list(SORT sorted)
+  list(GET sorted 0 first)
+  list(FIND members ${first} at)
+  list(SUBLIST members ${at} -1 circle)
+  list(SUBLIST members 0 ${at} before)
+  list(APPEND circle ${before} ${first})
+  list(JOIN circle " -> " text)
+  set(found ${${into}})
+  list(APPEND found "${text}")
+  list(REMOVE_DUPLICATES found)
+  set(${into} ${found} PARENT_SCOPE)
+endfunction()
+
+# Each circle has an include a -> b followed by a chain back from b to a: of
+# two modules when b includes a, else through a third module c that b
+# includes and that reaches a without passing through b.
+set(circles "")
+foreach(a IN LISTS modules)
+  foreach(b IN LISTS uses_${a})
+    if(a IN_LIST uses_${b} AND NOT rank_${a} EQUAL rank_${b})
+      note_circle("${a};${b}" circles)
+    endif()
+    foreach(c IN LISTS uses_${b})
+      if(NOT c STREQUAL a)
+        chain_avoiding(${c} ${a} ${b} back)
+        if(back)
+          list(POP_BACK back)
+          note_circle("${a};${b};${back}" circles)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(circle IN LISTS circles)
+  string(APPEND faults "\n  a circle of includes runs through ${circle}")
 endforeach()
 
 if(faults)

@@ -22,7 +22,7 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     bool ended = false;
     a.endProgram = [&ended] { ended = true; };
 
-    ASSERT_TRUE(StartUp(a));
+    ASSERT_TRUE(AtelierHarness::startUp(a));
     EXPECT_EQ(screen.position, QPoint((1280 - 782) / 2, (1024 - 600) / 2)) << "a new atelier is centred";
     EXPECT_FALSE(screen.repainted.isEmpty());
     // The user, a minute after the prompt shows, types the name and presses OK.

@@ -4,7 +4,10 @@
 #include "life/activity.h"
 #include "life_fixture.h"
 #include "platform/text_file.h"
+#include "render/room_items.h"
+#include "state/items.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +124,19 @@ TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
     EXPECT_EQ(a.g.Diary_view, 1);
     EXPECT_EQ(soundsNamed("page"), 2);
     EXPECT_EQ(h.vp().desktop.shownWindows, QStringList(2, QStringLiteral("ポルンの日記帳")));
+}
+
+TEST_F(RoomClicks, TheTreasureBoxStaysOpenWhileItsWindowIs)
+{
+    a.g.Item_cnt[item::TreasureBox] = 1;
+    DrawRoomItem(a, item::TreasureBox, 0, 1);
+    const QRect box = ItemRect(item::TreasureBox);
+    const QImage shut = a.room.main.copy(box);
+    click(ItemInfo(item::TreasureBox).click.center());
+    ASSERT_EQ(h.vp().desktop.shownWindows, QStringList{QStringLiteral("ポルンの宝箱")});
+    EXPECT_NE(a.room.main.copy(box), shut) << "open while its window is";
+    h.vp().desktop.windows.back()->reject(); // Escape presses CLOSE
+    EXPECT_EQ(a.room.main.copy(box), shut) << "shut once the window has closed";
 }
 
 TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)

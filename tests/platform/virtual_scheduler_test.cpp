@@ -82,3 +82,49 @@ TEST(VirtualScheduler, SleepAloneFiresNothing)
 }
 
 } // namespace
+
+namespace {
+
+// An alarm calls once, at its moment among the timers' ticks (at one moment,
+// whatever was armed first goes first), and never when it was dropped first.
+TEST(VirtualScheduler, AlarmsCallOnceAmongTheTimers)
+{
+    VirtualScheduler clock(kStart);
+    std::string log;
+    const auto at = [&](const char* name) {
+        return [&log, &clock, name] {
+            log += name + std::to_string(clock.preciseNow().milliseconds() - kStart.milliseconds()) + " ";
+        };
+    };
+    auto timer = clock.createTimer(at("t"));
+    timer->setInterval(200);
+    timer->start();
+    const auto same = clock.callAfter(200, at("same"));
+    const auto late = clock.callAfter(400, at("late"));
+    const auto early = clock.callAfter(100, at("early"));
+    auto dropped = clock.callAfter(300, at("dropped"));
+    const auto now = clock.callAfter(0, at("now"));
+    dropped.reset();
+    clock.runFor(1000);
+    EXPECT_EQ(log, "now0 early100 t200 same200 late400 t400 t600 t800 t1000 ");
+}
+
+// An alarm's call that drops the alarm, or arms another one, upsets nothing.
+TEST(VirtualScheduler, AnAlarmMayBeDroppedByItsOwnCall)
+{
+    VirtualScheduler clock(kStart);
+    int calls = 0;
+    std::unique_ptr<Alarm> alarm;
+    std::function<void()> again = [&] {
+        ++calls;
+        alarm = calls < 3 ? clock.callAfter(100, again) : nullptr;
+    };
+    alarm = clock.callAfter(100, again);
+    clock.runFor(1000);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(alarm, nullptr);
+    DateTime due;
+    EXPECT_FALSE(clock.nextDue(&due));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "platform/text_file.h"
+#include "state/headless_screen.h"
 #include "state/settings_fields.h"
 #include "support/atelier_fixture.h"
 
@@ -405,6 +406,36 @@ TEST_F(Persistence, ResetWipesTheAtelierButKeepsTheDiaryAndFeeds)
     EXPECT_EQ(g.Food_cnt, 10);
     EXPECT_EQ(g.Item_cnt[3], 0);
     EXPECT_EQ(g.ShelfCount, 3);
+}
+
+TEST_F(Persistence, TheResetWaitsForEachAnswerAndEndsOnlyOnceItsNoticeIsClosed)
+{
+    Atelier& a = loaded();
+    SaveGameState(a, 0);
+    const QString book = h.dataFile(QStringLiteral("book"));
+    HeadlessScreen screen; // the boxes stay open until closed here
+    a.setScreen(&screen);
+
+    cmd_Init_Click(a);
+    ASSERT_EQ(screen.boxes.size(), 1u);
+    EXPECT_TRUE(screen.boxes[0].question);
+    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("アトリエを初期化します\r\nよろしいですか？"));
+    EXPECT_TRUE(QFile::exists(book)) << "nothing is deleted while the question is open";
+    ASSERT_TRUE(screen.closeBox(false));
+    EXPECT_TRUE(QFile::exists(book));
+    EXPECT_EQ(screen.boxes.size(), 1u) << "No: nothing more is said";
+
+    cmd_Init_Click(a);
+    ASSERT_TRUE(screen.closeBox(true));
+    EXPECT_FALSE(QFile::exists(book));
+    ASSERT_EQ(screen.boxes.size(), 3u);
+    EXPECT_EQ(screen.boxes[2].text, QStringLiteral("初期化しました\r\n再起動してください"));
+    EXPECT_EQ(screen.boxes[2].notice, Notice::Plain);
+    EXPECT_FALSE(h.ended()) << "the program ends only once the user has read that";
+    ASSERT_TRUE(screen.closeBox());
+    EXPECT_TRUE(h.ended());
+    EXPECT_FALSE(screen.closeBox());
+    a.setScreen(&h.form());
 }
 
 } // namespace

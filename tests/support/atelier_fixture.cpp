@@ -38,7 +38,15 @@ Atelier& AtelierHarness::create()
     return a();
 }
 
-bool AtelierHarness::start() { return StartUp(create()); }
+bool AtelierHarness::start() { return startUp(create()); }
+
+bool AtelierHarness::startUp(Atelier& a)
+{
+    // A box closed later still has somewhere to write to.
+    const auto started = std::make_shared<bool>(false);
+    StartUp(a, [started](bool over) { *started = over; });
+    return *started;
+}
 
 void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void(GameState&)>& change, int keepActivity)
 {

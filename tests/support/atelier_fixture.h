@@ -24,6 +24,9 @@ public:
     Atelier& create();
     // Creates and runs the start-up; false when the start-up refused.
     bool start();
+    // Runs the start-up of `a`; true once it is over and Porun's life runs,
+    // false when it refused or still waits for a message box to close.
+    static bool startUp(Atelier& a);
     // Leaves an atelier saved at `closed`, as a run that ended then would:
     // the first meeting long done, Porun in the room since a minute before,
     // and the rest set by `change`.

@@ -1,3 +1,4 @@
+#include "app/form1.h"
 #include "feeds/book_procurement.h"
 #include "platform/text_file.h"
 #include "state/outside_text.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -48,6 +50,23 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは既に調達済みです"));
     EXPECT_EQ(a.g.ShelfCount, before + 2);
     EXPECT_EQ(h.vp().http.asked.size(), 1);
+}
+
+TEST_F(Form2Test, TheBookButtonTurnsOffWhenItsWindowClosesOnAFullShelf)
+{
+    Atelier& a = h.a();
+    QPushButton* button = h.form().cmd_supply1;
+    for (const int full : {0, 1}) {
+        button->setEnabled(true);
+        button->click();
+        ASSERT_EQ(h.vp().desktop.windows.size(), size_t(full + 1));
+        auto* window = static_cast<Form2*>(h.vp().desktop.windows.back().data());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("本の調達"));
+        a.g.Full_flag = full; // what the window's procurement left
+        EXPECT_TRUE(button->isEnabled()) << full << ": the window is still open";
+        window->btn_Close->click();
+        EXPECT_EQ(button->isEnabled(), full == 0) << full;
+    }
 }
 
 TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
@@ -134,6 +153,43 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
         ASSERT_TRUE(textfile::writeWhole(url, QString()));
     }
     EXPECT_TRUE(textfile::readLines(url).isEmpty());
+}
+
+// The page loads while the game goes on: the window says so and holds its
+// buttons; dropped meanwhile, it cancels the request, adds no book and
+// leaves no busy pointer behind.
+TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
+{
+    // Porun on a long outing, so that the seconds of the load pass quietly.
+    h.drop();
+    ASSERT_TRUE(h.startDuringALongOuting(h.clock().now()));
+    Atelier& a = h.a();
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
+    h.vp().http.answerDelayMs = 5'000;
+    for (const bool dropped : {true, false}) {
+        const int before = a.g.ShelfCount;
+        auto window = std::make_unique<Form2>(a);
+        window->txt_URL->setText(kPage);
+        window->btn_OK->click();
+        h.clock().runFor(4'000);
+        EXPECT_EQ(window->lbl_msg->text(), QStringLiteral("調達中...")) << dropped;
+        EXPECT_FALSE(window->btn_OK->isEnabled()) << dropped;
+        EXPECT_FALSE(window->btn_Close->isEnabled()) << dropped;
+        EXPECT_TRUE(h.vp().desktop.busy()) << dropped;
+        if (dropped)
+            window.reset();
+        EXPECT_EQ(h.vp().desktop.busy(), !dropped) << dropped;
+        h.clock().runFor(2'000);
+        EXPECT_FALSE(h.vp().desktop.busy()) << dropped;
+        EXPECT_EQ(a.g.ShelfCount, dropped ? before : before + 2) << dropped;
+        EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))),
+                  dropped ? QStringList() : QStringList{ProcuredKey(kPage)})
+            << dropped;
+        if (!dropped) {
+            EXPECT_EQ(window->lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
+            EXPECT_TRUE(window->btn_Close->isEnabled());
+        }
+    }
 }
 
 TEST_F(Form2Test, AFullShelfClosesTheProcurement)

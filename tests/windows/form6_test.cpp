@@ -102,8 +102,42 @@ TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
     closeBox->setInterval(1'000);
     closeBox->start();
     window.Command1->click();
+    EXPECT_FALSE(window.isEnabled());
+    h.clock().runFor(2'000);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(a.g.Feeds[1].RDF_url, QStringLiteral("http://typed.test/"));
+}
+
+// The window waits for a test's answer without holding up the game; dropped
+// while it waits, it cancels the request and leaves no busy pointer behind.
+TEST_F(Form6Test, ATestWaitsForItsAnswerAndEndsWithTheWindow)
+{
+    h.drop();
+    ASSERT_TRUE(h.startDuringALongOuting(h.clock().now()));
+    Atelier& a = h.a();
+    h.vp().http.answers[kFeed] = HttpResponse::answer(200, "<channel rdf:about=\"x\"><title>T</title></channel>");
+    h.vp().http.answerDelayMs = 5'000;
+    for (const bool dropped : {false, true}) {
+        a.g.Feeds[0] = DetourFeed();
+        h.vp().desktop.messages.clear();
+        auto window = std::make_unique<Form6>(a);
+        window->Text2->setText(kFeed);
+        window->Command1->click();
+        EXPECT_FALSE(window->isEnabled()) << dropped;
+        EXPECT_TRUE(h.vp().desktop.busy()) << dropped;
+        h.clock().runFor(4'000);
+        EXPECT_TRUE(h.vp().desktop.messages.empty()) << dropped;
+        if (dropped)
+            window.reset();
+        EXPECT_EQ(h.vp().desktop.busy(), !dropped) << dropped;
+        h.clock().runFor(2'000);
+        EXPECT_FALSE(h.vp().desktop.busy()) << dropped;
+        EXPECT_EQ(h.vp().desktop.messages.size(), dropped ? 0u : 1u) << dropped;
+        EXPECT_EQ(a.g.Feeds[0].RDF_Title, dropped ? QString() : QStringLiteral("T")) << dropped;
+        if (!dropped) {
+            EXPECT_TRUE(window->isEnabled());
+        }
+    }
 }
 
 } // namespace

@@ -315,7 +315,11 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         a.endProgram = [&ended] { ended = true; };
         watch.attach(a);
         log.hold();
-        if (!StartUp(a)) {
+        // The scripted desktop answers every box at once: the start-up is
+        // over when StartUp returns.
+        bool started = false;
+        StartUp(a, [&started](bool over) { started = over; });
+        if (!started) {
             const auto& messages = vp.desktop.messages;
             throw SimulationBreach("the program refused to start: "
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));
