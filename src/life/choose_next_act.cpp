@@ -68,7 +68,7 @@ int candidate(Atelier& a)
     const DateTime now = a.Now();
     const int news = newStories(g);
     const int h = roundHalfEven(a.Rand() * 9);
-    if ((g.Resent_SItem == 6 || g.Resent_SItem == 8) && now.month() != g.Resent_SItem)
+    if (SeasonalInfo(g.Resent_SItem).hangsInWindow && now.month() != g.Resent_SItem)
         return RemoveSeasonalItem;
     if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[CoolDownSlot(Meal)], now) > 2)
         return Meal;
