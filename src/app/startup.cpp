@@ -143,7 +143,7 @@ void finishStartUp(Atelier& a, DateTime now)
 {
     GameState& g = a.g;
     if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+        a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 
     if (daysCrossed(g.Diary_date, now) >= 1)
         WriteDiary(a);

@@ -1,6 +1,7 @@
 #include "tray_status.h"
 
 #include "life/atelier.h"
+#include "state/activities.h"
 #include "talk/activity_kinds.h"
 
 #include <array>
@@ -60,7 +61,7 @@ constexpr const char* kDozing = "うたた寝中";
 // (the out_timer counts minute boundaries crossed).
 QString outingText(const GameState& g, DateTime now)
 {
-    const DateTime left = g.Act_end[ActNumber::LeaveRoom];
+    const DateTime left = g.Act_end[CoolDownSlot(ActNumber::LeaveRoom)];
     const DateTime back = left.addSeconds(-left.second()).addMinutes(g.Out_Interval);
     if (back <= now)
         return QStringLiteral("外出中 — まもなく帰宅");

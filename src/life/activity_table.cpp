@@ -13,56 +13,46 @@
 #include "reading.h"
 #include "window_pastimes.h"
 
-#include <array>
-
 namespace {
 
 using namespace activities;
 
-constexpr ActivityEntry none{};
-
-// By ActNumber; the facts of each activity are in FactsOf.
-constexpr std::array<ActivityEntry, kActNumbers> kHandlers = {{
-    /* NoActivity */          none,
-    /* LieOnBed */            {activities::LieOnBed},
-    /* NapOnBed */            {activities::NapOnBed},
-    /* ReadBookA */           {ReadBook, 0},
-    /* ReadBookB */           {ReadBook, 1},
-    /* LazeOnBed */           {activities::LazeOnBed},
-    /* BedsidePastime */      {activities::BedsidePastime},
-    /* AtWindow */            {activities::AtWindow},
-    /* SleepInBed */          {activities::SleepInBed},
-    /* Alchemy */             {activities::Alchemy},
-    /* Meal */                {activities::Meal},
-    /* TakeBook */            {TakeOrReturnBook, 0},
-    /* ReturnBook */          {TakeOrReturnBook, 1},
-    /* ChangeIndoors */       {ChangeAtCoatRack, 0},
-    /* ChangeOutdoors */      {ChangeAtCoatRack, 1},
-    /* LeaveRoom */           {activities::LeaveRoom},
-    /* Undress */             {UndressOrDress, 0},
-    /* Dress */               {UndressOrDress, 1},
-    /* Bath */                {activities::Bath},
-    /* 19 */                  none,
-    /* 20 */                  none,
-    /* TakeMagicHand */       {TakeOrReturnMagicHand, 0},
-    /* ReturnMagicHand */     {TakeOrReturnMagicHand, 1},
-    /* FetchMaterials */      {FetchOrStoreMaterials, 0},
-    /* StoreMaterials */      {FetchOrStoreMaterials, 1},
-    /* PlaceItem */           {activities::PlaceItem},
-    /* Cook */                {CookOrWashUp, 0},
-    /* WashUp */              {CookOrWashUp, 1},
-    /* EnterRoom */           {activities::EnterRoom},
-    /* 29 */                  none,
-    /* LightLantern */        {TendLantern, 0},
-    /* PutOutLantern */       {TendLantern, 1},
-    /* ChooseLightLantern */  none,
-    /* ChoosePutOutLantern */ none,
-    /* BedsideRoutine */      {activities::BedsideRoutine},
-    /* HangPicture */         {activities::HangPicture},
-    /* PlaceSeasonalItem */   {SeasonalItemAtWindow, 0},
-    /* RemoveSeasonalItem */  {SeasonalItemAtWindow, 1},
-}};
+// The function each named set of steps in the activity kinds stands for.
+ActivityHandler stepsFunction(ActivitySteps steps)
+{
+    switch (steps) {
+    case ActivitySteps::None: return nullptr;
+    case ActivitySteps::LieOnBed: return activities::LieOnBed;
+    case ActivitySteps::NapOnBed: return activities::NapOnBed;
+    case ActivitySteps::ReadBook: return ReadBook;
+    case ActivitySteps::LazeOnBed: return activities::LazeOnBed;
+    case ActivitySteps::BedsidePastime: return activities::BedsidePastime;
+    case ActivitySteps::AtWindow: return activities::AtWindow;
+    case ActivitySteps::SleepInBed: return activities::SleepInBed;
+    case ActivitySteps::Alchemy: return activities::Alchemy;
+    case ActivitySteps::Meal: return activities::Meal;
+    case ActivitySteps::TakeOrReturnBook: return TakeOrReturnBook;
+    case ActivitySteps::ChangeAtCoatRack: return ChangeAtCoatRack;
+    case ActivitySteps::LeaveRoom: return activities::LeaveRoom;
+    case ActivitySteps::UndressOrDress: return UndressOrDress;
+    case ActivitySteps::Bath: return activities::Bath;
+    case ActivitySteps::TakeOrReturnMagicHand: return TakeOrReturnMagicHand;
+    case ActivitySteps::FetchOrStoreMaterials: return FetchOrStoreMaterials;
+    case ActivitySteps::PlaceItem: return activities::PlaceItem;
+    case ActivitySteps::CookOrWashUp: return CookOrWashUp;
+    case ActivitySteps::EnterRoom: return activities::EnterRoom;
+    case ActivitySteps::TendLantern: return TendLantern;
+    case ActivitySteps::BedsideRoutine: return activities::BedsideRoutine;
+    case ActivitySteps::HangPicture: return activities::HangPicture;
+    case ActivitySteps::SeasonalItemAtWindow: return SeasonalItemAtWindow;
+    }
+    return nullptr;
+}
 
 } // namespace
 
-ActivityEntry ActivityFor(int act) { return act >= 0 && act < kActNumbers ? kHandlers[size_t(act)] : none; }
+ActivityEntry ActivityFor(int act)
+{
+    const ActivityKind& kind = KindOf(act);
+    return {stepsFunction(kind.steps), kind.variant};
+}

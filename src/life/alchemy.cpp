@@ -118,13 +118,13 @@ void settleNewThings(Atelier& a)
     if (month == 0)
         return;
     DrawSeasonItem(a, -7, 0);
-    if (month == 6 || month == 8) {
+    if (SeasonalInfo(month).hangsInWindow) {
         DrawSeasonItem(a, -1, 1);
         return;
     }
     life.PendingSeasonal = 0;
     g.Resent_SItem = month;
-    a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(month)));
+    a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
     DrawSeasonItem(a, month, 1);
 }
 

@@ -21,23 +21,6 @@ constexpr std::array<int, 9> kItemOrder{item::ToyVacuum, item::Lantern,  item::T
 
 constexpr int kSeasonalEachPair = 5;  // units in each of slots 5 to 10
 
-// Raw materials of slots 5 to 15, bit m - 1 for raw material m.
-constexpr int kInputs[16] = {
-    0, 0, 0, 0, 0,
-    0b0011, 0b0101, 0b1001, 0b0110, 0b1010, 0b1100, // 2系A to 2系F
-    0b1110, 0b1101, 0b0111, 0b1011,                 // 3系A to 3系D
-    0b1111,                                         // 4系
-};
-
-const char16_t* const kItemNames[10] = {
-    u"", u"マジックハンド", u"偽ポルン", u"ミム人形", u"宝箱", u"戦車のオモチャ",
-    u"吸引機のオモチャ", u"ランタン", u"額縁", u"猫クッション",
-};
-
-const char16_t* const kSeasonalNames[13] = {
-    u"", u"鏡餅", u"節分の豆", u"雛人形", u"イースターエッグ", u"鯉のぼり", u"照る照る坊主",
-    u"七夕の笹", u"風鈴", u"月見団子", u"ジャックオーランタン", u"七面鳥の置物", u"クリスマスツリー",
-};
 
 int slotSum(const GameState& g, int first, int last)
 {
@@ -169,7 +152,7 @@ void UseSozai(GameState& g, int group, int n)
 
 void AddSozai(GameState& g, int slot, int amount) { g.Sozai_cnt[size_t(slot)] += amount; }
 
-int CompoundInputs(int slot) { return slot >= kFirstPair && slot <= kLast ? kInputs[slot] : 0; }
+int CompoundInputs(int slot) { return MaterialInfo(slot).inputs; }
 
 bool CompoundPossible(const GameState& g, int slot)
 {
@@ -255,10 +238,10 @@ void ApplyRecipe(GameState& g, LifeState& life, int recipe, int month)
 
 QString ItemName(int item)
 {
-    return IsItem(item) ? QString::fromUtf16(kItemNames[item]) : QString();
+    return IsItem(item) ? QString::fromUtf16(ItemInfo(item).diaryName) : QString();
 }
 
 QString SeasonalItemName(int month)
 {
-    return month >= 1 && month <= 12 ? QString::fromUtf16(kSeasonalNames[month]) : QString();
+    return IsSeasonalItem(month) ? QString::fromUtf16(SeasonalInfo(month).diaryName) : QString();
 }

@@ -5,6 +5,7 @@
 #include "state/timing.h"
 #include "choose_next_act.h"
 #include "render/compositor.h"
+#include "state/activities.h"
 #include "walk.h"
 
 namespace {
@@ -78,7 +79,7 @@ void activities::Bath(Atelier& a, int)
     }
     if (!bathOver(a))
         return;
-    g.Act_end[ActNumber::Bath] = a.Now();
+    g.Act_end[CoolDownSlot(ActNumber::Bath)] = a.Now();
     a.timers.act_timer->stop();
     a.life.Destination = roomplan::place::Dressing;
     g.Act_no = ActNumber::Dress;

@@ -68,12 +68,12 @@ int candidate(Atelier& a)
     const DateTime now = a.Now();
     const int news = newStories(g);
     const int h = roundHalfEven(a.Rand() * 9);
-    if ((g.Resent_SItem == 6 || g.Resent_SItem == 8) && now.month() != g.Resent_SItem)
+    if (SeasonalInfo(g.Resent_SItem).hangsInWindow && now.month() != g.Resent_SItem)
         return RemoveSeasonalItem;
-    if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[Meal], now) > 2)
+    if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[CoolDownSlot(Meal)], now) > 2)
         return Meal;
     const bool out = h < 4;
-    if (out && news == 0 && daysCrossed(g.Act_end[LeaveRoom], now) > 2)
+    if (out && news == 0 && daysCrossed(g.Act_end[CoolDownSlot(LeaveRoom)], now) > 2)
         return LeaveRoom;
     if (out && g.Porun_temp <= kBadMood) {
         g.Porun_temp = kBadMood + 1; // a walk outside cheers him up
@@ -129,7 +129,7 @@ Outcome apply(Atelier& a, int c)
         }
         case SleepInBed:
         case Bath:
-            if (minutesCrossed(g.Act_end[size_t(c)], now) <= 59)
+            if (minutesCrossed(g.Act_end[CoolDownSlot(c)], now) <= 59)
                 return refuse(false);
             if (a.room.ClothesOff == 1)
                 return walkTo(a, c);
@@ -140,7 +140,7 @@ Outcome apply(Atelier& a, int c)
                 return refuse(true);
             return walkTo(a, FetchMaterials);
         case Meal:
-            if (minutesCrossed(g.Act_end[Meal], now) < 59)
+            if (minutesCrossed(g.Act_end[CoolDownSlot(Meal)], now) < 59)
                 return refuse(false);
             if (g.Food_cnt <= 4) {
                 LowerMood(g);

@@ -4,9 +4,10 @@ class Atelier;
 
 // Going out and coming home. Porun changes at the coat rack (80, 650),
 // leaves through the door (80, 490) and disappears at (60, 490); while he
-// is out, out_timer waits for Out_Interval minutes since Act_end(15) and
-// visits the detours, whose answers come while the game goes on; once they
-// have come he comes in, changes back and chooses anew.
+// is out, out_timer waits for Out_Interval minutes since he left (the end
+// of LeaveRoom in Act_end) and visits the detours, whose answers come while
+// the game goes on; once they have come he comes in, changes back and
+// chooses anew.
 
 namespace activities {
 // Changing at the coat rack: coming home (13, variant 0) or going out (14,

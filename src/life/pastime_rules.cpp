@@ -6,6 +6,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/room_items.h"
+#include "state/activities.h"
 #include "state/items.h"
 #include "walk.h"
 
@@ -71,7 +72,7 @@ bool PastimeOver(Atelier& a, int limitMinutes)
     return minutes <= limitMinutes ? r == 0 : r <= 38;
 }
 
-void RecordActivityEnd(Atelier& a) { a.g.Act_end[size_t(a.g.Act_no)] = a.Now(); }
+void RecordActivityEnd(Atelier& a) { a.g.Act_end[CoolDownSlot(a.g.Act_no)] = a.Now(); }
 
 void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {

@@ -41,7 +41,7 @@ void NextPastimeStep(Atelier& a, int step, int intervalMs);
 // The ending draw of a tick: with m minute boundaries since Act_start, the
 // pastime ends with chance 1/98 while m <= limitMinutes, else 77/98.
 bool PastimeOver(Atelier& a, int limitMinutes);
-// Act_end(Act_no) = now.
+// Records now as the end of the current activity, in its cool-down slot.
 void RecordActivityEnd(Atelier& a);
 // Gives Porun back to walking once the end is recorded: the area cleared,
 // the shoes put on when asked, Porun standing beside the bed.

@@ -4,7 +4,6 @@
 #include "life/atelier.h"
 #include "state/timing.h"
 #include "choose_next_act.h"
-#include "item_places.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
 #include "state/items.h"
@@ -67,13 +66,6 @@ int lowestPending(const LifeState& life)
 
 } // namespace
 
-QPoint ItemPlace(int item)
-{
-    static constexpr QPoint kPlaces[10] = {{},         {160, 370}, {200, 370}, {240, 370}, {280, 370},
-                                           {360, 370}, {400, 370}, {},         {480, 370}, {480, 490}};
-    return item >= 1 && item <= 9 ? kPlaces[item] : QPoint();
-}
-
 void activities::PlaceItem(Atelier& a, int)
 {
     GameState& g = a.g;
@@ -89,7 +81,7 @@ void activities::PlaceItem(Atelier& a, int)
     }
     for (const int next : {2, 3, 4, 5, 6, 8, 9}) {
         if (life.PendingItems[size_t(next)] != 0) {
-            life.Destination = ItemPlace(next);
+            life.Destination = ItemInfo(next).placedFrom;
             g.Act_no = ActNumber::PlaceItem;
             g.ActStep = 0;
             StartWalk(a);

@@ -4,9 +4,9 @@
 #include "life/atelier.h"
 #include "state/timing.h"
 #include "choose_next_act.h"
-#include "item_places.h"
 #include "pastime_rules.h"
 #include "state/activities.h"
+#include "state/items.h"
 #include "walk.h"
 
 #include <functional>
@@ -61,7 +61,7 @@ void afterStoring(Atelier& a)
     }
     for (const int item : {9, 1, 2, 3, 4, 5, 6, 8}) {
         if (life.PendingItems[size_t(item)] != 0) {
-            walkTo(a, ItemPlace(item), ActNumber::PlaceItem);
+            walkTo(a, ItemInfo(item).placedFrom, ActNumber::PlaceItem);
             return;
         }
     }

@@ -52,7 +52,7 @@ void LeaveTable(Atelier& a, int nextAct)
     BeginTableFrame(a);
     TableBackground(a);
     ShowTableFrame(a);
-    g.Act_end[size_t(g.Act_no)] = a.Now();
+    g.Act_end[CoolDownSlot(g.Act_no)] = a.Now();
     a.timers.act_timer->stop();
     LoadWalkSprites(a);
     a.life.Destination = FactsOf(nextAct).place;

@@ -9,6 +9,7 @@
 #include "render/compositor.h"
 #include "render/darken.h"
 #include "render/transparent_draw.h"
+#include "state/items.h"
 #include "state/room_plan.h"
 #include "walk.h"
 
@@ -206,7 +207,7 @@ void hangOrTakeDown(Atelier& a, bool takingDown)
     }
     g.Resent_SItem = a.life.PendingSeasonal;
     a.life.PendingSeasonal = 0;
-    a.room.sitem = picture::load(a.assetPath(QStringLiteral("sitem%1").arg(g.Resent_SItem)));
+    a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 }
 
 } // namespace
@@ -253,7 +254,7 @@ void activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
     case 2:
         hangOrTakeDown(a, takingDown);
         DrawWindow(a, g.Wopen, false);
-        if (!takingDown && !HangsInWindow(g.Resent_SItem))
+        if (!takingDown && !SeasonalInfo(g.Resent_SItem).hangsInWindow)
             DrawSeasonItem(a, g.Resent_SItem, 0);
         reachingPose(a, 1);
         if (!takingDown && g.Resent_SItem == 8)

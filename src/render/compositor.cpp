@@ -18,7 +18,6 @@ constexpr QRect kShelf = roomplan::shelf;
 constexpr QRect kCoatRack = roomplan::coatRack;
 constexpr QRect kDoor = roomplan::door;
 constexpr QRect kWindow = roomplan::windowHole;
-constexpr QRect kWindowItem = roomplan::windowItem;
 constexpr QRect kShoes = roomplan::shoes;
 constexpr QRect kClothes = roomplan::clothes;
 
@@ -154,7 +153,7 @@ void DrawWindow(Stage& a, int open, bool refresh)
     copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);
-    if (HangsInWindow(a.g.Resent_SItem))
+    if (SeasonalInfo(a.g.Resent_SItem).hangsInWindow)
         DrawSeasonItem(a, a.g.Resent_SItem, 0);
     darken(a, kWindow);
     Present(a, kWindow);
@@ -162,26 +161,13 @@ void DrawWindow(Stage& a, int open, bool refresh)
         RefreshMain(a);
 }
 
-bool HangsInWindow(int kind) { return kind == 6 || kind == 8; }
-
-QRect SeasonItemRect(int kind)
-{
-    if (kind < 1 || kind > 12)
-        return {};
-    if (HangsInWindow(kind))
-        return kWindowItem;
-    if (kind == 7)
-        return roomplan::bambooPlace;
-    return roomplan::floorItemPlace;
-}
-
 void DrawSeasonItem(Stage& a, int month, int refresh)
 {
-    const int kind = std::abs(month);
-    const QRect r = SeasonItemRect(kind);
+    const SeasonalKind& kind = SeasonalInfo(std::abs(month));
+    const QRect r = kind.place;
     if (r.isEmpty())
         return;
-    if (HangsInWindow(kind)) {
+    if (kind.hangsInWindow) {
         if (month > 0)
             TransparentDraw(a.room.work, r.x(), r.y(), r.width(), r.height(), a.room.sitem);
     } else {

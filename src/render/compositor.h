@@ -28,12 +28,6 @@ void DrawSeasonItem(Stage& a, int month, int refresh);
 void DrawShoes(Stage& a, bool shown, bool refresh);
 void DrawClothes(Stage& a, bool shown, bool refresh);
 
-// The seasonal items of June and August hang in the window and are drawn
-// with it; the others stand in the room.
-bool HangsInWindow(int kind);
-// The seasonal item's place in the room for kind 1 to 12 (empty otherwise).
-QRect SeasonItemRect(int kind);
-
 // Loads the picture file `name` of the data folder into a sprite slot (the
 // slot takes its size); false, with an empty slot, when the file is missing.
 bool LoadSprite(Stage& a, int slot, const QString& name);

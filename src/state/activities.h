@@ -3,6 +3,7 @@
 #include "room_plan.h"
 
 #include <QPoint>
+#include <QtGlobal>
 #include <array>
 
 // What Porun is doing: the values of Act_no. 19, 20 and 29 are unused;
@@ -92,74 +93,172 @@ struct ActivityFacts {
     constexpr bool has(ActFlag f) const { return (flags & f) != 0; }
 };
 
+// The function that runs an activity's steps, by name; life binds each name
+// to its function. Two activities that share one tell themselves apart by
+// the entry's variant.
+enum class ActivitySteps {
+    None,
+    LieOnBed,
+    NapOnBed,
+    ReadBook,
+    LazeOnBed,
+    BedsidePastime,
+    AtWindow,
+    SleepInBed,
+    Alchemy,
+    Meal,
+    TakeOrReturnBook,
+    ChangeAtCoatRack,
+    LeaveRoom,
+    UndressOrDress,
+    Bath,
+    TakeOrReturnMagicHand,
+    FetchOrStoreMaterials,
+    PlaceItem,
+    CookOrWashUp,
+    EnterRoom,
+    TendLantern,
+    BedsideRoutine,
+    HangPicture,
+    SeasonalItemAtWindow,
+};
+
+// The slots of Act_end, saved as the fields "Act_end1" to "Act_end18";
+// slot 0 is never used.
+inline constexpr int kCoolDownSlots = 19;
+inline constexpr int kNoCoolDown = -1;
+
+// One kind of activity: its number (the value of Act_no), what holds while
+// it runs, the steps that run it (with the variant they are called with)
+// and the slot of Act_end that keeps when it last ended, or kNoCoolDown.
+struct ActivityKind {
+    ActNumber number;
+    ActivitySteps steps;
+    int variant;
+    int coolDown;
+    ActivityFacts facts;
+};
+
 namespace activityfacts {
 
 using namespace roomplan;
+using S = ActivitySteps;
 
 constexpr unsigned kOnBedRest = Callable | KeptAtShutdown | FollowsDaylight | WindowFollowsClock;
+constexpr unsigned kAtTable = KeptAtShutdown | FollowsDaylight | WindowFollowsClock | NeedsLight;
+constexpr unsigned kReadingOnBed = kOnBedRest | Reading | HoldsCushion | NeedsLight | RestartsOnLamp;
 constexpr unsigned kMoving = WindowFollowsClock;
 constexpr WalkSet In = WalkSet::Indoor, Out = WalkSet::Outdoor, Night = WalkSet::Night;
 constexpr QPoint kBedView{-490, -150};
 constexpr QPoint kTableView{-170, -210};
+constexpr int kNone = kNoCoolDown;
 
 constexpr ActivityFacts unused{kMoving};
 
 // clang-format off
-constexpr std::array<ActivityFacts, kActNumbers> kTable = {{
-    /* NoActivity */          {KeptAtShutdown | FollowsDaylight | WindowFollowsClock},
-    /* LieOnBed */            {kOnBedRest | Restful | RestartsOnLamp, place::Bed, In, Resume::OnBed, true, kBedView},
-    /* NapOnBed */            {kOnBedRest | Restful, place::Bed, In, Resume::OnBed, true, kBedView},
-    /* ReadBookA */           {kOnBedRest | Reading | HoldsCushion | NeedsLight | RestartsOnLamp, place::Bed, In,
-                               Resume::OnBed, true, kBedView},
-    /* ReadBookB */           {kOnBedRest | Reading | HoldsCushion | NeedsLight | RestartsOnLamp, place::Bed, In,
-                               Resume::OnBed, true, kBedView},
-    /* LazeOnBed */           {kOnBedRest | Restful | HoldsCushion | RestartsOnLamp, place::Bed, In, Resume::OnBed,
-                               true, kBedView},
-    /* BedsidePastime */      {kOnBedRest, place::Bed, In, Resume::OnBed, true, {-420, -150}},
-    /* AtWindow */            {kOnBedRest, place::Bed, In, Resume::OnBed, true, {-475, -20}},
-    /* SleepInBed */          {kOnBedRest | RestartsOnLamp, place::Bed, Night, Resume::OnBed, true, kBedView},
-    /* Alchemy */             {KeptAtShutdown | FollowsDaylight | WindowFollowsClock | NeedsLight, place::Table, In,
-                               Resume::AtTable, true, kTableView},
-    /* Meal */                {KeptAtShutdown | FollowsDaylight | WindowFollowsClock | NeedsLight, place::Table, In,
-                               Resume::AtTable, true, kTableView},
-    /* TakeBook */            {kMoving}, // at the column of the book, on the shelf row
-    /* ReturnBook */          {kMoving},
-    /* ChangeIndoors */       {kMoving | AtCoatRack, place::CoatRack, Out},
-    /* ChangeOutdoors */      {kMoving | AtCoatRack, place::CoatRack},
-    /* LeaveRoom */           {kMoving | AtCoatRack, place::Door, Out, Resume::Not, true, {0, -300}},
-    /* Undress */             {kMoving, place::Dressing},
-    /* Dress */               {kMoving | NightSideways, place::Dressing, Night},
-    /* Bath */                {Callable | KeptAtShutdown | FollowsDaylight | WindowFollowsClock | NightSideways,
-                               place::BackRooms, Night, Resume::InBath},
-    /* 19 */                  {kMoving | FollowsDaylight | NightSideways, {}, Night},
-    /* 20 */                  {kMoving | FollowsDaylight | NightSideways, {}, Night},
-    /* TakeMagicHand */       {kMoving, place::MagicHand},
-    /* ReturnMagicHand */     {kMoving, place::MagicHand},
-    /* FetchMaterials */      {kMoving, place::BackRooms},
-    /* StoreMaterials */      {kMoving, place::BackRooms},
-    /* PlaceItem */           {kMoving}, // at the new item's place
-    /* Cook */                {kMoving, place::BackRooms},
-    /* WashUp */              {kMoving, place::BackRooms},
-    /* EnterRoom */           {kMoving, place::Entrance, Out},
-    /* 29 */                  unused,
-    /* LightLantern */        {kMoving, place::Dressing},
-    /* PutOutLantern */       {kMoving, place::Dressing},
-    /* ChooseLightLantern */  unused,
-    /* ChoosePutOutLantern */ unused,
-    /* BedsideRoutine */      {kMoving, place::Bed, In, Resume::Not, true, {-400, -170}},
-    /* HangPicture */         {kMoving, place::BelowFrame},
-    /* PlaceSeasonalItem */   {0, place::Bed},
-    /* RemoveSeasonalItem */  {0, place::Bed},
+constexpr std::array<ActivityKind, kActNumbers> kKinds = {{
+    {NoActivity,          S::None,                  0, kNone, {KeptAtShutdown | FollowsDaylight | WindowFollowsClock}},
+    {LieOnBed,            S::LieOnBed,              0, 1,     {kOnBedRest | Restful | RestartsOnLamp, place::Bed, In,
+                                                               Resume::OnBed, true, kBedView}},
+    {NapOnBed,            S::NapOnBed,              0, 2,     {kOnBedRest | Restful, place::Bed, In, Resume::OnBed, true,
+                                                               kBedView}},
+    {ReadBookA,           S::ReadBook,              0, 3,     {kReadingOnBed, place::Bed, In, Resume::OnBed, true,
+                                                               kBedView}},
+    {ReadBookB,           S::ReadBook,              1, 4,     {kReadingOnBed, place::Bed, In, Resume::OnBed, true,
+                                                               kBedView}},
+    {LazeOnBed,           S::LazeOnBed,             0, 5,     {kOnBedRest | Restful | HoldsCushion | RestartsOnLamp,
+                                                               place::Bed, In, Resume::OnBed, true, kBedView}},
+    {BedsidePastime,      S::BedsidePastime,        0, 6,     {kOnBedRest, place::Bed, In, Resume::OnBed, true,
+                                                               {-420, -150}}},
+    {AtWindow,            S::AtWindow,              0, 7,     {kOnBedRest, place::Bed, In, Resume::OnBed, true,
+                                                               {-475, -20}}},
+    {SleepInBed,          S::SleepInBed,            0, 8,     {kOnBedRest | RestartsOnLamp, place::Bed, Night,
+                                                               Resume::OnBed, true, kBedView}},
+    {Alchemy,             S::Alchemy,               0, 9,     {kAtTable, place::Table, In, Resume::AtTable, true,
+                                                               kTableView}},
+    {Meal,                S::Meal,                  0, 10,    {kAtTable, place::Table, In, Resume::AtTable, true,
+                                                               kTableView}},
+    // at the column of the book, on the shelf row
+    {TakeBook,            S::TakeOrReturnBook,      0, 11,    {kMoving}},
+    {ReturnBook,          S::TakeOrReturnBook,      1, 12,    {kMoving}},
+    {ChangeIndoors,       S::ChangeAtCoatRack,      0, 13,    {kMoving | AtCoatRack, place::CoatRack, Out}},
+    {ChangeOutdoors,      S::ChangeAtCoatRack,      1, 14,    {kMoving | AtCoatRack, place::CoatRack}},
+    {LeaveRoom,           S::LeaveRoom,             0, 15,    {kMoving | AtCoatRack, place::Door, Out, Resume::Not, true,
+                                                               {0, -300}}},
+    {Undress,             S::UndressOrDress,        0, 16,    {kMoving, place::Dressing}},
+    {Dress,               S::UndressOrDress,        1, 17,    {kMoving | NightSideways, place::Dressing, Night}},
+    {Bath,                S::Bath,                  0, 18,    {Callable | KeptAtShutdown | FollowsDaylight |
+                                                               WindowFollowsClock | NightSideways, place::BackRooms,
+                                                               Night, Resume::InBath}},
+    {ActNumber(19),       S::None,                  0, kNone, {kMoving | FollowsDaylight | NightSideways, {}, Night}},
+    {ActNumber(20),       S::None,                  0, kNone, {kMoving | FollowsDaylight | NightSideways, {}, Night}},
+    {TakeMagicHand,       S::TakeOrReturnMagicHand, 0, kNone, {kMoving, place::MagicHand}},
+    {ReturnMagicHand,     S::TakeOrReturnMagicHand, 1, kNone, {kMoving, place::MagicHand}},
+    {FetchMaterials,      S::FetchOrStoreMaterials, 0, kNone, {kMoving, place::BackRooms}},
+    {StoreMaterials,      S::FetchOrStoreMaterials, 1, kNone, {kMoving, place::BackRooms}},
+    // at the new item's place
+    {PlaceItem,           S::PlaceItem,             0, kNone, {kMoving}},
+    {Cook,                S::CookOrWashUp,          0, kNone, {kMoving, place::BackRooms}},
+    {WashUp,              S::CookOrWashUp,          1, kNone, {kMoving, place::BackRooms}},
+    {EnterRoom,           S::EnterRoom,             0, kNone, {kMoving, place::Entrance, Out}},
+    {ActNumber(29),       S::None,                  0, kNone, unused},
+    {LightLantern,        S::TendLantern,           0, kNone, {kMoving, place::Dressing}},
+    {PutOutLantern,       S::TendLantern,           1, kNone, {kMoving, place::Dressing}},
+    {ChooseLightLantern,  S::None,                  0, kNone, unused},
+    {ChoosePutOutLantern, S::None,                  0, kNone, unused},
+    {BedsideRoutine,      S::BedsideRoutine,        0, kNone, {kMoving, place::Bed, In, Resume::Not, true,
+                                                               {-400, -170}}},
+    {HangPicture,         S::HangPicture,           0, kNone, {kMoving, place::BelowFrame}},
+    {PlaceSeasonalItem,   S::SeasonalItemAtWindow,  0, kNone, {0, place::Bed}},
+    {RemoveSeasonalItem,  S::SeasonalItemAtWindow,  1, kNone, {0, place::Bed}},
 }};
 // clang-format on
 
+constexpr bool eachStandsAtItsNumber()
+{
+    for (size_t i = 0; i < kKinds.size(); ++i)
+        if (kKinds[i].number != int(i))
+            return false;
+    return true;
+}
+static_assert(eachStandsAtItsNumber(), "an activity kind stands at its number");
+
+constexpr bool coolDownSlotsFitAndDiffer()
+{
+    for (size_t i = 0; i < kKinds.size(); ++i) {
+        const int slot = kKinds[i].coolDown;
+        if (slot == kNoCoolDown)
+            continue;
+        if (slot < 1 || slot >= kCoolDownSlots)
+            return false;
+        for (size_t j = i + 1; j < kKinds.size(); ++j)
+            if (kKinds[j].coolDown == slot)
+                return false;
+    }
+    return true;
+}
+static_assert(coolDownSlotsFitAndDiffer(), "a cool-down slot is one of Act_end's saved slots, and one kind's own");
+
+constexpr ActivityKind unknown{NoActivity, S::None, 0, kNoCoolDown, unused};
+
 } // namespace activityfacts
 
-// The facts of activity `act`; a number outside the table has none but the
-// window's clock.
-constexpr const ActivityFacts& FactsOf(int act)
+// The kind of activity `act`; a number outside the table has no steps, no
+// cool-down and no facts but the window's clock.
+constexpr const ActivityKind& KindOf(int act)
 {
-    return act >= 0 && act < kActNumbers ? activityfacts::kTable[size_t(act)] : activityfacts::unused;
+    return act >= 0 && act < kActNumbers ? activityfacts::kKinds[size_t(act)] : activityfacts::unknown;
 }
 
+constexpr const ActivityFacts& FactsOf(int act) { return KindOf(act).facts; }
+
 constexpr bool ActIs(int act, ActFlag f) { return FactsOf(act).has(f); }
+
+// The slot of Act_end that keeps when activity `act` last ended. Only an
+// activity with a cool-down has one.
+inline size_t CoolDownSlot(int act)
+{
+    const int slot = KindOf(act).coolDown;
+    Q_ASSERT(slot != kNoCoolDown);
+    return size_t(slot);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities.h"
 #include "faces.h"
 #include "platform/date_time.h"
 
@@ -69,7 +70,7 @@ struct GameState {
     int Inroom = 0;
     int Act_no = 0;
     DateTime Act_start;
-    std::array<DateTime, 19> Act_end{};
+    std::array<DateTime, kCoolDownSlots> Act_end{}; // by cool-down slot
     int Out_Interval = 0;
     int Book_idx = 0;
     int LightOff_cnt = 0;

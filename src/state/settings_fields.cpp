@@ -25,7 +25,6 @@ constexpr int kOutingStep = 10;
 constexpr int kLongestTimeout = 999;
 constexpr int kSlowestMessages = 3;
 constexpr int kLastSeasonalItem = 12; // numbered by the month it was made in
-constexpr int kLastActEnd = 18;
 constexpr int kLastDiaryLine = 2;
 constexpr int kLastDiaryCounter = 16;
 constexpr int kDetours = 3;
@@ -105,7 +104,7 @@ void visitFields(State& g, Visitor& v)
     v.number("Inroom", g.Inroom, flag());
     v.number("Act_no", g.Act_no, {NoActivity, kActNumbers - 1, NoActivity});
     v.date("Act_start", g.Act_start, Moment::DateZero);
-    for (int n = 1; n <= kLastActEnd; ++n)
+    for (int n = 1; n < kCoolDownSlots; ++n)
         v.date(indexed("Act_end", n), g.Act_end[size_t(n)], Moment::Now);
     v.number("Out_Interval", g.Out_Interval, {0, kLongestOuting, 0, kOutingStep});
     v.number("Book_idx", g.Book_idx, {0, kShelfSlots, 0});

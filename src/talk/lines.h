@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/faces.h"
+#include "state/spoken_line.h"
 
 #include <QString>
 #include <array>
@@ -8,31 +8,16 @@
 
 class Atelier;
 
-// One thing Porun says, with the face he says it with. The faces are those
-// of the close-up (state/faces.h): the eye expressions of EyeFace (the
-// sleepy forms are set only when he is woken) and the mouth of MouthFace;
-// Keep leaves the face as it is.
-enum class Eye : int { Keep = 0, Plain = face::PlainEyes, Troubled = face::TroubledEyes, Cross = face::CrossEyes };
-enum class Mouth : int { Keep = 0, Smile = face::Smile, Plain = face::FlatMouth };
-// Eye frames of the eye sheet; NoRedraw leaves the eyes as they are drawn
-// (a new EyeFace then shows at the next blink).
-inline constexpr int NoRedraw = -1;
+using speech::Blush;
+using speech::Eye;
+using speech::Line;
+using speech::Mouth;
+using speech::NoRedraw;
+using speech::Squeezed;
 using face::Cheerful;
 using face::HalfShut;
 using face::Open;
 using face::Shut;
-inline constexpr int Squeezed = face::SqueezedShut;
-// During: the blush is on while the line is typed; Stays: it is turned on
-// and left on.
-enum class Blush { Off, During, Stays };
-
-struct Line {
-    Eye eye = Eye::Keep;
-    Mouth mouth = Mouth::Keep;
-    int frame = NoRedraw;
-    Blush blush = Blush::Off;
-    const char16_t* text = u"";
-};
 
 // Says the line: sets the faces the line names, draws its eye frame and the
 // blush, types it in the balloon (mode 0 also makes it LastLine), then puts

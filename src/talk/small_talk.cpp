@@ -6,6 +6,7 @@
 #include "news_talk.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "state/activities.h"
 #include "small_talk_lines.h"
 #include "talk_phase.h"
 #include "word_teaching.h"
@@ -32,7 +33,7 @@ void part(Atelier& a, const Line& line)
 
 const Line& byMeal(Atelier& a, const std::array<Line, 3>& lines)
 {
-    const DateTime meal = a.g.Act_end[10];
+    const DateTime meal = a.g.Act_end[CoolDownSlot(Meal)];
     const DateTime now = a.Now();
     if (hoursCrossed(meal, now) > 2)
         return lines[0];

@@ -5,8 +5,6 @@ namespace {
 constexpr Eye K = Eye::Keep, E1 = Eye::Plain, E2 = Eye::Troubled, E3 = Eye::Cross;
 constexpr Mouth MK = Mouth::Keep, M1 = Mouth::Smile, M3 = Mouth::Plain;
 constexpr Blush Off = Blush::Off, During = Blush::During;
-// Then plain: the face before the last line of an item talk.
-constexpr Line plain(const char16_t* text) { return {E1, M1, Open, Off, text}; }
 } // namespace
 
 const Line kLightComplaint{E3, M3, Open, Off, u"仕事中に明かり消すなよな\\やりにくくてしょうがねーよ"};
@@ -35,67 +33,4 @@ const Line kNewItemSoon{K, M1, NoRedraw, Off, u"次の練成で\\新しいアイ
 const Line kNothingCraftedYet{E2, M3, Open, Off, u"まだアイテムを\\ひとつも練成してねーんだ"};
 const Line kRestingFace{E1, M1, Open, Off, u""};
 
-const std::array<ItemTalk, 10> kItemTalk = {{
-    {u"", {}},
-    {u"マジックハンド",
-     {{K, M3, NoRedraw, Off, u"届かないとこの物を\\取るための道具なんだ"},
-      {E3, MK, Open, During, u"べ、別にオレだけ\\届かないわけじゃねーぞ！\\みんな使ってるんだからな！"}}},
-    {u"ニセポルン人形",
-     {{K, M3, NoRedraw, Off, u"これは使い古しなんだけどさ"},
-      {E2, M3, Open, Off, u"こいつが歩き回ったら\\ニセモノだって\\すぐバレるよな・・"},
-      plain(u"でもかわいいだろ？\\クリックすると動くんだぜ")}},
-    {u"ミム人形",
-     {{E2, M3, Open, Off, u"兄ちゃんは\\この部屋にはいねーけど・・"},
-      {K, MK, Open, During, u"べ、別に寂しいわけじゃ\\ねーからな！"},
-      plain(u"こいつもクリックすると\\動くんだぜ")}},
-    {u"宝箱",
-     {{K, MK, NoRedraw, Off, u"出かけた時に拾った宝物を\\入れとくために作ったんだ"},
-      {K, MK, Cheerful, Off, u"＠も中を見ていいぜ"},
-      {K, MK, NoRedraw, Off, u"宝物をクリックすると\\どこで見つけたか\\わかるんだぜ"}}},
-    {u"おもちゃの戦車",
-     {{K, M3, NoRedraw, Off, u"乗れるくらいでっかいのも\\作れるんだけどさ\\部屋に入らねーからな"},
-      {K, M1, NoRedraw, Off, u"クリックすると\\弾を撃つんだぜ"}}},
-    {u"おもちゃの掃除機",
-     {{K, MK, NoRedraw, Off, u"敵を吸い込んで\\がっちり離さないんだぜ"},
-      {K, MK, NoRedraw, Off, u"クリックすると動くぞ"}}},
-    {u"ランプ",
-     {{K, MK, NoRedraw, Off, u"ランプの明かりって\\なんか落ち着くよな"},
-      {K, M3, NoRedraw, Off, u"火をつけると天然素材を\\使っちまうけど\\まあ、等価交換ってやつだな"}}},
-    {u"額縁",
-     {{K, MK, NoRedraw, Off, u"出かけた時に見つけた絵を\\飾るために作ったんだ"},
-      {E2, M3, Open, Off, u"この部屋\\ちょっと殺風景だからな"},
-      plain(u"クリックすると\\元の絵のファイルが見られるぜ")}},
-    {u"ネコのクッション",
-     {{K, MK, NoRedraw, Off, u"本を読む時に\\寄りかかるのにちょうどいいんだ"},
-      {K, M3, Open, During, u"ネコだぞ\\どう見てもネコだろ！？"},
-      plain(u"クリックすると\\ニャーって鳴くんだぜ")}},
-}};
-
-const std::array<SeasonalTalk, 13> kSeasonalTalk = {{
-    {u"", false, {}},
-    {u"鏡餅", false,
-     {{K, M3, NoRedraw, Off, u"どこが鏡なのか\\よくわかんねーけど"}, {K, M1, Cheerful, Off, u"うまそうだよな！"}}},
-    {u"節分の豆", true,
-     {{E3, M3, Open, During, u"豆って言っても\\オレの背のことじゃ\\ねーからな！"}}},
-    {u"雛人形", false, {{K, MK, Cheerful, Off, u"立派なのは\\何段もあるんだぜ"}}},
-    {u"イースターエッグ", false,
-     {{K, MK, NoRedraw, Off, u"イースターは\\復活を祝うお祭りなんだぜ"},
-      {K, MK, Cheerful, Off, u"このタマゴは\\チョコでできてるんだ"}}},
-    {u"鯉のぼり", false,
-     {{K, MK, NoRedraw, Off, u"子供が元気に育つように\\飾るんだぜ"}, {E2, M3, Open, Off, u"オレも\\もっと大きくなりてーな・・"}}},
-    {u"てるてる坊主", false,
-     {{K, MK, NoRedraw, Off, u"軒下に吊るすと\\晴れるんだぜ"}, {E2, M3, Open, Off, u"雨って\\嫌いなんだよな・・"}}},
-    {u"七夕の笹", false,
-     {{K, MK, NoRedraw, Off, u"願い事を短冊に書いて\\川に流すんだぜ"}, {K, M3, NoRedraw, Off, u"願い事かぁ・・"}}},
-    {u"風鈴", false,
-     {{K, MK, Cheerful, Off, u"いい音だよなー"}, {K, MK, Open, Off, u"窓辺に吊るすと\\暑さがやわらぐ気がするぜ"}}},
-    {u"月見団子", false,
-     {{K, M3, NoRedraw, Off, u"月を見ながら\\食うのか？"}, {K, M1, Cheerful, Off, u"オレは月より団子だな！"}}},
-    {u"ジャック・オ・ランタン", false,
-     {{K, MK, NoRedraw, Off, u"カボチャをくりぬいて\\作るんだぜ"},
-      {E3, M3, Open, Off, u"お菓子くれなきゃ\\イタズラするぞ！"},
-      {E1, M1, Cheerful, Off, u"なーんてな"}}},
-    {u"七面鳥の置物", false, {{K, MK, NoRedraw, Off, u"感謝祭には\\七面鳥を食べるんだぜ"}}},
-    {u"クリスマスツリー", false, {{K, MK, NoRedraw, Off, u"クリスマスが終わったら\\すぐ正月だな"}}},
-}};
 } // namespace statuslines

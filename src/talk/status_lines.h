@@ -3,7 +3,6 @@
 #include "lines.h"
 
 #include <array>
-#include <vector>
 
 // What Porun says when asked "近況を聞く".
 namespace statuslines {
@@ -26,19 +25,4 @@ extern const Line kShortOfItemMaterials;
 extern const Line kNewItemSoon;
 extern const Line kNothingCraftedYet;
 extern const Line kRestingFace;      // eyes and mouth back to rest
-
-struct ItemTalk {
-    const char16_t* name;
-    std::vector<Line> lines; // after the line that names it
-};
-// Items 1 to 9 (index 0 unused); "最近練成したアイテムは" + name + "だよ".
-extern const std::array<ItemTalk, 10> kItemTalk;
-// Seasonal items 1 to 12 by month (index 0 unused);
-// "最近練成した季節のアイテムは" + name + "だぜ", except where `trailing`.
-struct SeasonalTalk {
-    const char16_t* name;
-    bool trailing; // the naming line trails off instead
-    std::vector<Line> lines;
-};
-extern const std::array<SeasonalTalk, 13> kSeasonalTalk;
 } // namespace statuslines

@@ -75,9 +75,9 @@ void tellLastItem(Atelier& a, bool all)
 {
     GameState& g = a.g;
     if (g.Resent_Item >= 1 && g.Resent_Item <= 9) {
-        const ItemTalk& talk = kItemTalk[size_t(g.Resent_Item)];
-        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(talk.name) + QStringLiteral("だよ"), 0);
-        SayAll(a, talk.lines, 0);
+        const ItemKind& kind = ItemInfo(g.Resent_Item);
+        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        SayAll(a, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;
     } else if (!all) {
@@ -91,10 +91,10 @@ void tellSeasonalItem(Atelier& a)
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
         return;
     if (g.Resent_SItem <= 12) {
-        const SeasonalTalk& talk = kSeasonalTalk[size_t(g.Resent_SItem)];
-        const QString name = QString::fromUtf16(talk.name);
-        SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (talk.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
-        SayAll(a, talk.lines, 0);
+        const SeasonalKind& kind = SeasonalInfo(g.Resent_SItem);
+        const QString name = QString::fromUtf16(kind.talkName);
+        SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        SayAll(a, kind.talk.all(), 0);
     }
     g.Talk_SItem = g.Resent_SItem;
 }

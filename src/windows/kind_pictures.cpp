@@ -1,36 +1,21 @@
 #include "kind_pictures.h"
 
+#include "state/items.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 
 namespace {
 
 constexpr int kSize = 24;
 
-// The raw materials' colours: nature, light metal, heavy metal, earths.
-constexpr std::array<QRgb, 5> kRawColours{0, 0xFF4CAF50, 0xFFC8D2DC, 0xFF5A5F6E, 0xFFA0703C};
-
-// The raw materials each compound of slots 5 to 15 is made of, as bits 1 to 4.
-constexpr int parts(std::initializer_list<int> raws)
-{
-    int bits = 0;
-    for (int raw : raws)
-        bits |= 1 << raw;
-    return bits;
-}
-constexpr std::array<int, 16> kCompoundParts{
-    0, 0, 0, 0, 0,
-    parts({1, 2}), parts({1, 3}), parts({1, 4}), parts({2, 3}), parts({2, 4}), parts({3, 4}),
-    parts({2, 3, 4}), parts({1, 3, 4}), parts({1, 2, 3}), parts({1, 2, 4}), parts({1, 2, 3, 4}),
-};
-
-QColor blendOf(int parts)
+// The mean of the colours of a compound's raw materials.
+QColor blendOf(int inputs)
 {
     int r = 0, g = 0, b = 0, n = 0;
-    for (int raw = 1; raw <= 4; ++raw)
-        if (parts & (1 << raw)) {
-            const QColor c(kRawColours[size_t(raw)]);
+    for (int raw = material::kFirstRaw; raw <= material::kLastRaw; ++raw)
+        if (inputs & (1 << (raw - 1))) {
+            const QColor c(MaterialInfo(raw).colour);
             r += c.red(), g += c.green(), b += c.blue(), ++n;
         }
     return n == 0 ? QColor(Qt::gray) : QColor(r / n, g / n, b / n);
@@ -46,7 +31,7 @@ void paintFood(QPainter& p)
 
 void paintRaw(QPainter& p, int slot)
 {
-    p.setBrush(QColor(kRawColours[size_t(slot)]));
+    p.setBrush(QColor(MaterialInfo(slot).colour));
     switch (slot) {
     case 1: { // a leaf
         QPainterPath leaf;
@@ -77,7 +62,7 @@ void paintCompound(QPainter& p, int slot)
     flask.lineTo(3, 20);
     flask.lineTo(9, 9);
     flask.closeSubpath();
-    p.setBrush(blendOf(kCompoundParts[size_t(slot)]));
+    p.setBrush(blendOf(MaterialInfo(slot).inputs));
     p.drawPath(flask);
 }
 

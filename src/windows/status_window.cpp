@@ -28,15 +28,14 @@ constexpr int kUnread = 16, kOnShelf = 17, kRead = 18;
 struct MaterialCell {
     int slot;
     int x, y; // the picture's place inside the group box
-    const char* name;
 };
 
 // The material counts: four columns, rows 32 pixels apart.
 constexpr MaterialCell kMaterialCells[] = {
-    {1, 8, 16, "自然"},    {2, 8, 48, "軽金属"},  {3, 8, 80, "重金属"},  {4, 8, 112, "土類"},
-    {5, 96, 16, "2系A"},   {6, 96, 48, "2系B"},   {7, 96, 80, "2系C"},   {8, 96, 112, "2系D"},
-    {9, 96, 144, "2系E"},  {10, 96, 176, "2系F"}, {11, 176, 16, "3系A"}, {12, 176, 48, "3系B"},
-    {13, 176, 80, "素3系C"}, {14, 176, 112, "3系D"}, {15, 264, 16, "4系"},
+    {1, 8, 16},    {2, 8, 48},    {3, 8, 80},    {4, 8, 112},
+    {5, 96, 16},   {6, 96, 48},   {7, 96, 80},   {8, 96, 112},
+    {9, 96, 144},  {10, 96, 176}, {11, 176, 16}, {12, 176, 48},
+    {13, 176, 80}, {14, 176, 112}, {15, 264, 16},
 };
 
 QLabel* label(QWidget* parent, const QString& text, QRect place, const QFont& font)
@@ -124,7 +123,7 @@ void Form5::buildMaterials()
     box->setGeometry(0, 80, 345, 209);
     box->setFont(SideFont(9, true));
     for (const MaterialCell& cell : kMaterialCells)
-        lbl_Cnt[size_t(cell.slot)] = countRow(box, cell.x, cell.y, cell.slot, QString::fromUtf8(cell.name));
+        lbl_Cnt[size_t(cell.slot)] = countRow(box, cell.x, cell.y, cell.slot, QString::fromUtf8(MaterialInfo(cell.slot).name));
 }
 
 void Form5::buildSettings()

@@ -3,6 +3,7 @@
 #include "kind_pictures.h"
 #include "platform/desktop.h"
 #include "state/game_state.h"
+#include "state/items.h"
 #include "status_rules.h"
 
 #include <QDropEvent>
@@ -13,7 +14,11 @@
 
 namespace {
 
-const char* const kKindNames[] = {"食材", "素材・自然", "素材・軽金属", "素材・重金属", "素材・土類"};
+// Row 0 is food; rows 1 to 4 are the raw materials of those slots.
+QString rowName(int row)
+{
+    return row == 0 ? QStringLiteral("食材") : QString::fromUtf8(MaterialInfo(row).supplied);
+}
 constexpr int kRowHeight = 32;
 
 // The local files a drop brings; none when it brings something else.
@@ -37,7 +42,7 @@ Form3::Form3(GameState& g, QWidget* parent)
         auto* picture = new QLabel(this);
         picture->setGeometry(0, kRowHeight * k, 24, 24);
         picture->setPixmap(KindPicture(k));
-        picture->setToolTip(QString::fromUtf8(kKindNames[k]));
+        picture->setToolTip(rowName(k));
         auto* times = new QLabel(QStringLiteral("x"), this);
         times->setGeometry(32, kRowHeight * k, 8, 16);
         times->setFont(SideFont(12, true));

@@ -5,6 +5,7 @@
 #include "life_fixture.h"
 #include "render/compositor.h"
 #include "render/room_items.h"
+#include "state/items.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST_F(WorkTableInJuly, TheMonthsItemOfTheRoomIsSetUpAtTheEndOfTheVisit)
     EXPECT_EQ(a.g.Resent_SItem, 7);
     EXPECT_EQ(a.life.PendingSeasonal, 0);
     EXPECT_EQ(a.g.Diary_line[2], QStringLiteral("七夕の笹、"));
-    const QRect place = SeasonItemRect(7);
+    const QRect place = SeasonalInfo(7).place;
     EXPECT_EQ(a.room.main.copy(place), a.room.sitem.copy(0, 0, place.width(), place.height()));
 }
 

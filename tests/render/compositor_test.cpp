@@ -1,6 +1,7 @@
 #include "render/compositor.h"
 
 #include "render/darken.h"
+#include "state/items.h"
 #include "support/atelier_fixture.h"
 #include "synthetic_room.h"
 
@@ -128,10 +129,10 @@ TEST_F(Compositor, ClothesAndShoesComeAndGo)
 
 TEST_F(Compositor, SeasonalItemsTakeTheirPlaceByKind)
 {
-    EXPECT_EQ(SeasonItemRect(1), QRect(187, 529, 51, 48));
-    EXPECT_EQ(SeasonItemRect(7), QRect(154, 516, 45, 74));
-    EXPECT_EQ(SeasonItemRect(8), QRect(558, 118, 16, 32));
-    EXPECT_TRUE(SeasonItemRect(13).isEmpty());
+    EXPECT_EQ(SeasonalInfo(1).place, QRect(187, 529, 51, 48));
+    EXPECT_EQ(SeasonalInfo(7).place, QRect(154, 516, 45, 74));
+    EXPECT_EQ(SeasonalInfo(8).place, QRect(558, 118, 16, 32));
+    EXPECT_TRUE(SeasonalInfo(13).place.isEmpty());
     a.room.sitem = patterned(51, 48, 99);
     RedrawRoom(a);
     DrawSeasonItem(a, 3, 1);

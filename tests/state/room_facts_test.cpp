@@ -43,7 +43,7 @@ TEST(ActivityFacts, NumbersOutsideTheTableAreNeitherKeptNorCallable)
 TEST(ItemFacts, EveryItemStandsInTheRoomAndIsHitWhereItStands)
 {
     for (int i = item::kFirst; i <= item::kLast; ++i) {
-        const ItemFacts& it = ItemInfo(i);
+        const ItemKind& it = ItemInfo(i);
         EXPECT_TRUE(roomplan::room.contains(it.place)) << i;
         EXPECT_GE(it.frames, 1) << i;
         if (i != item::MagicHand) // stands on the shelf top, out of reach of clicks

@@ -35,20 +35,15 @@ void addRoom(Builder& b)
     b.pic("clothes", 80, 49);
     b.pic("shoes", 46, 50, 1, K);
     for (int i = item::kFirst; i <= item::kLast; ++i) {
-        const ItemFacts& it = ItemInfo(i);
+        const ItemKind& it = ItemInfo(i);
         b.pic(it.picture, it.place.width(), it.place.height(), it.frames, it.keyed ? K : O);
     }
     const int spines[6][2] = {{4, 30}, {4, 44}, {8, 26}, {6, 34}, {8, 38}, {10, 40}};
     for (int g = 0; g < 6; ++g)
         b.pic("book" + std::to_string(g + 1), spines[g][0], spines[g][1]);
     for (int m = 1; m <= 12; ++m) {
-        const std::string name = "sitem" + std::to_string(m);
-        if (m == 6 || m == 8)
-            b.pic(name, 16, 32, 1, K);
-        else if (m == 7)
-            b.pic(name, 45, 74);
-        else
-            b.pic(name, 51, 48);
+        const SeasonalKind& it = SeasonalInfo(m);
+        b.pic(it.picture, it.place.width(), it.place.height(), 1, it.hangsInWindow ? K : O);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "seasonal.h"
 #include "painters.h"
 #include "paint_kit.h"
+#include "state/items.h"
 #include "state/room_plan.h"
 
 namespace porun::assets {
@@ -246,7 +247,7 @@ void drawSeasonalItem(QPainter& p, int month)
 
 QSize seasonalItemSize(int month)
 {
-    return month == 6 || month == 8 ? QSize(16, 32) : month == 7 ? kBambooPlace.size() : kFloorPlace.size();
+    return SeasonalInfo(month).place.size();
 }
 
 void addSeasonalPainters(PainterTable& t)
