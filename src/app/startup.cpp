@@ -151,7 +151,7 @@ void finishStartUp(Atelier& a, DateTime now)
         a.screen().setCommandEnabled(Command::Supply1, false);
     if (now.month() != g.Resent_SItem)
         g.Resent_SItem = 0;
-    if (now.month() == 8 && g.Resent_SItem == 8)
+    if (const SeasonalKind& hung = SeasonalInfo(g.Resent_SItem); hung.ringsInWind && now.month() == hung.month)
         a.timers.fu_timer->start();
     applyOutingWhileClosed(a);
     ShelveBookLeftInTransit(a);

@@ -257,7 +257,7 @@ void activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
         if (!takingDown && !SeasonalInfo(g.Resent_SItem).hangsInWindow)
             DrawSeasonItem(a, g.Resent_SItem, 0);
         reachingPose(a, 1);
-        if (!takingDown && g.Resent_SItem == 8)
+        if (!takingDown && SeasonalInfo(g.Resent_SItem).ringsInWind)
             a.timers.fu_timer->start();
         NextPastimeStep(a, 3, 500);
         break;

@@ -171,6 +171,7 @@ struct SeasonalKind {
     const char16_t* talkName = u"";
     bool trailing = false;      // the naming line trails off instead
     speech::LineRun talk;
+    bool ringsInWind = false;   // chimes in the wind while it hangs in its month
 };
 
 namespace seasonalkinds {
@@ -198,7 +199,8 @@ constexpr std::array<SeasonalKind, 13> kKinds = {{
     {7, "sitem7", Bamboo, false, u"七夕の笹", u"七夕の笹", false,
      {{K, MK, NoRedraw, Off, u"願い事を短冊に書いて\\川に流すんだぜ"}, {K, M3, NoRedraw, Off, u"願い事かぁ・・"}}},
     {8, "sitem8", Window, true, u"風鈴", u"風鈴", false,
-     {{K, MK, Cheerful, Off, u"いい音だよなー"}, {K, MK, Open, Off, u"窓辺に吊るすと\\暑さがやわらぐ気がするぜ"}}},
+     {{K, MK, Cheerful, Off, u"いい音だよなー"}, {K, MK, Open, Off, u"窓辺に吊るすと\\暑さがやわらぐ気がするぜ"}},
+     true},
     {9, "sitem9", Floor, false, u"月見団子", u"月見団子", false,
      {{K, M3, NoRedraw, Off, u"月を見ながら\\食うのか？"}, {K, M1, Cheerful, Off, u"オレは月より団子だな！"}}},
     {10, "sitem10", Floor, false, u"ジャックオーランタン", u"ジャック・オ・ランタン", false,
