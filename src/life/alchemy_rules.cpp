@@ -21,7 +21,6 @@ constexpr std::array<int, 9> kItemOrder{item::ToyVacuum, item::Lantern,  item::T
 
 constexpr int kSeasonalEachPair = 5;  // units in each of slots 5 to 10
 
-
 int slotSum(const GameState& g, int first, int last)
 {
     int sum = 0;

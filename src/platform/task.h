@@ -7,13 +7,14 @@
 #include <utility>
 
 // A sequence that waits: a coroutine that starts when it is awaited and, when
-// it ends, resumes the coroutine that awaited it. Its waits (see waits.h,
-// http_get.h) suspend it and return to the event loop; the scheduler resumes
-// it when their time or answer comes. A sequence whose waits are all over at
-// once runs to its end without ever suspending, so it keeps the order of
-// events of a plain call. Dropping a Task that has not ended destroys it
-// where it waits, which cancels that wait. The game throws no exceptions: one
-// that escapes a sequence ends the program.
+// it ends, resumes the coroutine that awaited it. Its waits (an HttpGet, see
+// http_get.h, or anything that resumes it from a scheduler's alarm) suspend
+// it and return to the event loop, and are ended by their answer or alarm.
+// A sequence whose waits are all over at once runs to its end without ever
+// suspending, so it keeps the order of events of a plain call. Dropping a
+// Task that has not ended destroys it where it waits, which cancels that
+// wait. The game throws no exceptions: one that escapes a sequence ends the
+// program.
 template <typename T = void>
 class Task;
 

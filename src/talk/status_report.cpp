@@ -74,7 +74,7 @@ void tellItems(Atelier& a, bool all)
 void tellLastItem(Atelier& a, bool all)
 {
     GameState& g = a.g;
-    if (g.Resent_Item >= 1 && g.Resent_Item <= 9) {
+    if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
         SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
         SayAll(a, kind.talk.all(), 0);
@@ -90,7 +90,7 @@ void tellSeasonalItem(Atelier& a)
     GameState& g = a.g;
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
         return;
-    if (g.Resent_SItem <= 12) {
+    if (IsSeasonalItem(g.Resent_SItem)) {
         const SeasonalKind& kind = SeasonalInfo(g.Resent_SItem);
         const QString name = QString::fromUtf16(kind.talkName);
         SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
