@@ -1,5 +1,7 @@
 #include "qt_scheduler.h"
 
+#include "timer_tick.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -12,17 +14,12 @@ namespace {
 
 class QtTimer final : public Timer {
 public:
-    explicit QtTimer(std::function<void()> tick)
+    explicit QtTimer(TimerTick tick) : tick_(std::move(tick))
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(tick)] {
-            // A tick that restarts its own timer and then runs events would
-            // otherwise be entered again.
-            if (inTick_ || !tick)
-                return;
-            inTick_ = true;
-            tick();
-            inTick_ = false;
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!tick_.running() && !tick_.empty())
+                tick_.run();
         });
     }
     void setInterval(int ms) override
@@ -43,7 +40,7 @@ public:
 
 private:
     QTimer timer_;
-    bool inTick_ = false;
+    TimerTick tick_;
 };
 
 // A single shot of Qt's aimed at an object of the alarm's own: the shot
@@ -65,7 +62,12 @@ DateTime QtScheduler::preciseNow() const { return DateTime::fromLocal(QDateTime:
 
 std::unique_ptr<Timer> QtScheduler::createTimer(std::function<void()> tick)
 {
-    return std::make_unique<QtTimer>(std::move(tick));
+    return std::make_unique<QtTimer>(TimerTick(std::move(tick)));
+}
+
+std::unique_ptr<Timer> QtScheduler::createSequenceTimer(std::function<Task<>()> tick)
+{
+    return std::make_unique<QtTimer>(TimerTick(std::move(tick)));
 }
 
 std::unique_ptr<Alarm> QtScheduler::callAfter(int ms, std::function<void()> call)

@@ -7,6 +7,7 @@ class QtScheduler final : public Scheduler {
 public:
     DateTime preciseNow() const override;
     std::unique_ptr<Timer> createTimer(std::function<void()> tick) override;
+    std::unique_ptr<Timer> createSequenceTimer(std::function<Task<>()> tick) override;
     std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) override;
     // Blocks without running events; a sleep ends early when the descriptor
     // given to wakeWhenReadable() has something to read, after running its

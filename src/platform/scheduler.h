@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date_time.h"
+#include "task.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,8 @@
 // A timer of the user-interface thread, as the game's windows use them: an
 // interval in milliseconds and an enabled flag. Changing the interval of a
 // running timer starts its count afresh. A tick never re-enters itself: while
-// a tick runs (and pauses, letting events run), the same timer does not fire.
+// a tick runs, and while the sequence a tick started waits, the same timer
+// does not fire; its next tick comes as soon as it is due again.
 class Timer {
 public:
     virtual ~Timer() = default;
@@ -41,6 +43,10 @@ public:
     DateTime now() const { return preciseNow().wholeSeconds(); }
     // A timer whose tick is empty runs without doing anything.
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> tick) = 0;
+    // A timer whose tick is a sequence (task.h) that may wait; the timer is
+    // held from the tick's start to the sequence's end. Dropping the timer
+    // cancels the sequence where it waits.
+    virtual std::unique_ptr<Timer> createSequenceTimer(std::function<Task<>()> tick) = 0;
     // Calls `call` once, `ms` milliseconds from now (at the next turn of
     // the event loop when `ms` is 0 or less).
     virtual std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) = 0;

@@ -1,13 +1,19 @@
 #include "virtual_scheduler.h"
 
+#include "timer_tick.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
 // A timer, or an alarm: a timer that fires once and is then off.
 class VirtualScheduler::VTimer final : public Timer, public Alarm {
 public:
-    VTimer(VirtualScheduler& owner, std::function<void()> tick, bool once = false)
-        : owner_(owner), tick_(std::move(tick)), once_(once), id_(owner.timerCount_++)
+    VTimer(VirtualScheduler& owner, TimerTick tick) : owner_(owner), tick_(std::move(tick)), once_(false), id_(owner.timerCount_++)
+    {
+        owner_.timers_.push_back(this);
+    }
+    VTimer(VirtualScheduler& owner, std::function<void()> call)
+        : owner_(owner), call_(std::move(call)), once_(true), id_(owner.timerCount_++)
     {
         owner_.timers_.push_back(this);
     }
@@ -33,13 +39,14 @@ public:
 
     bool armedBefore(DateTime limit) const
     {
-        return enabled_ && !inTick_ && (once_ || interval_ > 0) && due_ <= limit;
+        return enabled_ && !tick_.running() && (once_ || interval_ > 0) && due_ <= limit;
     }
     bool firesBefore(const VTimer& other) const
     {
         return due_ != other.due_ ? due_ < other.due_ : order_ < other.order_;
     }
     DateTime due() const { return due_; }
+    bool isAlarm() const { return once_; }
     std::uint64_t id() const { return id_; }
 
     void fire()
@@ -47,7 +54,7 @@ public:
         if (once_) {
             // The call may drop the alarm: nothing of it is touched after.
             enabled_ = false;
-            const std::function<void()> call = std::move(tick_);
+            const std::function<void()> call = std::move(call_);
             call();
             return;
         }
@@ -56,11 +63,8 @@ public:
         if (due_ <= owner_.now_)
             due_ = owner_.now_.addMilliseconds(interval_);
         order_ = owner_.sequence_++;
-        if (!tick_)
-            return;
-        inTick_ = true;
-        tick_();
-        inTick_ = false;
+        if (!tick_.empty())
+            tick_.run();
     }
 
 private:
@@ -71,12 +75,12 @@ private:
     }
 
     VirtualScheduler& owner_;
-    std::function<void()> tick_;
+    TimerTick tick_;             // a timer's
+    std::function<void()> call_; // an alarm's
     const bool once_;
     const std::uint64_t id_; // tells timers apart after one of them is dropped
     int interval_ = 0;
     bool enabled_ = false;
-    bool inTick_ = false;
     DateTime due_;
     std::uint64_t order_ = 0;
 };
@@ -87,12 +91,17 @@ VirtualScheduler::~VirtualScheduler() = default;
 
 std::unique_ptr<Timer> VirtualScheduler::createTimer(std::function<void()> tick)
 {
-    return std::make_unique<VTimer>(*this, std::move(tick));
+    return std::make_unique<VTimer>(*this, TimerTick(std::move(tick)));
+}
+
+std::unique_ptr<Timer> VirtualScheduler::createSequenceTimer(std::function<Task<>()> tick)
+{
+    return std::make_unique<VTimer>(*this, TimerTick(std::move(tick)));
 }
 
 std::unique_ptr<Alarm> VirtualScheduler::callAfter(int ms, std::function<void()> call)
 {
-    auto alarm = std::make_unique<VTimer>(*this, std::move(call), true);
+    auto alarm = std::make_unique<VTimer>(*this, std::move(call));
     alarm->setInterval(ms);
     alarm->start();
     return alarm;
@@ -115,7 +124,7 @@ VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit, const st
 
 void VirtualScheduler::fire(VTimer* timer)
 {
-    if (observer_)
+    if (observer_ && !timer->isAlarm())
         observer_();
     timer->fire();
 }

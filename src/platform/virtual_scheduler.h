@@ -15,6 +15,7 @@ public:
 
     DateTime preciseNow() const override { return now_; }
     std::unique_ptr<Timer> createTimer(std::function<void()> tick) override;
+    std::unique_ptr<Timer> createSequenceTimer(std::function<Task<>()> tick) override;
     // An alarm is a timer that fires once: ordered with the timers by its
     // moment, and after those armed before it at the same moment.
     std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) override;
@@ -32,7 +33,8 @@ public:
     void jumpTo(DateTime moment) { now_ = moment; }
     // The moment the next timer falls due, or none when every timer is off.
     bool nextDue(DateTime* due) const;
-    // Called when any timer ticks or alarm calls (for logs and checks); may be empty.
+    // Called before any timer ticks (for logs and checks), not when an alarm
+    // calls: a sequence that goes on is seen at the next tick. May be empty.
     void setTickObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
 private:

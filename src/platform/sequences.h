@@ -1,0 +1,22 @@
+#pragma once
+
+#include "task.h"
+
+#include <list>
+
+// The sequences started by the user's input (a click, a button), each going
+// on as its waits end, however many run at once. Dropping the list cancels
+// those still waiting.
+class Sequences {
+public:
+    void start(Task<> sequence)
+    {
+        std::erase_if(jobs_, [](const Job& job) { return !job.running(); });
+        Job job(std::move(sequence));
+        if (job.running())
+            jobs_.push_back(std::move(job));
+    }
+
+private:
+    std::list<Job> jobs_;
+};
