@@ -2,6 +2,7 @@
 
 #include "task.h"
 
+#include <algorithm>
 #include <list>
 
 // The sequences started by the user's input (a click, a button), each going
@@ -16,6 +17,13 @@ public:
         if (job.running())
             jobs_.push_back(std::move(job));
     }
+    // Whether any of them still waits.
+    bool running() const
+    {
+        return std::any_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.running(); });
+    }
+    // Cancels every sequence still waiting.
+    void clear() { jobs_.clear(); }
 
 private:
     std::list<Job> jobs_;

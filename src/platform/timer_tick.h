@@ -2,6 +2,7 @@
 
 #include "task.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -17,9 +18,12 @@ public:
 
     bool empty() const { return !call_ && !sequence_; }
     bool running() const { return running_; }
+    // How many ticks were run.
+    std::uint64_t runs() const { return runs_; }
 
     void run()
     {
+        ++runs_;
         running_ = true;
         if (sequence_)
             job_ = Job(sequence_(), [this] { running_ = false; });
@@ -34,4 +38,5 @@ private:
     std::function<Task<>()> sequence_;
     Job job_; // the sequence of the last tick
     bool running_ = false;
+    std::uint64_t runs_ = 0;
 };

@@ -47,6 +47,8 @@ public:
     }
     DateTime due() const { return due_; }
     bool isAlarm() const { return once_; }
+    bool ticking() const { return tick_.running(); }
+    std::uint64_t ticks() const { return tick_.runs(); }
     std::uint64_t id() const { return id_; }
 
     void fire()
@@ -158,6 +160,24 @@ bool VirtualScheduler::nextDue(DateTime* due) const
     if (t)
         *due = t->due();
     return t != nullptr;
+}
+
+void VirtualScheduler::finishTicks()
+{
+    struct UnderWay {
+        std::uint64_t timer, tick;
+    };
+    std::vector<UnderWay> underWay;
+    for (const VTimer* t : timers_)
+        if (t->ticking())
+            underWay.push_back({t->id(), t->ticks()});
+    runWhile([this, &underWay] {
+        return std::any_of(timers_.begin(), timers_.end(), [&underWay](const VTimer* t) {
+            return t->ticking() && std::any_of(underWay.begin(), underWay.end(), [t](const UnderWay& u) {
+                       return u.timer == t->id() && u.tick == t->ticks();
+                   });
+        });
+    });
 }
 
 bool VirtualScheduler::runWhile(const std::function<bool()>& waiting)

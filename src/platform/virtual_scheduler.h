@@ -29,6 +29,9 @@ public:
     // Lets time pass from one due timer to the next while `waiting` holds;
     // false when it still held and nothing was due any more.
     bool runWhile(const std::function<bool()>& waiting);
+    // Lets time pass until the ticks under way now have ended (a tick that is
+    // a sequence may wait), as a test does before it changes the scene.
+    void finishTicks();
     // Jumps the clock without firing anything, as when the program is closed.
     void jumpTo(DateTime moment) { now_ = moment; }
     // The moment the next timer falls due, or none when every timer is off.

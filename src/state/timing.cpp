@@ -24,7 +24,7 @@ Task<> PauseTenths(AtelierCore& a, int n) { return steps(a, n, 100); }
 
 Task<> PauseTicks(AtelierCore& a, int n) { return steps(a, n, 5); }
 
-Task<> PlaySoundWait(AtelierCore& a, const QString& name)
+Task<> PlaySoundWait(AtelierCore& a, QString name)
 {
     if (a.g.Sound_use != 1)
         co_return;

@@ -18,6 +18,6 @@ Task<> PauseTicks(AtelierCore& a, int n);
 // Plays the sound file `name` of the data folder when sound is on, and goes
 // on when it has ended. A missing file, or one whose wave header cannot be
 // read, is silence.
-Task<> PlaySoundWait(AtelierCore& a, const QString& name);
+Task<> PlaySoundWait(AtelierCore& a, QString name);
 // Starts the sound and returns at once; it replaces the sound playing.
 void PlaySoundAsync(AtelierCore& a, const QString& name);

@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/pastime_rules.h"
 
 #include "state/timing.h"
@@ -21,7 +22,7 @@ protected:
     }
 
     // Runs the tick of act_timer as the timer would.
-    void tick() { act_timer_Tick(a); }
+    void tick() { RunToEnd(h.clock(), act_timer_Tick(a)); }
 
     void begin(int act)
     {
@@ -128,7 +129,7 @@ TEST_F(Pastimes, ALanternSwitchRestartsRestingWithTheCushionQuietlyAtItsStep)
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 2; // a blink under way
 
-    main_MouseDown(a, 350, 520); // the lantern
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
     EXPECT_EQ(a.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1) << "no sound on the restart";
     EXPECT_EQ(a.life.LampTouched, 0);

@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/choose_next_act.h"
 #include "life/reading_rules.h"
 #include "life/room_clicks.h"
@@ -76,7 +77,7 @@ protected:
         }
     }
 
-    void tick() { act_timer_Tick(a); }
+    void tick() { RunToEnd(h.clock(), act_timer_Tick(a)); }
 
     void begin(int act)
     {
@@ -224,7 +225,7 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 3; // his legs were moving
 
-    main_MouseDown(a, 350, 520); // the lantern
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
     ASSERT_EQ(a.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1);
     EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("本1\r\n本1\r\n")) << "the title is noted again";

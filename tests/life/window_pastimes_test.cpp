@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 
 #include "life_fixture.h"
 #include "render/compositor.h"
@@ -19,7 +20,7 @@ protected:
         a.life.WeatherSince = a.Now(); // the view stays as it is
     }
 
-    void tick() { act_timer_Tick(a); }
+    void tick() { RunToEnd(h.clock(), act_timer_Tick(a)); }
 
     void begin(int act)
     {

@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/alchemy_rules.h"
 #include "life/walk.h"
 
@@ -38,7 +39,7 @@ protected:
         std::vector<int> steps;
         for (int i = 0; i < 5000 && a.g.Act_no == Alchemy; ++i) {
             steps.push_back(a.g.ActStep);
-            act_timer_Tick(a);
+            RunToEnd(h.clock(), act_timer_Tick(a));
         }
         return steps;
     }
@@ -133,7 +134,7 @@ TEST_F(WorkTable, TheResultShownIsTheFrameOfWhatWasMade)
         a.g.Act_no = Alchemy;
         a.g.ActStep = 0;
         for (int i = 0; i < 100 && a.g.ActStep != 11; ++i)
-            act_timer_Tick(a);
+            RunToEnd(h.clock(), act_timer_Tick(a));
         ASSERT_EQ(a.g.ActStep, 11) << c.what;
         EXPECT_EQ(a.room.main.copy(c.where), c.expected) << c.what;
         a.timers.act_timer->stop();

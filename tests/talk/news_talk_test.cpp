@@ -1,4 +1,5 @@
 #include "state/keyword_defaults.h"
+#include "support/run_to_end.h"
 #include "talk/news_talk.h"
 #include "talk_fixture.h"
 
@@ -132,13 +133,13 @@ TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
 {
     call();
     forget();
-    Talk_news(a, QStringLiteral("今日の天気"));
+    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("今日の天気")));
     const QString said = seen.spoken.back().text;
     EXPECT_TRUE(said == QStringLiteral("今日の天気だってさ") || said == QStringLiteral("今日の天気らしいぜ")
                 || said == QStringLiteral("今日の天気なんだって"))
         << said.toStdString();
     EXPECT_EQ(seen.spoken.back().mouth, 1);
-    Talk_news(a, QStringLiteral("大会が終了"));
+    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("大会が終了")));
     EXPECT_TRUE(seen.spoken.back().text.endsWith(u'\\'));
     EXPECT_EQ(seen.spoken.back().mouth, 3);
 }
