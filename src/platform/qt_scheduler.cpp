@@ -17,10 +17,12 @@ public:
     explicit QtTimer(TimerTick tick) : tick_(std::move(tick))
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!tick_.running() && !tick_.empty())
-                tick_.run();
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tickNow(); });
+    }
+    void tickNow() override
+    {
+        if (!tick_.running() && !tick_.empty())
+            tick_.run();
     }
     void setInterval(int ms) override
     {

@@ -22,6 +22,9 @@ public:
 
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
+    // Runs the tick at once, as if the timer had fallen due, unless a tick
+    // runs already; the moment the timer falls due next stays as it was.
+    virtual void tickNow() = 0;
 };
 
 // A call that the scheduler makes once, when its moment has come. Dropping

@@ -36,6 +36,11 @@ public:
         }
     }
     bool isEnabled() const override { return enabled_; }
+    void tickNow() override
+    {
+        if (!once_ && !tick_.running() && !tick_.empty())
+            tick_.run();
+    }
 
     bool armedBefore(DateTime limit) const
     {

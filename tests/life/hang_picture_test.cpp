@@ -1,5 +1,4 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/hang_picture.h"
 
 #include "life_fixture.h"
@@ -22,7 +21,7 @@ protected:
         a.g.PicturePending = 1;
         a.g.Act_no = HangPicture;
         a.g.ActStep = 0;
-        RunToEnd(h.clock(), act_timer_Tick(a));
+        actTick();
     }
 };
 

@@ -40,7 +40,7 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
         if (++waited < 60)
             return;
         screen.nameText = QStringLiteral("ユウ");
-        RunToEnd(h.clock(), cmd_NameOK_Click(a));
+        a.sequences.start(cmd_NameOK_Click(a));
     });
     user->setInterval(1000);
     user->start();

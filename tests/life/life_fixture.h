@@ -53,6 +53,14 @@ protected:
         ASSERT_TRUE(image.save(path, "PNG"));
     }
 
+    // One step of the activity as its timer runs it: the timer is held until
+    // the step's waits are over; the ticks that fired meanwhile end too.
+    void actTick()
+    {
+        a.timers.act_timer->tickNow();
+        h.clock().finishTicks();
+    }
+
     // How often the sound `name` was started.
     int soundsNamed(const char* name)
     {

@@ -1,5 +1,4 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/meal_rules.h"
 #include "life/walk.h"
 
@@ -34,7 +33,7 @@ protected:
         for (int i = 0; i < 500 && a.life.MealDish != dish; ++i) {
             a.g.Food_cnt = 99;
             a.g.ActStep = 0;
-            RunToEnd(h.clock(), act_timer_Tick(a));
+            actTick();
         }
         ASSERT_EQ(a.life.MealDish, dish);
     }
@@ -48,7 +47,7 @@ protected:
         Course c;
         for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
             c.steps.push_back(a.g.ActStep);
-            RunToEnd(h.clock(), act_timer_Tick(a));
+            actTick();
             c.mostBites = std::max(c.mostBites, a.life.MealBite);
         }
         return c;
@@ -107,7 +106,7 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
         std::vector<int> steps;
         for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
             steps.push_back(a.g.ActStep);
-            RunToEnd(h.clock(), act_timer_Tick(a));
+            actTick();
             const QRgb p = a.room.main.pixel(kPlateMiddle);
             const int f = qRed(p) - 3;
             if (qGreen(p) == 200 && qBlue(p) == 17 && f >= 0 && f < 7 && (frames.empty() || frames.back() != f))

@@ -77,13 +77,12 @@ protected:
         }
     }
 
-    void tick() { RunToEnd(h.clock(), act_timer_Tick(a)); }
 
     void begin(int act)
     {
         a.g.Act_no = act;
         a.g.ActStep = 0;
-        tick();
+        actTick();
     }
 
     // Reads on, past the book's time, until he is done with it.
@@ -92,7 +91,7 @@ protected:
         const int genre = a.g.Shelf[size_t(a.g.Book_idx)].genre;
         for (int i = 0; i < 100 && a.g.Act_no == act; ++i) {
             a.g.Act_start = a.Now().addMinutes(-ReadingLimitMinutes(genre) - 1);
-            tick();
+            actTick();
         }
     }
 };
@@ -130,13 +129,13 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         const int pagesBefore = soundsNamed("page");
         for (int i = 0; i < 200 && a.g.Act_no == c.act && a.g.ActStep != 2; ++i) {
             a.g.ActStep = 1;
-            tick();
+            actTick();
         }
         ASSERT_EQ(a.g.ActStep, 2) << "a page turns now and then";
         EXPECT_EQ(frameShown(), c.shown + 1);
         EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
         EXPECT_EQ(a.timers.act_timer->interval(), 500);
-        tick();
+        actTick();
         if (a.g.Act_no == c.act)
             EXPECT_EQ(frameShown(), c.shown);
         a.timers.act_timer->stop();

@@ -36,7 +36,7 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
     RedrawRoom(a);
     a.g.Act_no = 6;
     a.g.ActStep = 0;
-    RunToEnd(h.clock(), act_timer_Tick(a)); // the pastime at the bedside begins, by day
+    actTick(); // the pastime at the bedside begins, by day
     ASSERT_EQ(a.g.ActStep, 1);
     a.life.AppliedScene = a.life.SceneIndex;
     // Left of the eyes and the arm, which the next steps may change.
@@ -68,7 +68,7 @@ TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
     RunToEnd(h.clock(), UpdateScene(a));
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.timers.act_timer->start();
-    RunToEnd(h.clock(), act_timer_Tick(a));
+    actTick();
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(seen.ended, std::vector<int>{AtWindow});
     EXPECT_TRUE(seen.started.empty());

@@ -185,6 +185,7 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         a.life.Destination = {480, 410};
         StartWalk(a);
         h.clock().runFor(10);
+        h.clock().finishTicks();
         EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
         EXPECT_FALSE(a.timers.move_timer->isEnabled());
         EXPECT_EQ(h.form().cmd_call->isEnabled(), c.callable) << c.act;
@@ -203,6 +204,7 @@ TEST_F(Walking, AWalkTakesAStepPerTickUntilItArrives)
     ASSERT_EQ(seen.walks.size(), 1u);
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 610));
     h.clock().runFor(10);
+    h.clock().finishTicks(); // the first step, of two pauses
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 570));
     EXPECT_TRUE(a.timers.move_timer->isEnabled());
     EXPECT_EQ(a.timers.move_timer->interval(), 100);

@@ -1,5 +1,4 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/alchemy_rules.h"
 #include "life/walk.h"
 
@@ -39,7 +38,7 @@ protected:
         std::vector<int> steps;
         for (int i = 0; i < 5000 && a.g.Act_no == Alchemy; ++i) {
             steps.push_back(a.g.ActStep);
-            RunToEnd(h.clock(), act_timer_Tick(a));
+            actTick();
         }
         return steps;
     }
@@ -134,7 +133,7 @@ TEST_F(WorkTable, TheResultShownIsTheFrameOfWhatWasMade)
         a.g.Act_no = Alchemy;
         a.g.ActStep = 0;
         for (int i = 0; i < 100 && a.g.ActStep != 11; ++i)
-            RunToEnd(h.clock(), act_timer_Tick(a));
+            actTick();
         ASSERT_EQ(a.g.ActStep, 11) << c.what;
         EXPECT_EQ(a.room.main.copy(c.where), c.expected) << c.what;
         a.timers.act_timer->stop();
