@@ -209,7 +209,7 @@ TEST_F(WorkTable, StoringWithNothingNewClimbsBackIntoTheRoom)
 {
     ASSERT_TRUE(runFrom(kStoreroom, StoreMaterials, [&] { return !seen.walks.empty(); }));
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 490));
-    ASSERT_EQ(seen.steps.size(), 10u);
+    ASSERT_EQ(seen.walks[0].stepsBefore, 10u) << "the climb up into the room";
     EXPECT_EQ(seen.steps.front(), kStoreroom);
     EXPECT_LE(soundsNamed("sozai1") + soundsNamed("sozai2"), 6);
 }

@@ -167,10 +167,10 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
         ++clicks;
         f.cmd_call->setEnabled(true);
         f.cmd_call->click();
-        RunToEnd(h.clock(), cmd_Question_Click(a, AskCoat));
-        RunToEnd(h.clock(), main_MouseDown(a, 730, 577)); // the diary
+        a.sequences.start(cmd_Question_Click(a, AskCoat));
+        a.sequences.start(main_MouseDown(a, 730, 577)); // the diary
         f.main_porun->onPress(QPoint(140, 110));
-        RunToEnd(h.clock(), talk_timer_Tick(a));
+        a.timers.talk_timer->tickNow();
     });
     impatient->setInterval(20);
     impatient->start();
@@ -236,9 +236,11 @@ TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
     c.txt_Talk->setPlainText(QStringLiteral("＠と\nいっしょ"));
     ASSERT_TRUE(c.cmd_TalkOK->isEnabled());
     c.cmd_TalkOK->click();
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("それってどんな風に言う言葉？"));
     ASSERT_TRUE(shown(c.cmd_Word[4]));
     c.cmd_Word[4]->click();
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("覚えたぜ！"));
     ASSERT_EQ(a.g.WordList.size(), 1u);
     EXPECT_EQ(a.g.WordList[0], (TaughtWord{4, QStringLiteral("＠と\\いっしょ")}));
@@ -406,6 +408,7 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
     RunToEnd(talk.h.clock(), cmd_Question_Click(a, AskOuting));
     onlyTakes(TalkPhase::News, {});
     talk.h.clock().runFor(1500);
+    talk.h.clock().finishTicks(); // the story is told
     onlyTakes(TalkPhase::StoryTold, {"next story", "story page"});
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
