@@ -2,13 +2,9 @@
 
 #include "timer_tick.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <poll.h>
 
 namespace {
 
@@ -76,29 +72,3 @@ std::unique_ptr<Alarm> QtScheduler::callAfter(int ms, std::function<void()> call
 {
     return std::make_unique<QtAlarm>(ms, std::move(call));
 }
-
-void QtScheduler::sleep(int ms)
-{
-    if (ms <= 0)
-        return;
-    if (wakeFd_ < 0) {
-        QThread::msleep(ulong(ms));
-        return;
-    }
-    QDeadlineTimer deadline(ms);
-    for (qint64 left = ms; left > 0; left = deadline.remainingTime()) {
-        pollfd wake{wakeFd_, POLLIN, 0};
-        if (::poll(&wake, 1, int(left)) > 0 && (wake.revents & POLLIN)) {
-            wakeHandler_();
-            return;
-        }
-    }
-}
-
-void QtScheduler::wakeWhenReadable(int fd, std::function<void()> handler)
-{
-    wakeFd_ = fd;
-    wakeHandler_ = std::move(handler);
-}
-
-void QtScheduler::runPendingEvents() { QCoreApplication::processEvents(); }

@@ -34,9 +34,10 @@ public:
     virtual ~Alarm() = default;
 };
 
-// Time and waiting. Every clock reading, timer, sleep and event run of the
-// game goes through one Scheduler: the real one on Qt, or the virtual one in
-// which time jumps ahead (tests and the life simulator).
+// Time and waiting. Every clock reading, timer and alarm of the game goes
+// through one Scheduler: the real one on Qt, or the virtual one in which time
+// jumps ahead (tests and the life simulator). Nothing waits inside a call: a
+// sequence that waits returns to the event loop (task.h, delay.h).
 class Scheduler {
 public:
     virtual ~Scheduler() = default;
@@ -53,8 +54,4 @@ public:
     // Calls `call` once, `ms` milliseconds from now (at the next turn of
     // the event loop when `ms` is 0 or less).
     virtual std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) = 0;
-    // Blocks without running events.
-    virtual void sleep(int ms) = 0;
-    // Runs the events that are waiting: due timers, input, painting.
-    virtual void runPendingEvents() = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "timer_tick.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 // A timer, or an alarm: a timer that fires once and is then off.
@@ -134,18 +133,6 @@ void VirtualScheduler::fire(VTimer* timer)
     if (observer_ && !timer->isAlarm())
         observer_();
     timer->fire();
-}
-
-void VirtualScheduler::runPendingEvents()
-{
-    // Qt's own events (painting, network replies) still arrive on their way.
-    QCoreApplication::processEvents();
-    // Each timer that is due now fires once, the earliest first.
-    std::vector<std::uint64_t> fired;
-    while (VTimer* t = earliestDue(now_, fired)) {
-        fired.push_back(t->id());
-        fire(t);
-    }
 }
 
 void VirtualScheduler::runUntil(DateTime until)

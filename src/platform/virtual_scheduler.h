@@ -19,8 +19,8 @@ public:
     // An alarm is a timer that fires once: ordered with the timers by its
     // moment, and after those armed before it at the same moment.
     std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) override;
-    void sleep(int ms) override;
-    void runPendingEvents() override;
+    // Lets time pass inside a call, as a slow one would, firing nothing.
+    void sleep(int ms);
 
     // Lets time pass until `until`, firing every timer that falls due on the
     // way at its moment. Ticks that sleep carry the clock past their due time.
