@@ -255,8 +255,10 @@ RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atel
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
+    if (click_.running())
+        return;
     const QPoint at = PixelUnder(*this, *event);
-    a_.sequences.start(main_MouseDown(a_, at.x(), at.y()));
+    click_ = Job(main_MouseDown(a_, at.x(), at.y()));
 }
 
 void RoomView::paintEvent(QPaintEvent* event)

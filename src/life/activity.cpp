@@ -40,6 +40,10 @@ Task<> act_timer_Tick(Atelier& a)
 
 Task<> ActRedraw(Atelier& a)
 {
+    // A step that waits (a page turned to its sound, say) goes on with the
+    // room as it is now; a second step beside it would hand Porun on twice.
+    if (a.life.StepsRunning > 0)
+        co_return;
     a.g.ActStep = -a.g.ActStep;
     co_await act_timer_Tick(a);
 }

@@ -236,3 +236,34 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+// A lantern switched while a step waits for its page to turn repaints the
+// room but runs no second step beside it: two would each hand Porun on.
+TEST_F(Reading, ALanternSwitchWhileAPageTurnsLeavesThatStepAlone)
+{
+    a.g.Item_cnt[7] = 1;
+    a.g.Sozai_cnt[1] = 3;
+    a.g.Daytime = 0;
+    begin(ReadBookA);
+    bool turning = false;
+    for (int i = 0; i < 200 && !turning && a.g.Act_no == ReadBookA; ++i) {
+        a.g.ActStep = 1;
+        const int pages = soundsNamed("page");
+        a.timers.act_timer->tickNow();
+        turning = soundsNamed("page") > pages;
+        if (!turning)
+            h.clock().finishTicks();
+    }
+    ASSERT_TRUE(turning) << "a page turned to its sound";
+    const int steps = a.life.HandlerRuns;
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
+    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.life.HandlerRuns, steps);
+    h.clock().finishTicks();
+    EXPECT_EQ(a.g.Act_no, ReadBookA);
+    EXPECT_EQ(a.g.ActStep, 2) << "the page turned, the book held again next";
+}
+
+} // namespace
