@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/task.h"
-
 #include "state/activities.h"
 
 class Atelier;
 
-// One step of the current activity; `variant` tells the two activities that
+// One step of the current activity, a sequence (a step that never waits
+// ends with a bare co_return); `variant` tells the two activities that
 // share a handler apart (0 for the first, 1 for the second).
 using ActivityHandler = Task<> (*)(Atelier& a, int variant);
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/task.h"
-
 #include "platform/picture.h"
+#include "platform/task.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/task.h"
-
 #include "talk_state.h"
 
 class Atelier;

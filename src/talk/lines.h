@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/task.h"
-
 #include "state/spoken_line.h"
 
 #include <QString>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/task.h"
-
 #include "lines.h"
+#include "platform/task.h"
 
 class Atelier;
 
