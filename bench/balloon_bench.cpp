@@ -8,7 +8,7 @@ namespace {
 
 // A 40-character line typed into the balloon at Message_speed 1, 2 and 3 on
 // the virtual clock: the waits take no time, so what is measured is the
-// drawing of the characters and the mouth and the event runs between them.
+// drawing of the characters and the mouth and the alarms between them.
 void TypeFortyCharacters(benchmark::State& state)
 {
     AtelierHarness h;
@@ -18,8 +18,10 @@ void TypeFortyCharacters(benchmark::State& state)
     a.g.Message_speed = int(state.range(0));
     // 40 characters with the name filled in; the grid wraps it once.
     const QString line = QStringLiteral("おっす＠！今日は錬金術の本を読んだぜ・・・ABCの次はねミムの人形を作るんだ！");
-    for (auto _ : state)
-        ShowMsg(a, line, 1);
+    for (auto _ : state) {
+        const Job typing(ShowMsg(a, line, 1));
+        h.clock().runWhile([&typing] { return typing.running(); });
+    }
     state.SetItemsProcessed(state.iterations() * 40);
 }
 BENCHMARK(TypeFortyCharacters)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);

@@ -70,7 +70,6 @@ int main(int argc, char* argv[])
     // written whole by then, and nothing that runs after may write again.
     atelier.endProgram = [] { std::_Exit(0); };
     CatchQuitSignals(
-        scheduler,
         [&] {
             if (atelier.startUpOver)
                 Shutdown(atelier, Audience::Log);

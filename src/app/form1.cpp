@@ -72,7 +72,7 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     pic_msg->setGeometry(24, 64, 377, 153);
     for (QWidget* control : std::initializer_list<QWidget*>{main_porun, shp_msg, huki, pic_msg})
         control->hide();
-    main_porun->onPress = [this](QPoint at) { main_porun_MouseDown(a_, at.x(), at.y()); };
+    main_porun->onPress = [this](QPoint at) { a_.sequences.start(main_porun_MouseDown(a_, at.x(), at.y())); };
     conversation = CreateTalkControls(atelier, this, main);
     talkPanel_ = std::make_unique<TalkPanelOfWidgets>(atelier, conversation, this, main);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
@@ -84,7 +84,7 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     placeButtons(false);
 
     connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
-    connect(cmd_call, &QPushButton::clicked, this, [this] { cmd_call_Click(a_); });
+    connect(cmd_call, &QPushButton::clicked, this, [this] { a_.sequences.start(cmd_call_Click(a_)); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
     connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
     connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_, this); });
@@ -159,9 +159,9 @@ void Form1::makeNamePrompt()
             [this](const QString& text) { cmd_NameOK->setEnabled(!text.isEmpty()); });
     connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
         if (cmd_NameOK->isEnabled())
-            cmd_NameOK_Click(a_);
+            a_.sequences.start(cmd_NameOK_Click(a_));
     });
-    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { cmd_NameOK_Click(a_); });
+    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { a_.sequences.start(cmd_NameOK_Click(a_)); });
 }
 
 void Form1::showNamePrompt()
@@ -255,8 +255,10 @@ RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atel
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
+    if (click_.running())
+        return;
     const QPoint at = PixelUnder(*this, *event);
-    main_MouseDown(a_, at.x(), at.y());
+    click_ = Job(main_MouseDown(a_, at.x(), at.y()));
 }
 
 void RoomView::paintEvent(QPaintEvent* event)

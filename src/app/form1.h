@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/task.h"
 #include "state/screen.h"
 #include "talk_controls.h"
 
@@ -106,4 +107,7 @@ protected:
 
 private:
     Atelier& a_;
+    // The last click on the room: one whose answer (a sound, a window)
+    // still goes on takes no second click.
+    Job click_;
 };

@@ -24,6 +24,16 @@ std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Part&))
     return t;
 }
 
+// A timer whose tick is a sequence that may wait: the timer is held until
+// the sequence ends.
+template <typename Part>
+std::unique_ptr<Timer> timer(Atelier& a, int interval, Task<> (*tick)(Part&))
+{
+    auto t = a.os.scheduler.createSequenceTimer([&a, tick] { return tick(a); });
+    t->setInterval(interval);
+    return t;
+}
+
 constexpr int kAutosaveMs = 10 * 60 * 1000;
 
 // The autosave tells the user of a failed save once, not every ten minutes.

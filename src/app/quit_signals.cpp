@@ -1,6 +1,5 @@
 #include "quit_signals.h"
 
-#include "platform/qt_scheduler.h"
 #include "platform/stop_watchdog.h"
 
 #include <QCoreApplication>
@@ -25,7 +24,7 @@ void onSignal(int)
 
 } // namespace
 
-void CatchQuitSignals(QtScheduler& scheduler, std::function<void()> onQuit, std::function<void()> onTooBusy)
+void CatchQuitSignals(std::function<void()> onQuit, std::function<void()> onTooBusy)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
@@ -40,7 +39,6 @@ void CatchQuitSignals(QtScheduler& scheduler, std::function<void()> onQuit, std:
         onQuit();
     };
     QObject::connect(notifier, &QSocketNotifier::activated, quit);
-    scheduler.wakeWhenReadable(signalPipe[1], quit);
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

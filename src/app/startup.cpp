@@ -102,7 +102,7 @@ bool savedActivityIsOver(const Atelier& a, DateTime now)
     return (minutes > 10 && !asleep) || (hoursCrossed(g.Act_start, now) > 1 && asleep) || g.Act_no == NoActivity;
 }
 
-void startInRoom(Atelier& a)
+Task<> startInRoom(Atelier& a)
 {
     GameState& g = a.g;
     a.screen().setCommandEnabled(Command::End, true);
@@ -117,9 +117,9 @@ void startInRoom(Atelier& a)
         LoadWalkSprites(a);
         g.RoomPosition = roomplan::place::MidRoom;
         DrawSprite(a, 0, 0, 0);
-        Pause(a, 1);
+        co_await Pause(a, 1);
         ChooseNextAct(a);
-        return;
+        co_return;
     }
     const ActivityFacts& act = FactsOf(g.Act_no);
     if (act.resume != Resume::Not)
@@ -139,7 +139,7 @@ void startInRoom(Atelier& a)
 // The start-up once the state is loaded (and what the user had to hear of
 // it read): the day's diary, the scene, the room and Porun's life. `now` is
 // the moment the start-up began.
-void finishStartUp(Atelier& a, DateTime now)
+Task<> finishStartUp(Atelier& a, DateTime now)
 {
     GameState& g = a.g;
     if (g.Resent_SItem != 0)
@@ -159,7 +159,7 @@ void finishStartUp(Atelier& a, DateTime now)
     const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))
         a.room.gaku_pic = picture::load(framed);
-    UpdateScene(a);
+    co_await UpdateScene(a);
     RedrawRoom(a);
 
     if (g.Small_mode == 1) {
@@ -175,8 +175,14 @@ void finishStartUp(Atelier& a, DateTime now)
     if (g.Inroom == 0)
         startOut(a);
     else
-        startInRoom(a);
+        co_await startInRoom(a);
     a.startUpOver = true;
+}
+
+Task<> finishStartUpAndTell(Atelier& a, DateTime now, std::function<void(bool started)> over)
+{
+    co_await finishStartUp(a, now);
+    over(true);
 }
 
 } // namespace
@@ -226,10 +232,7 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
     // rest of a damaged state says.
     if (g.First_flag == 0)
         g.Inroom = 0;
-    const auto finish = [&a, now, over] {
-        finishStartUp(a, now);
-        over(true);
-    };
+    const auto finish = [&a, now, over] { a.sequences.start(finishStartUpAndTell(a, now, over)); };
     if (notes.isEmpty())
         finish();
     else

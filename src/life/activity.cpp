@@ -6,14 +6,14 @@
 #include "scene.h"
 #include "talk/diary_writer.h"
 
-void act_timer_Tick(Atelier& a)
+Task<> act_timer_Tick(Atelier& a)
 {
     if (daysCrossed(a.g.Diary_date, a.Now()) >= 1)
         WriteDiary(a);
     const int runsBefore = a.life.HandlerRuns;
     if (ActIs(a.g.Act_no, WindowFollowsClock)) {
         if (!a.life.SceneBusy)
-            UpdateScene(a);
+            co_await UpdateScene(a);
         if (a.g.Wopen == 1)
             DrawWindow(a, 1, false);
     }
@@ -21,16 +21,16 @@ void act_timer_Tick(Atelier& a)
     // tick's step; a second step now could belong to an activity that the
     // repaint already handed over to.
     if (a.life.HandlerRuns != runsBefore)
-        return;
+        co_return;
     const int act = a.g.Act_no;
     const ActivityEntry entry = ActivityFor(act);
     if (!entry.handler)
-        return;
+        co_return;
     if (a.watcher && a.g.ActStep == 0)
         a.watcher->activityStarted(act);
     ++a.life.HandlerRuns;
     ++a.life.StepsRunning;
-    entry.handler(a, entry.variant);
+    co_await entry.handler(a, entry.variant);
     --a.life.StepsRunning;
     // Handed on: to a walk, out of the door, or straight to another activity.
     const bool ended = !a.timers.act_timer->isEnabled() || (a.g.Act_no != act && a.g.ActStep == 0);
@@ -38,8 +38,12 @@ void act_timer_Tick(Atelier& a)
         a.watcher->activityEnded(act);
 }
 
-void ActRedraw(Atelier& a)
+Task<> ActRedraw(Atelier& a)
 {
+    // A step that waits (a page turned to its sound, say) goes on with the
+    // room as it is now; a second step beside it would hand Porun on twice.
+    if (a.life.StepsRunning > 0)
+        co_return;
     a.g.ActStep = -a.g.ActStep;
-    act_timer_Tick(a);
+    co_await act_timer_Tick(a);
 }

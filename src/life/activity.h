@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/task.h"
 #include "state/activities.h"
 
 class Atelier;
 
-// One step of the current activity; `variant` tells the two activities that
+// One step of the current activity, a sequence (a step that never waits
+// ends with a bare co_return); `variant` tells the two activities that
 // share a handler apart (0 for the first, 1 for the second).
-using ActivityHandler = void (*)(Atelier& a, int variant);
+using ActivityHandler = Task<> (*)(Atelier& a, int variant);
 
 struct ActivityEntry {
     ActivityHandler handler = nullptr;
@@ -18,8 +20,8 @@ ActivityEntry ActivityFor(int act);
 
 // The tick of act_timer: the diary, the window scene, then one step of the
 // current activity.
-void act_timer_Tick(Atelier& a);
+Task<> act_timer_Tick(Atelier& a);
 
 // Asks the running activity to repaint its picture after the room was
 // composed anew, and runs its tick at once.
-void ActRedraw(Atelier& a);
+Task<> ActRedraw(Atelier& a);

@@ -153,7 +153,7 @@ bool chooseCraft(Atelier& a)
 
 } // namespace
 
-void activities::Alchemy(Atelier& a, int)
+Task<> activities::Alchemy(Atelier& a, int)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
@@ -202,7 +202,7 @@ void activities::Alchemy(Atelier& a, int)
         break;
     case kCast2:
         ingredientsWith(a, kCastB);
-        PlaySoundWait(a, QStringLiteral("alchemy1"));
+        co_await PlaySoundWait(a, QStringLiteral("alchemy1"));
         next(a, kCast3, 500);
         break;
     case kCast3:
@@ -213,7 +213,7 @@ void activities::Alchemy(Atelier& a, int)
         BeginTableFrame(a);
         TableOpaque(a, kFlash);
         ShowTableFrame(a);
-        PlaySoundWait(a, QStringLiteral("alchemy2"));
+        co_await PlaySoundWait(a, QStringLiteral("alchemy2"));
         next(a, kResult, 100);
         break;
     case kResult: {

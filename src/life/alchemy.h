@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 namespace activities {
 // Alchemy at the work table (9): one or more compounds, or one item or the
 // month's seasonal item, then the materials are put away (24).
-void Alchemy(Atelier& a, int variant);
+Task<> Alchemy(Atelier& a, int variant);
 } // namespace activities

@@ -9,6 +9,13 @@
 class Atelier : public Stage {
 public:
     using Stage::Stage;
+    // The sequences still waiting are cancelled, and the timers go, while
+    // every part their steps work on is still there.
+    ~Atelier()
+    {
+        sequences.clear();
+        timers = MainTimers();
+    }
 
     TalkState talk;
     OutingVisits outing;

@@ -22,18 +22,18 @@ bool bathOver(Atelier& a)
 
 } // namespace
 
-void activities::UndressOrDress(Atelier& a, int dressing)
+Task<> activities::UndressOrDress(Atelier& a, int dressing)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
     EraseSprite(a);
     DrawSprite(a, dressing ? 9 : 6, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     LoadSprite(a, 0, dressing ? QStringLiteral("sporun2_7") : QStringLiteral("sporun3_10"));
     DrawClothes(a, !dressing, false);
     DrawSprite(a, 0, 0, 0);
-    PlaySoundWait(a, QStringLiteral("shirt"));
-    Pause(a, 5);
+    co_await PlaySoundWait(a, QStringLiteral("shirt"));
+    co_await Pause(a, 5);
     if (!dressing) {
         const bool bath = a.life.UndressForBath == 1;
         a.life.Destination = bath ? roomplan::place::BackRooms : roomplan::place::Bed;
@@ -43,9 +43,9 @@ void activities::UndressOrDress(Atelier& a, int dressing)
         g.Act_no = ActNumber::LieOnBed;
         LoadWalkSprites(a);
         if (a.life.UndressForBath == 1) {
-            StepUpTimes(a, 3);
+            co_await StepUpTimes(a, 3);
             ChooseNextAct(a);
-            return;
+            co_return;
         }
         a.life.Destination = roomplan::place::Bed;
         g.Act_no = ActNumber::BedsideRoutine;
@@ -54,7 +54,7 @@ void activities::UndressOrDress(Atelier& a, int dressing)
     StartWalk(a);
 }
 
-void activities::Bath(Atelier& a, int)
+Task<> activities::Bath(Atelier& a, int)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
@@ -71,14 +71,14 @@ void activities::Bath(Atelier& a, int)
     } else {
         const int b = roundHalfEven(a.Rand() * 9);
         if (b <= 2)
-            PlaySoundWait(a, QStringLiteral("bath1"));
+            co_await PlaySoundWait(a, QStringLiteral("bath1"));
         else if (b == 4)
-            PlaySoundWait(a, QStringLiteral("bath2"));
+            co_await PlaySoundWait(a, QStringLiteral("bath2"));
         a.timers.act_timer->setInterval(5000);
         a.timers.act_timer->start();
     }
     if (!bathOver(a))
-        return;
+        co_return;
     g.Act_end[CoolDownSlot(ActNumber::Bath)] = a.Now();
     a.timers.act_timer->stop();
     a.life.Destination = roomplan::place::Dressing;

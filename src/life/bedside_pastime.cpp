@@ -65,7 +65,7 @@ void sittingStep(Atelier& a)
 
 } // namespace
 
-void activities::BedsidePastime(Atelier& a, int)
+Task<> activities::BedsidePastime(Atelier& a, int)
 {
     GameState& g = a.g;
     if (g.ActStep < 0) {
@@ -84,4 +84,5 @@ void activities::BedsidePastime(Atelier& a, int)
         RecordActivityEnd(a);
         HandBackFromPastime(a, kArea, false, false);
     }
+    co_return;
 }

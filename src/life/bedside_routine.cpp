@@ -42,7 +42,7 @@ void finish(Atelier& a)
 
 } // namespace
 
-void activities::BedsideRoutine(Atelier& a, int)
+Task<> activities::BedsideRoutine(Atelier& a, int)
 {
     GameState& g = a.g;
     if (g.ActStep < 0) {
@@ -61,4 +61,5 @@ void activities::BedsideRoutine(Atelier& a, int)
     } else {
         finish(a);
     }
+    co_return;
 }

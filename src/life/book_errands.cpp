@@ -48,7 +48,7 @@ int ShelfRow(int bookTop)
 
 int ReachingFrame(int row) { return 15 - row; }
 
-void activities::TakeOrReturnBook(Atelier& a, int returning)
+Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
@@ -57,9 +57,9 @@ void activities::TakeOrReturnBook(Atelier& a, int returning)
     const int row = ShelfRow(ShelfPlace(g, book).y());
     const int reach = ReachingFrame(row);
     DrawSprite(a, kFacingShelf, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, reach, 0, 0);
-    Pause(a, 10);
+    co_await Pause(a, 10);
     EraseSprite(a);
     if (returning) {
         Draw_book(a, book, false);
@@ -69,36 +69,36 @@ void activities::TakeOrReturnBook(Atelier& a, int returning)
         Draw_book(a, -book, false);
     }
     DrawSprite(a, reach, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kFacingShelf, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     if (row == 1)
         walkTo(a, roomplan::place::MagicHand, ReturnMagicHand);
     else
         ChooseNextAct(a);
 }
 
-void activities::TakeOrReturnMagicHand(Atelier& a, int returning)
+Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
     EraseSprite(a);
     DrawSprite(a, kFacingShelf, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kReachingOut, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kHoldingUp, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     EraseSprite(a);
     a.life.HandCarried = returning ? 0 : 1;
     DrawRoomItem(a, returning ? item::MagicHand : -item::MagicHand, 0, 0);
     DrawSprite(a, kHoldingUp, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kReachingOut, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     if (returning) {
         ChooseNextAct(a);
-        return;
+        co_return;
     }
     const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), roomplan::place::ShelfRow);
     walkTo(a, column, a.life.HandReturning ? ReturnBook : TakeBook);

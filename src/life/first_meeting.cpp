@@ -18,7 +18,7 @@ const char16_t* const kGreeting[] = {
 
 } // namespace
 
-void FirstMeeting(Atelier& a)
+Task<> FirstMeeting(Atelier& a)
 {
     GameState& g = a.g;
     EnterPhase(a, TalkPhase::Meeting);
@@ -33,9 +33,8 @@ void FirstMeeting(Atelier& a)
     g.MouthFace = face::Smile;
     OpenCloseup(a);
     ShowBalloon(a, true);
-    a.os.scheduler.runPendingEvents();
     for (const char16_t* line : kGreeting)
-        ShowMsg(a, QString::fromUtf16(line), 0);
-    ShowMsg(a, QStringLiteral("あんたの名前教えてよ"), 0);
+        co_await ShowMsg(a, QString::fromUtf16(line), 0);
+    co_await ShowMsg(a, QStringLiteral("あんたの名前教えてよ"), 0);
     ShowNamePrompt(a);
 }

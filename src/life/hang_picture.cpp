@@ -38,16 +38,16 @@ QImage FramedPicture(const QImage& found)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void activities::HangPicture(Atelier& a, int)
+Task<> activities::HangPicture(Atelier& a, int)
 {
     a.timers.act_timer->stop();
     EraseSprite(a);
     DrawSprite(a, kClimbing, 0, -kBedHeight);
-    Pause(a, 1);
+    co_await Pause(a, 1);
     DrawSprite(a, kFacingWall, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kReachingUp, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     PlaySoundAsync(a, QStringLiteral("sozai1"));
     QImage& found = a.room.src2[kFoundPictureSlot];
     keepPicture(a, found);
@@ -57,13 +57,13 @@ void activities::HangPicture(Atelier& a, int)
     if (a.g.Item_cnt[item::PictureFrame] != 0)
         DrawRoomItem(a, item::PictureFrame, 0, 0);
     DrawSprite(a, kReachingUp, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kFacingWall, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     DrawSprite(a, kStepping, 0, kBedHeight);
-    Pause(a, 1);
+    co_await Pause(a, 1);
     DrawSprite(a, kFront, 0, 0);
-    Pause(a, 1);
+    co_await Pause(a, 1);
     a.g.PicturePending = 0;
     ChooseNextAct(a);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 #include <QImage>
 
 class Atelier;
@@ -10,5 +12,5 @@ QImage FramedPicture(const QImage& found);
 namespace activities {
 // Hangs the picture found outside (waiting in close-up slot 8) in the
 // picture frame and keeps it as pic.bmp in the program's folder (35).
-void HangPicture(Atelier& a, int variant);
+Task<> HangPicture(Atelier& a, int variant);
 } // namespace activities

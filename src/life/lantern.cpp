@@ -35,16 +35,16 @@ void PutOutTheLantern(Atelier& a)
     RedrawRoom(a);
 }
 
-void Light_timer_Tick(Atelier& a)
+Task<> Light_timer_Tick(Atelier& a)
 {
     GameState& g = a.g;
     if (++a.life.LanternTicks < kMinutesPerUnit)
-        return;
+        co_return;
     a.life.LanternTicks = 0;
     if (g.Sozai_cnt[material::Nature] >= 2) {
         PlaySoundAsync(a, QStringLiteral("fire"));
         --g.Sozai_cnt[material::Nature];
-        return;
+        co_return;
     }
     PutOutTheLantern(a);
     if (g.Daytime == 0 && ActIs(g.Act_no, NeedsLight)) {
@@ -52,22 +52,22 @@ void Light_timer_Tick(Atelier& a)
         ++g.LightOff_cnt;
     }
     if (a.timers.act_timer->isEnabled())
-        ActRedraw(a);
+        co_await ActRedraw(a);
 }
 
-void activities::TendLantern(Atelier& a, int puttingOut)
+Task<> activities::TendLantern(Atelier& a, int puttingOut)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
     EraseSprite(a);
     DrawSprite(a, 6, 0, 0);
-    Pause(a, 5);
+    co_await Pause(a, 5);
     if (puttingOut && g.Light == 1)
         PutOutTheLantern(a);
     else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)
         LightTheLantern(a);
     DrawSprite(a, 6, 0, 0);
-    Pause(a, 5);
-    StepUpTimes(a, 3);
+    co_await Pause(a, 5);
+    co_await StepUpTimes(a, 3);
     ChooseNextAct(a);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // The lantern (item 7) lights the room at night. Lighting it takes one unit
@@ -12,10 +14,10 @@ void LightTheLantern(Atelier& a);
 void PutOutTheLantern(Atelier& a);
 
 // The tick of Light_timer, once a minute while the lantern burns.
-void Light_timer_Tick(Atelier& a);
+Task<> Light_timer_Tick(Atelier& a);
 
 namespace activities {
 // Lighting (30, variant 0) or putting out (31, variant 1) the lantern, done
 // from (480, 610).
-void TendLantern(Atelier& a, int puttingOut);
+Task<> TendLantern(Atelier& a, int puttingOut);
 } // namespace activities

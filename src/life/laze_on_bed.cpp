@@ -75,7 +75,7 @@ void restingStep(Atelier& a)
 
 } // namespace
 
-void activities::LazeOnBed(Atelier& a, int)
+Task<> activities::LazeOnBed(Atelier& a, int)
 {
     GameState& g = a.g;
     if (g.ActStep < 0) {
@@ -108,4 +108,5 @@ void activities::LazeOnBed(Atelier& a, int)
         RecordActivityEnd(a);
         HandBackFromPastime(a, kArea, true, true);
     }
+    co_return;
 }

@@ -183,6 +183,14 @@ void runOnBed(Atelier& a, const BedPose& pose)
 
 } // namespace
 
-void activities::LieOnBed(Atelier& a, int) { runOnBed(a, kLyingPose); }
+Task<> activities::LieOnBed(Atelier& a, int)
+{
+    runOnBed(a, kLyingPose);
+    co_return;
+}
 
-void activities::NapOnBed(Atelier& a, int) { runOnBed(a, kNapPose); }
+Task<> activities::NapOnBed(Atelier& a, int)
+{
+    runOnBed(a, kNapPose);
+    co_return;
+}

@@ -175,19 +175,19 @@ void sitDown(Atelier& a)
     upperBodyOnly(a);
 }
 
-void teaSip(Atelier& a)
+Task<> teaSip(Atelier& a)
 {
     LifeState& life = a.life;
     wholePicture(a, kTeaB);
     if (roundHalfEven(a.Rand() * 9) + 1 > 6) {
         next(a, kTeaUp, restMs(a));
-        return;
+        co_return;
     }
-    Pause(a, 2);
+    co_await Pause(a, 2);
     wholePicture(a, kTeaA);
     if (life.MealDish != Dango) {
         next(a, kPutDown, 500);
-        return;
+        co_return;
     }
     BeginTableFrame(a);
     TableOpaque(a, kUpperBody, kUpperBodyRows);
@@ -212,7 +212,7 @@ void breakDrink(Atelier& a)
     ShowTableFrame(a);
 }
 
-void breakRest(Atelier& a)
+Task<> breakRest(Atelier& a)
 {
     const LifeState& life = a.life;
     if (wholeBreakPictures(life.MealDish)) {
@@ -225,17 +225,16 @@ void breakRest(Atelier& a)
     }
     if (roundHalfEven(a.Rand() * 9) + 1 > 7) {
         next(a, kBreakDrink, restMs(a));
-        return;
+        co_return;
     }
-    a.os.scheduler.runPendingEvents();
-    Pause(a, 2);
+    co_await Pause(a, 2);
     breakDrink(a);
     next(a, kBite, 500);
 }
 
 } // namespace
 
-void activities::Meal(Atelier& a, int)
+Task<> activities::Meal(Atelier& a, int)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
@@ -315,7 +314,7 @@ void activities::Meal(Atelier& a, int)
         next(a, kTeaSip, 500);
         break;
     case kTeaSip:
-        teaSip(a);
+        co_await teaSip(a);
         break;
     case kEmpty:
         BeginTableFrame(a);
@@ -339,7 +338,7 @@ void activities::Meal(Atelier& a, int)
         next(a, kBreakRest, 500);
         break;
     case kBreakRest:
-        breakRest(a);
+        co_await breakRest(a);
         break;
     case kSkewer:
         if (life.MealFrame > 0)

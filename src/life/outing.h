@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // Going out and coming home. Porun changes at the coat rack (80, 650),
@@ -12,12 +14,12 @@ class Atelier;
 namespace activities {
 // Changing at the coat rack: coming home (13, variant 0) or going out (14,
 // variant 1). The first homecoming of a new atelier is the first meeting.
-void ChangeAtCoatRack(Atelier& a, int goingOut);
+Task<> ChangeAtCoatRack(Atelier& a, int goingOut);
 // Out through the door (15); the outing begins.
-void LeaveRoom(Atelier& a, int variant);
+Task<> LeaveRoom(Atelier& a, int variant);
 // In through the door (28); then to the coat rack.
-void EnterRoom(Atelier& a, int variant);
+Task<> EnterRoom(Atelier& a, int variant);
 } // namespace activities
 
 // The tick of out_timer while Porun is out.
-void out_timer_Tick(Atelier& a);
+Task<> out_timer_Tick(Atelier& a);

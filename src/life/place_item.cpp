@@ -18,41 +18,41 @@ constexpr int kCatCushion = item::CatCushion;
 enum Frame : int { kFront = 0, kDown = 2, kBack = 3, kUp = 4, kReachOut = 9, kHoldUp = 10, kHighReach = 12, kSide = 6 };
 constexpr int kLiftForTheWall = 30; // he steps up to the picture frame's wall, and down again
 
-void frame(Atelier& a, int f, int pause, int dy = 0)
+Task<> frame(Atelier& a, int f, int pause, int dy = 0)
 {
     DrawSprite(a, f, 0, dy);
-    Pause(a, pause);
+    co_await Pause(a, pause);
 }
 
-void reachTo(Atelier& a, int item)
+Task<> reachTo(Atelier& a, int item)
 {
     int held;
     if (item == kPictureFrame) {
-        frame(a, kUp, 1, -kLiftForTheWall);
-        frame(a, kBack, 5);
+        co_await frame(a, kUp, 1, -kLiftForTheWall);
+        co_await frame(a, kBack, 5);
         held = kHighReach;
     } else if (item == kCatCushion) {
         held = -kSide;
     } else {
-        frame(a, kReachOut, 5);
+        co_await frame(a, kReachOut, 5);
         held = kHoldUp;
     }
-    frame(a, held, 5);
+    co_await frame(a, held, 5);
     EraseSprite(a);
 }
 
-void stepBack(Atelier& a, int item)
+Task<> stepBack(Atelier& a, int item)
 {
     if (item == kPictureFrame) {
-        frame(a, kHighReach, 5);
-        frame(a, kBack, 5);
-        frame(a, kDown, 1, kLiftForTheWall);
-        frame(a, kFront, 1);
+        co_await frame(a, kHighReach, 5);
+        co_await frame(a, kBack, 5);
+        co_await frame(a, kDown, 1, kLiftForTheWall);
+        co_await frame(a, kFront, 1);
     } else if (item == kCatCushion) {
-        frame(a, -kSide, 5);
+        co_await frame(a, -kSide, 5);
     } else {
-        frame(a, kHoldUp, 5);
-        frame(a, kReachOut, 5);
+        co_await frame(a, kHoldUp, 5);
+        co_await frame(a, kReachOut, 5);
     }
 }
 
@@ -66,7 +66,7 @@ int lowestPending(const LifeState& life)
 
 } // namespace
 
-void activities::PlaceItem(Atelier& a, int)
+Task<> activities::PlaceItem(Atelier& a, int)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
@@ -74,10 +74,10 @@ void activities::PlaceItem(Atelier& a, int)
     const int item = lowestPending(life);
     EraseSprite(a);
     if (item != 0) {
-        reachTo(a, item);
+        co_await reachTo(a, item);
         DrawRoomItem(a, item, 0, 0);
         life.PendingItems[size_t(item)] = 0;
-        stepBack(a, item);
+        co_await stepBack(a, item);
     }
     for (const int next : {2, 3, 4, 5, 6, 8, 9}) {
         if (life.PendingItems[size_t(next)] != 0) {
@@ -85,7 +85,7 @@ void activities::PlaceItem(Atelier& a, int)
             g.Act_no = ActNumber::PlaceItem;
             g.ActStep = 0;
             StartWalk(a);
-            return;
+            co_return;
         }
     }
     ChooseNextAct(a);

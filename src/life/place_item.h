@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 namespace activities {
 // Puts a newly made item in its place in the room (25).
-void PlaceItem(Atelier& a, int variant);
+Task<> PlaceItem(Atelier& a, int variant);
 } // namespace activities

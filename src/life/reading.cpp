@@ -122,14 +122,14 @@ void showBookSittingUp(Atelier& a, int frame)
     RefreshMain(a);
 }
 
-void sittingUpStep(Atelier& a, int genre)
+Task<> sittingUpStep(Atelier& a, int genre)
 {
     const int k = HeldBookFrame(0, genre);
     switch (a.g.ActStep) {
     case 1:
         if (roundHalfEven(a.Rand() * 19) >= 15) {
             showBookSittingUp(a, k + 1);
-            PlaySoundWait(a, QStringLiteral("page"));
+            co_await PlaySoundWait(a, QStringLiteral("page"));
             NextPastimeStep(a, 2, 500);
         } else if (const int f = roundHalfEven(a.Rand() * LegDrawRange(genre)); f <= 1) {
             ShowPastimeFrame(a, kLegs, f + 1, kSittingUp.area);
@@ -149,7 +149,7 @@ void sittingUpStep(Atelier& a, int genre)
     }
 }
 
-void onStomachStep(Atelier& a, int genre)
+Task<> onStomachStep(Atelier& a, int genre)
 {
     const int k = HeldBookFrame(1, genre);
     switch (a.g.ActStep) {
@@ -157,7 +157,7 @@ void onStomachStep(Atelier& a, int genre)
         const int c = roundHalfEven(a.Rand() * 19);
         if (c >= 15) {
             ShowPastimeFrame(a, kOnStomach.book, k + 1, kOnStomach.area);
-            PlaySoundWait(a, QStringLiteral("page"));
+            co_await PlaySoundWait(a, QStringLiteral("page"));
             NextPastimeStep(a, 2, 500);
         } else if (c <= 8) {
             ShowPastimeFrame(a, kEyes, 1, kOnStomach.area);
@@ -178,17 +178,17 @@ void onStomachStep(Atelier& a, int genre)
     }
 }
 
-void readingStep(Atelier& a, int variant, int genre)
+Task<> readingStep(Atelier& a, int variant, int genre)
 {
     if (variant == 0)
-        sittingUpStep(a, genre);
+        co_await sittingUpStep(a, genre);
     else
-        onStomachStep(a, genre);
+        co_await onStomachStep(a, genre);
 }
 
 } // namespace
 
-void activities::ReadBook(Atelier& a, int variant)
+Task<> activities::ReadBook(Atelier& a, int variant)
 {
     GameState& g = a.g;
     if (g.Book_idx == 0) {
@@ -197,7 +197,7 @@ void activities::ReadBook(Atelier& a, int variant)
         a.timers.act_timer->stop();
         g.Act_no = NoActivity;
         ChooseNextAct(a);
-        return;
+        co_return;
     }
     const ReadingPose& pose = variant == 0 ? kSittingUp : kOnStomach;
     const int genre = bookInHand(a).genre;
@@ -211,11 +211,11 @@ void activities::ReadBook(Atelier& a, int variant)
         loadPictures(a, pose);
         showReading(a, pose, true);
         if (ResumePastime(a))
-            readingStep(a, variant, genre);
+            co_await readingStep(a, variant, genre);
         else
             NextPastimeStep(a, 1, 3000);
     } else {
-        readingStep(a, variant, genre);
+        co_await readingStep(a, variant, genre);
     }
     if (PastimeOver(a, ReadingLimitMinutes(genre)))
         FinishReading(a, pose.area);

@@ -55,11 +55,11 @@ void openTreasureBox(Atelier& a)
     a.screen().openTreasureBox([&a] { DrawRoomItem(a, item::TreasureBox, 0, 1); });
 }
 
-void switchLantern(Atelier& a)
+Task<> switchLantern(Atelier& a)
 {
     GameState& g = a.g;
     if (g.Item_cnt[item::Lantern] == 0)
-        return;
+        co_return;
     if (g.ActStep > 0)
         a.life.LampTouched = 1;
     if (g.Light == 1) {
@@ -76,11 +76,11 @@ void switchLantern(Atelier& a)
         }
     } else {
         if (g.Sozai_cnt[material::Nature] < 1)
-            return;
+            co_return;
         LightTheLantern(a);
     }
     if (a.timers.act_timer->isEnabled())
-        ActRedraw(a);
+        co_await ActRedraw(a);
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
@@ -97,54 +97,54 @@ void openFramedPicture(Atelier& a)
     a.os.desktop.openDocument(path);
 }
 
-void strokeCushion(Atelier& a)
+Task<> strokeCushion(Atelier& a)
 {
     const GameState& g = a.g;
     const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
     if (g.Item_cnt[item::CatCushion] == 0 || held)
-        return;
+        co_return;
     CountForDiary(a.g, 13);
-    PlaySoundWait(a, QStringLiteral("cat"));
+    co_await PlaySoundWait(a, QStringLiteral("cat"));
 }
 
-void toggleWindow(Atelier& a)
+Task<> toggleWindow(Atelier& a)
 {
     GameState& g = a.g;
     if (g.Act_no == AtWindow)
-        return;
+        co_return;
     g.Wopen = g.Wopen == 0 ? 1 : 0;
-    PlaySoundWait(a, QStringLiteral("window"));
+    co_await PlaySoundWait(a, QStringLiteral("window"));
     DrawWindow(a, g.Wopen, true);
     CountForDiary(g, 14);
 }
 
-void openDiary(Atelier& a)
+Task<> openDiary(Atelier& a)
 {
     if (a.g.Inroom == 1) {
         LowerMood(a.g);
         a.g.Diary_view = 1;
     }
-    PlaySoundWait(a, QStringLiteral("page"));
+    co_await PlaySoundWait(a, QStringLiteral("page"));
     a.screen().openDiaryViewer();
 }
 
 } // namespace
 
-void main_MouseDown(Atelier& a, int x, int y)
+Task<> main_MouseDown(Atelier& a, int x, int y)
 {
     if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
-        return;
+        co_return;
     switch (thingAt(x, y)) {
     case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;
     case item::MimDoll: playToy(a, item::MimDoll, 10); break;
     case item::TreasureBox: openTreasureBox(a); break;
     case item::ToyTank: playToy(a, item::ToyTank, 11); break;
     case item::ToyVacuum: playToy(a, item::ToyVacuum, 12); break;
-    case item::Lantern: switchLantern(a); break;
+    case item::Lantern: co_await switchLantern(a); break;
     case item::PictureFrame: openFramedPicture(a); break;
-    case item::CatCushion: strokeCushion(a); break;
-    case Window: toggleWindow(a); break;
-    case Diary: openDiary(a); break;
+    case item::CatCushion: co_await strokeCushion(a); break;
+    case Window: co_await toggleWindow(a); break;
+    case Diary: co_await openDiary(a); break;
     default: break;
     }
 }

@@ -40,11 +40,11 @@ bool switchesDayAndNight(const Atelier& a)
 
 } // namespace
 
-void UpdateScene(Atelier& a)
+Task<> UpdateScene(Atelier& a)
 {
     LifeState& life = a.life;
     if (life.SceneBusy)
-        return;
+        co_return;
     life.SceneBusy = 1;
     const DateTime now = a.Now();
     int s = TimeBand(now.hour()) + 4 * (life.SceneIndex / 4);
@@ -67,7 +67,7 @@ void UpdateScene(Atelier& a)
                 a.g.Daytime = daytime;
                 RedrawRoom(a);
                 if (a.timers.act_timer->isEnabled())
-                    ActRedraw(a);
+                    co_await ActRedraw(a);
             }
         }
         life.AppliedScene = s;

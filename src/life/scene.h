@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // 0 morning (7 to 9), 1 day (10 to 16), 2 evening (17, 18), 3 night (19 to 6).
@@ -8,4 +10,4 @@ int TimeBand(int hour);
 // Follows the clock and the weather in the view out of the window, and turns
 // the room to night or day when the scene says so. The timer ticks and the
 // start-up run it; drawing only shows the scene it set.
-void UpdateScene(Atelier& a);
+Task<> UpdateScene(Atelier& a);

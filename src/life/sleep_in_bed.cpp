@@ -102,7 +102,7 @@ bool sleepingStep(Atelier& a)
 
 } // namespace
 
-void activities::SleepInBed(Atelier& a, int)
+Task<> activities::SleepInBed(Atelier& a, int)
 {
     GameState& g = a.g;
     if (g.ActStep < 0) {
@@ -127,4 +127,5 @@ void activities::SleepInBed(Atelier& a, int)
     }
     if (endingDraw && PastimeOver(a, kLimitMinutes))
         getUp(a);
+    co_return;
 }

@@ -18,19 +18,21 @@ constexpr int kKitchenSteps = 4;  // seconds of kitchen work
 // From the back rooms up the way into the room.
 constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::place::StairsTop) / roomplan::place::GridStep;
 
-// One second of the errand: its sound, if any, and the next tick. True once
-// the errand's seconds are over (then nothing is played).
-bool busyFor(Atelier& a, int seconds, const std::function<void()>& sound)
+// One second of the errand: the sound `sound` chooses, if any, played to
+// its end, and the next tick. True once the errand's seconds are over (then
+// nothing is played).
+Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& sound)
 {
     GameState& g = a.g;
     a.timers.act_timer->stop();
     if (g.ActStep < 0)
         g.ActStep = -g.ActStep;
     if (g.ActStep >= seconds)
-        return true;
-    sound();
+        co_return true;
+    if (const QString name = sound(); !name.isEmpty())
+        co_await PlaySoundWait(a, name);
     NextPastimeStep(a, g.ActStep + 1, 1000);
-    return false;
+    co_return false;
 }
 
 void walkTo(Atelier& a, QPoint place, int act)
@@ -44,64 +46,62 @@ void walkTo(Atelier& a, QPoint place, int act)
 void walkTo(Atelier& a, int act) { walkTo(a, FactsOf(act).place, act); }
 
 // Back up into the room, where the next activity is chosen.
-void climbIntoRoom(Atelier& a)
+Task<> climbIntoRoom(Atelier& a)
 {
-    StepUpTimes(a, kStepsUpIntoRoom);
+    co_await StepUpTimes(a, kStepsUpIntoRoom);
     ChooseNextAct(a);
 }
 
 // New things go to their places: the seasonal item first, else the items
 // in this order; with nothing new he comes back up into the room.
-void afterStoring(Atelier& a)
+Task<> afterStoring(Atelier& a)
 {
     const LifeState& life = a.life;
     if (life.PendingSeasonal != 0) {
         walkTo(a, PlaceSeasonalItem);
-        return;
+        co_return;
     }
     for (const int item : {9, 1, 2, 3, 4, 5, 6, 8}) {
         if (life.PendingItems[size_t(item)] != 0) {
             walkTo(a, ItemInfo(item).placedFrom, ActNumber::PlaceItem);
-            return;
+            co_return;
         }
     }
-    climbIntoRoom(a);
+    co_await climbIntoRoom(a);
 }
 
 } // namespace
 
-void activities::FetchOrStoreMaterials(Atelier& a, int storing)
+Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
 {
-    const bool done = busyFor(a, kMaterialSteps, [&a] {
+    const bool done = co_await busyFor(a, kMaterialSteps, [&a] {
         const int e = roundHalfEven(a.Rand() * 3);
         if (e == 0)
-            PlaySoundWait(a, QStringLiteral("sozai1"));
-        else if (e == 1)
-            PlaySoundWait(a, QStringLiteral("sozai2"));
+            return QStringLiteral("sozai1");
+        if (e == 1)
+            return QStringLiteral("sozai2");
+        return QString();
     });
     if (!done)
-        return;
+        co_return;
     if (storing)
-        afterStoring(a);
+        co_await afterStoring(a);
     else
         walkTo(a, ActNumber::Alchemy);
 }
 
-void activities::CookOrWashUp(Atelier& a, int washing)
+Task<> activities::CookOrWashUp(Atelier& a, int washing)
 {
-    const bool done = busyFor(a, kKitchenSteps, [&a, washing] {
-        if (washing) {
-            if (roundHalfEven(a.Rand()) == 0)
-                PlaySoundWait(a, QStringLiteral("bath2"));
-            return;
-        }
+    const bool done = co_await busyFor(a, kKitchenSteps, [&a, washing] {
+        if (washing)
+            return roundHalfEven(a.Rand()) == 0 ? QStringLiteral("bath2") : QString();
         static const char* const kCooking[] = {"water1", "chop1", "chop2", "coffee"};
-        PlaySoundWait(a, QString::fromLatin1(kCooking[roundHalfEven(a.Rand() * 3)]));
+        return QString::fromLatin1(kCooking[roundHalfEven(a.Rand() * 3)]);
     });
     if (!done)
-        return;
+        co_return;
     if (washing)
-        climbIntoRoom(a);
+        co_await climbIntoRoom(a);
     else
         walkTo(a, ActNumber::Meal);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // The errands below the room, out of sight at (480, 890): a few seconds of
@@ -7,7 +9,7 @@ class Atelier;
 namespace activities {
 // Fetching the materials for the alchemy (23, variant 0), putting them away
 // after it (24, variant 1); new items are then carried to their places.
-void FetchOrStoreMaterials(Atelier& a, int storing);
+Task<> FetchOrStoreMaterials(Atelier& a, int storing);
 // Cooking before the meal (26, variant 0), washing up after it (27, variant 1).
-void CookOrWashUp(Atelier& a, int washing);
+Task<> CookOrWashUp(Atelier& a, int washing);
 } // namespace activities

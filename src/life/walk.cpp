@@ -88,69 +88,69 @@ int chooseDirection(QPoint at, QPoint to, int lastDir, int exits)
 // frames are drawn as they are: 6 to 8 face right, 9 to 11 face left.
 bool nightSideways(const Atelier& a) { return ActIs(a.g.Act_no, NightSideways); }
 
-void halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
+Task<> halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
 {
     if (a.watcher)
         a.watcher->stepped(a.g.RoomPosition, direction);
     DrawSprite(a, flag == 0 ? firstA : firstB, half.x(), half.y());
-    Pause(a, 1);
+    co_await Pause(a, 1);
     DrawSprite(a, second, half.x(), half.y());
-    Pause(a, 1);
+    co_await Pause(a, 1);
     flag = flag == 0 ? 1 : 0;
 }
 
-void takeStep(Atelier& a, int direction)
+Task<> takeStep(Atelier& a, int direction)
 {
     switch (direction) {
-    case DirUp: StepUp(a); break;
-    case DirDown: StepDown(a); break;
-    case DirLeft: StepLeft(a); break;
-    case DirRight: StepRight(a); break;
+    case DirUp: co_await StepUp(a); break;
+    case DirDown: co_await StepDown(a); break;
+    case DirLeft: co_await StepLeft(a); break;
+    case DirRight: co_await StepRight(a); break;
     default: break;
     }
 }
 
 } // namespace
 
-bool WalkStep(Atelier& a)
+Task<bool> WalkStep(Atelier& a)
 {
     const QPoint at = a.g.RoomPosition;
     const QPoint to = a.life.Destination;
     if (at == to)
-        return true;
+        co_return true;
     const int direction = chooseDirection(at, to, a.life.LastDir, CellExits(at.x(), at.y()));
     if (direction != 0) {
         a.life.LastDir = direction;
-        takeStep(a, direction);
+        co_await takeStep(a, direction);
     }
-    return a.g.RoomPosition == a.life.Destination;
+    co_return a.g.RoomPosition == a.life.Destination;
 }
 
-void StepUp(Atelier& a) { halfSteps(a, DirUp, a.life.StepUpFlag, 5, 4, 3, {0, -20}); }
+Task<> StepUp(Atelier& a) { return halfSteps(a, DirUp, a.life.StepUpFlag, 5, 4, 3, {0, -20}); }
 
-void StepDown(Atelier& a) { halfSteps(a, DirDown, a.life.StepDownFlag, 2, 1, 0, {0, 20}); }
+Task<> StepDown(Atelier& a) { return halfSteps(a, DirDown, a.life.StepDownFlag, 2, 1, 0, {0, 20}); }
 
-void StepLeft(Atelier& a)
+Task<> StepLeft(Atelier& a)
 {
     if (nightSideways(a))
-        halfSteps(a, DirLeft, a.life.StepLeftFlag, 11, 10, 9, {-20, 0});
+        co_await halfSteps(a, DirLeft, a.life.StepLeftFlag, 11, 10, 9, {-20, 0});
     else
-        halfSteps(a, DirLeft, a.life.StepLeftFlag, 8, 7, 6, {-20, 0});
+        co_await halfSteps(a, DirLeft, a.life.StepLeftFlag, 8, 7, 6, {-20, 0});
 }
 
-void StepRight(Atelier& a)
+Task<> StepRight(Atelier& a)
 {
     if (nightSideways(a))
-        halfSteps(a, DirRight, a.life.StepRightFlag, 8, 7, 6, {20, 0});
+        co_await halfSteps(a, DirRight, a.life.StepRightFlag, 8, 7, 6, {20, 0});
     else
-        halfSteps(a, DirRight, a.life.StepRightFlag, -8, -7, -6, {20, 0});
+        co_await halfSteps(a, DirRight, a.life.StepRightFlag, -8, -7, -6, {20, 0});
 }
 
-void StepUpTimes(Atelier& a, int n)
+Task<> StepUpTimes(Atelier& a, int n)
 {
     for (int i = 0; i < n; ++i) {
-        StepUp(a);
-        Pause(a, 1);
+        co_await StepUp(a);
+        co_await Pause(a, 1);
     }
 }
 
@@ -163,17 +163,17 @@ void StartWalk(Atelier& a)
     a.timers.move_timer->start();
 }
 
-void move_timer_Tick(Atelier& a)
+Task<> move_timer_Tick(Atelier& a)
 {
     GameState& g = a.g;
     if (g.Wopen == 1) {
-        UpdateScene(a);
+        co_await UpdateScene(a);
         DrawWindow(a, 1, false);
     }
     if (a.room.ClothesOff == 1)
         DrawClothes(a, true, true);
     a.timers.move_timer->stop();
-    if (WalkStep(a)) {
+    if (co_await WalkStep(a)) {
         a.screen().setCommandEnabled(Command::Call, ActIs(g.Act_no, Callable));
         a.timers.act_timer->setInterval(10);
         a.timers.act_timer->start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // Direction bits of the room grid.
@@ -10,23 +12,23 @@ int CellExits(int x, int y);
 
 // One step towards Destination. True when Porun stands on it afterwards
 // (also when he already did: then no step is taken).
-bool WalkStep(Atelier& a);
+Task<bool> WalkStep(Atelier& a);
 
 // One grid step of 40 pixels, drawn as two half steps with a pause after
 // each; consecutive steps the same way alternate the walking frames.
-void StepUp(Atelier& a);
-void StepDown(Atelier& a);
-void StepLeft(Atelier& a);
-void StepRight(Atelier& a);
+Task<> StepUp(Atelier& a);
+Task<> StepDown(Atelier& a);
+Task<> StepLeft(Atelier& a);
+Task<> StepRight(Atelier& a);
 // n steps up along a fixed path, each followed by a pause.
-void StepUpTimes(Atelier& a, int n);
+Task<> StepUpTimes(Atelier& a, int n);
 
 // Sends Porun walking to Destination for the activity Act_no; the activity
 // starts on arrival.
 void StartWalk(Atelier& a);
 // The tick of move_timer: one step of the walk, or the start of the
 // activity on arrival.
-void move_timer_Tick(Atelier& a);
+Task<> move_timer_Tick(Atelier& a);
 
 // Loads the walking pictures that suit what Porun wears for Act_no: outdoor
 // clothes, night clothes or indoor clothes.

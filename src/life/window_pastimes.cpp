@@ -90,7 +90,7 @@ void firstStep(Atelier& a)
 }
 
 // Steps 1 to 6; true when the step was the last (7).
-bool watchingStep(Atelier& a)
+Task<bool> watchingStep(Atelier& a)
 {
     GameState& g = a.g;
     const int upper = kUpper.height();
@@ -104,7 +104,7 @@ bool watchingStep(Atelier& a)
         g.Wopen = 1;
         overlay(a, kLookingOut);
         finish(a, upper, true);
-        PlaySoundWait(a, QStringLiteral("window"));
+        co_await PlaySoundWait(a, QStringLiteral("window"));
         NextPastimeStep(a, 3, 1000);
         break;
     case 3: {
@@ -138,17 +138,17 @@ bool watchingStep(Atelier& a)
         DrawWindow(a, 0, false);
         opaque(a, kHandsOnShutters);
         finish(a, upper, true);
-        PlaySoundWait(a, QStringLiteral("window"));
+        co_await PlaySoundWait(a, QStringLiteral("window"));
         NextPastimeStep(a, 7, 1000);
         break;
     case 7:
         opaque(a, kBeforeShutters);
         finish(a, upper, true);
-        return true;
+        co_return true;
     default:
         break;
     }
-    return false;
+    co_return false;
 }
 
 // In the first minutes he stays until the shutters are open; then he is
@@ -212,7 +212,7 @@ void hangOrTakeDown(Atelier& a, bool takingDown)
 
 } // namespace
 
-void activities::AtWindow(Atelier& a, int)
+Task<> activities::AtWindow(Atelier& a, int)
 {
     GameState& g = a.g;
     if (g.ActStep < 0) {
@@ -223,12 +223,12 @@ void activities::AtWindow(Atelier& a, int)
     if (g.ActStep == 0)
         firstStep(a);
     else
-        last = watchingStep(a);
+        last = co_await watchingStep(a);
     if (last || doneWatching(a))
         leaveWindow(a);
 }
 
-void activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
+Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
 {
     GameState& g = a.g;
     if (g.ActStep < 0)
@@ -276,4 +276,5 @@ void activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
         ChooseNextAct(a);
         break;
     }
+    co_return;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 namespace activities {
 // At the window (7): he opens the shutters when they are shut, looks out for
 // a while and shuts them again, unless he is done before.
-void AtWindow(Atelier& a, int variant);
+Task<> AtWindow(Atelier& a, int variant);
 // Hangs a newly made seasonal item in the window (36, variant 0) or takes
 // down the one of a past month (37, variant 1).
-void SeasonalItemAtWindow(Atelier& a, int takingDown);
+Task<> SeasonalItemAtWindow(Atelier& a, int takingDown);
 } // namespace activities

@@ -1,29 +1,24 @@
 #include "qt_scheduler.h"
 
-#include <QCoreApplication>
+#include "timer_tick.h"
+
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <poll.h>
 
 namespace {
 
 class QtTimer final : public Timer {
 public:
-    explicit QtTimer(std::function<void()> tick)
+    explicit QtTimer(TimerTick tick) : tick_(std::move(tick))
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(tick)] {
-            // A tick that restarts its own timer and then runs events would
-            // otherwise be entered again.
-            if (inTick_ || !tick)
-                return;
-            inTick_ = true;
-            tick();
-            inTick_ = false;
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tickNow(); });
+    }
+    void tickNow() override
+    {
+        if (!tick_.running() && !tick_.empty())
+            tick_.run();
     }
     void setInterval(int ms) override
     {
@@ -43,7 +38,7 @@ public:
 
 private:
     QTimer timer_;
-    bool inTick_ = false;
+    TimerTick tick_;
 };
 
 // A single shot of Qt's aimed at an object of the alarm's own: the shot
@@ -65,36 +60,15 @@ DateTime QtScheduler::preciseNow() const { return DateTime::fromLocal(QDateTime:
 
 std::unique_ptr<Timer> QtScheduler::createTimer(std::function<void()> tick)
 {
-    return std::make_unique<QtTimer>(std::move(tick));
+    return std::make_unique<QtTimer>(TimerTick(std::move(tick)));
+}
+
+std::unique_ptr<Timer> QtScheduler::createSequenceTimer(std::function<Task<>()> tick)
+{
+    return std::make_unique<QtTimer>(TimerTick(std::move(tick)));
 }
 
 std::unique_ptr<Alarm> QtScheduler::callAfter(int ms, std::function<void()> call)
 {
     return std::make_unique<QtAlarm>(ms, std::move(call));
 }
-
-void QtScheduler::sleep(int ms)
-{
-    if (ms <= 0)
-        return;
-    if (wakeFd_ < 0) {
-        QThread::msleep(ulong(ms));
-        return;
-    }
-    QDeadlineTimer deadline(ms);
-    for (qint64 left = ms; left > 0; left = deadline.remainingTime()) {
-        pollfd wake{wakeFd_, POLLIN, 0};
-        if (::poll(&wake, 1, int(left)) > 0 && (wake.revents & POLLIN)) {
-            wakeHandler_();
-            return;
-        }
-    }
-}
-
-void QtScheduler::wakeWhenReadable(int fd, std::function<void()> handler)
-{
-    wakeFd_ = fd;
-    wakeHandler_ = std::move(handler);
-}
-
-void QtScheduler::runPendingEvents() { QCoreApplication::processEvents(); }

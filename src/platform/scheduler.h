@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date_time.h"
+#include "task.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,8 @@
 // A timer of the user-interface thread, as the game's windows use them: an
 // interval in milliseconds and an enabled flag. Changing the interval of a
 // running timer starts its count afresh. A tick never re-enters itself: while
-// a tick runs (and pauses, letting events run), the same timer does not fire.
+// a tick runs, and while the sequence a tick started waits, the same timer
+// does not fire; its next tick comes as soon as it is due again.
 class Timer {
 public:
     virtual ~Timer() = default;
@@ -20,6 +22,9 @@ public:
 
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
+    // Runs the tick at once, as if the timer had fallen due, unless a tick
+    // runs already; the moment the timer falls due next stays as it was.
+    virtual void tickNow() = 0;
 };
 
 // A call that the scheduler makes once, when its moment has come. Dropping
@@ -29,9 +34,10 @@ public:
     virtual ~Alarm() = default;
 };
 
-// Time and waiting. Every clock reading, timer, sleep and event run of the
-// game goes through one Scheduler: the real one on Qt, or the virtual one in
-// which time jumps ahead (tests and the life simulator).
+// Time and waiting. Every clock reading, timer and alarm of the game goes
+// through one Scheduler: the real one on Qt, or the virtual one in which time
+// jumps ahead (tests and the life simulator). Nothing waits inside a call: a
+// sequence that waits returns to the event loop (task.h, delay.h).
 class Scheduler {
 public:
     virtual ~Scheduler() = default;
@@ -41,11 +47,11 @@ public:
     DateTime now() const { return preciseNow().wholeSeconds(); }
     // A timer whose tick is empty runs without doing anything.
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> tick) = 0;
+    // A timer whose tick is a sequence (task.h) that may wait; the timer is
+    // held from the tick's start to the sequence's end. Dropping the timer
+    // cancels the sequence where it waits.
+    virtual std::unique_ptr<Timer> createSequenceTimer(std::function<Task<>()> tick) = 0;
     // Calls `call` once, `ms` milliseconds from now (at the next turn of
     // the event loop when `ms` is 0 or less).
     virtual std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) = 0;
-    // Blocks without running events.
-    virtual void sleep(int ms) = 0;
-    // Runs the events that are waiting: due timers, input, painting.
-    virtual void runPendingEvents() = 0;
 };

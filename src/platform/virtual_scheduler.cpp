@@ -1,13 +1,18 @@
 #include "virtual_scheduler.h"
 
-#include <QCoreApplication>
+#include "timer_tick.h"
+
 #include <algorithm>
 
 // A timer, or an alarm: a timer that fires once and is then off.
 class VirtualScheduler::VTimer final : public Timer, public Alarm {
 public:
-    VTimer(VirtualScheduler& owner, std::function<void()> tick, bool once = false)
-        : owner_(owner), tick_(std::move(tick)), once_(once), id_(owner.timerCount_++)
+    VTimer(VirtualScheduler& owner, TimerTick tick) : owner_(owner), tick_(std::move(tick)), once_(false), id_(owner.timerCount_++)
+    {
+        owner_.timers_.push_back(this);
+    }
+    VTimer(VirtualScheduler& owner, std::function<void()> call)
+        : owner_(owner), call_(std::move(call)), once_(true), id_(owner.timerCount_++)
     {
         owner_.timers_.push_back(this);
     }
@@ -30,16 +35,24 @@ public:
         }
     }
     bool isEnabled() const override { return enabled_; }
+    void tickNow() override
+    {
+        if (!once_ && !tick_.running() && !tick_.empty())
+            tick_.run();
+    }
 
     bool armedBefore(DateTime limit) const
     {
-        return enabled_ && !inTick_ && (once_ || interval_ > 0) && due_ <= limit;
+        return enabled_ && !tick_.running() && (once_ || interval_ > 0) && due_ <= limit;
     }
     bool firesBefore(const VTimer& other) const
     {
         return due_ != other.due_ ? due_ < other.due_ : order_ < other.order_;
     }
     DateTime due() const { return due_; }
+    bool isAlarm() const { return once_; }
+    bool ticking() const { return tick_.running(); }
+    std::uint64_t ticks() const { return tick_.runs(); }
     std::uint64_t id() const { return id_; }
 
     void fire()
@@ -47,7 +60,7 @@ public:
         if (once_) {
             // The call may drop the alarm: nothing of it is touched after.
             enabled_ = false;
-            const std::function<void()> call = std::move(tick_);
+            const std::function<void()> call = std::move(call_);
             call();
             return;
         }
@@ -56,11 +69,8 @@ public:
         if (due_ <= owner_.now_)
             due_ = owner_.now_.addMilliseconds(interval_);
         order_ = owner_.sequence_++;
-        if (!tick_)
-            return;
-        inTick_ = true;
-        tick_();
-        inTick_ = false;
+        if (!tick_.empty())
+            tick_.run();
     }
 
 private:
@@ -71,12 +81,12 @@ private:
     }
 
     VirtualScheduler& owner_;
-    std::function<void()> tick_;
+    TimerTick tick_;             // a timer's
+    std::function<void()> call_; // an alarm's
     const bool once_;
     const std::uint64_t id_; // tells timers apart after one of them is dropped
     int interval_ = 0;
     bool enabled_ = false;
-    bool inTick_ = false;
     DateTime due_;
     std::uint64_t order_ = 0;
 };
@@ -87,12 +97,17 @@ VirtualScheduler::~VirtualScheduler() = default;
 
 std::unique_ptr<Timer> VirtualScheduler::createTimer(std::function<void()> tick)
 {
-    return std::make_unique<VTimer>(*this, std::move(tick));
+    return std::make_unique<VTimer>(*this, TimerTick(std::move(tick)));
+}
+
+std::unique_ptr<Timer> VirtualScheduler::createSequenceTimer(std::function<Task<>()> tick)
+{
+    return std::make_unique<VTimer>(*this, TimerTick(std::move(tick)));
 }
 
 std::unique_ptr<Alarm> VirtualScheduler::callAfter(int ms, std::function<void()> call)
 {
-    auto alarm = std::make_unique<VTimer>(*this, std::move(call), true);
+    auto alarm = std::make_unique<VTimer>(*this, std::move(call));
     alarm->setInterval(ms);
     alarm->start();
     return alarm;
@@ -115,21 +130,9 @@ VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit, const st
 
 void VirtualScheduler::fire(VTimer* timer)
 {
-    if (observer_)
+    if (observer_ && !timer->isAlarm())
         observer_();
     timer->fire();
-}
-
-void VirtualScheduler::runPendingEvents()
-{
-    // Qt's own events (painting, network replies) still arrive on their way.
-    QCoreApplication::processEvents();
-    // Each timer that is due now fires once, the earliest first.
-    std::vector<std::uint64_t> fired;
-    while (VTimer* t = earliestDue(now_, fired)) {
-        fired.push_back(t->id());
-        fire(t);
-    }
 }
 
 void VirtualScheduler::runUntil(DateTime until)
@@ -149,6 +152,24 @@ bool VirtualScheduler::nextDue(DateTime* due) const
     if (t)
         *due = t->due();
     return t != nullptr;
+}
+
+void VirtualScheduler::finishTicks()
+{
+    struct UnderWay {
+        std::uint64_t timer, tick;
+    };
+    std::vector<UnderWay> underWay;
+    for (const VTimer* t : timers_)
+        if (t->ticking())
+            underWay.push_back({t->id(), t->ticks()});
+    runWhile([this, &underWay] {
+        return std::any_of(timers_.begin(), timers_.end(), [&underWay](const VTimer* t) {
+            return t->ticking() && std::any_of(underWay.begin(), underWay.end(), [t](const UnderWay& u) {
+                       return u.timer == t->id() && u.tick == t->ticks();
+                   });
+        });
+    });
 }
 
 bool VirtualScheduler::runWhile(const std::function<bool()>& waiting)

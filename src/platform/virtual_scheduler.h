@@ -15,11 +15,12 @@ public:
 
     DateTime preciseNow() const override { return now_; }
     std::unique_ptr<Timer> createTimer(std::function<void()> tick) override;
+    std::unique_ptr<Timer> createSequenceTimer(std::function<Task<>()> tick) override;
     // An alarm is a timer that fires once: ordered with the timers by its
     // moment, and after those armed before it at the same moment.
     std::unique_ptr<Alarm> callAfter(int ms, std::function<void()> call) override;
-    void sleep(int ms) override;
-    void runPendingEvents() override;
+    // Lets time pass inside a call, as a slow one would, firing nothing.
+    void sleep(int ms);
 
     // Lets time pass until `until`, firing every timer that falls due on the
     // way at its moment. Ticks that sleep carry the clock past their due time.
@@ -28,11 +29,15 @@ public:
     // Lets time pass from one due timer to the next while `waiting` holds;
     // false when it still held and nothing was due any more.
     bool runWhile(const std::function<bool()>& waiting);
+    // Lets time pass until the ticks under way now have ended (a tick that is
+    // a sequence may wait), as a test does before it changes the scene.
+    void finishTicks();
     // Jumps the clock without firing anything, as when the program is closed.
     void jumpTo(DateTime moment) { now_ = moment; }
     // The moment the next timer falls due, or none when every timer is off.
     bool nextDue(DateTime* due) const;
-    // Called when any timer ticks or alarm calls (for logs and checks); may be empty.
+    // Called before any timer ticks (for logs and checks), not when an alarm
+    // calls: a sequence that goes on is seen at the next tick. May be empty.
     void setTickObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
 private:

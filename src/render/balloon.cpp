@@ -45,7 +45,7 @@ QImage& textPicture(Balloon& b)
 
 } // namespace
 
-void ShowMsg(Stage& a, const QString& line, int mode)
+Task<> ShowMsg(Stage& a, const QString& line, int mode)
 {
     Balloon& b = a.balloon;
     b.MessageBusy = true;
@@ -75,7 +75,7 @@ void ShowMsg(Stage& a, const QString& line, int mode)
         b.MouthOpen = c == kDot || i % shutEvery == 0 ? 0 : 1;
         DrawMouth(a, a.g.MouthFace + b.MouthOpen - 1);
         RefreshCloseup(a);
-        PauseTicks(a, 15 * speed - 9);
+        co_await PauseTicks(a, 15 * speed - 9);
         if (x < kLastCellX) {
             x += kCellWidth;
         } else {
@@ -86,7 +86,7 @@ void ShowMsg(Stage& a, const QString& line, int mode)
     b.MouthOpen = 0;
     DrawMouth(a, a.g.MouthFace - 1);
     RefreshCloseup(a);
-    PauseTicks(a, 50 * speed + 150);
+    co_await PauseTicks(a, 50 * speed + 150);
     b.MessageBusy = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/task.h"
 
 #include <QImage>
 #include <QString>
@@ -33,6 +34,6 @@ struct Balloon {
 // moment; returns when done. Mode 0 also records the line as LastLine, mode 1
 // leaves LastLine alone. Does not show or hide the balloon and does not
 // change EyeFace or MouthFace.
-void ShowMsg(Stage& a, const QString& line, int mode);
+Task<> ShowMsg(Stage& a, const QString& line, int mode);
 // Shows or hides the balloon's three controls together.
 void ShowBalloon(Stage& a, bool shown);

@@ -5,6 +5,7 @@
 #include "life_state.h"
 #include "platform/atelier_folders.h"
 #include "platform/platform.h"
+#include "platform/sequences.h"
 #include "platform/settings_store.h"
 
 #include <QString>
@@ -87,4 +88,9 @@ public:
 private:
     HeadlessScreen headless_;
     Screen* screen_ = nullptr;
+
+public:
+    // What the user's input set going (a click on the room or on Porun, a
+    // button of the talk). Last, so that they are cancelled first.
+    Sequences sequences;
 };

@@ -1,41 +1,39 @@
 #include "timing.h"
 
 #include "atelier_core.h"
+#include "platform/delay.h"
 
 namespace {
 
-void sleepAndRun(AtelierCore& a, int n, int ms)
+Task<> steps(AtelierCore& a, int n, int ms)
 {
-    for (int i = 0; i < n; ++i) {
-        a.os.scheduler.sleep(ms);
-        a.os.scheduler.runPendingEvents();
-    }
+    for (int i = 0; i < n; ++i)
+        co_await Delay(a.os.scheduler, ms);
 }
 
 } // namespace
 
-void Pause(AtelierCore& a, int n)
+Task<> Pause(AtelierCore& a, int n)
 {
     if (a.g.Daytime != 0 || a.g.Light != 0)
-        PauseTenths(a, n);
-    else
-        PauseTicks(a, n);
+        return PauseTenths(a, n);
+    return PauseTicks(a, n);
 }
 
-void PauseTenths(AtelierCore& a, int n) { sleepAndRun(a, n, 100); }
+Task<> PauseTenths(AtelierCore& a, int n) { return steps(a, n, 100); }
 
-void PauseTicks(AtelierCore& a, int n) { sleepAndRun(a, n, 5); }
+Task<> PauseTicks(AtelierCore& a, int n) { return steps(a, n, 5); }
 
-void PlaySoundWait(AtelierCore& a, const QString& name)
+Task<> PlaySoundWait(AtelierCore& a, QString name)
 {
     if (a.g.Sound_use != 1)
-        return;
+        co_return;
     const QString path = a.assetPath(name);
     const int length = waveDurationMs(path);
     if (length <= 0)
-        return;
+        co_return;
     a.os.sound.start(path);
-    a.os.scheduler.sleep(length);
+    co_await Delay(a.os.scheduler, length);
 }
 
 void PlaySoundAsync(AtelierCore& a, const QString& name)

@@ -69,10 +69,10 @@ bool MenuShowing(const Atelier& a) { return ShowsOf(a.talk.Phase).menu == MenuLa
 
 bool MenuEnabled(const Atelier& a) { return ShowsOf(a.talk.Phase).menuTakesInput; }
 
-void cmd_call_Click(Atelier& a)
+Task<> cmd_call_Click(Atelier& a)
 {
     if (!CallAccepted(a))
-        return;
+        co_return;
     const TalkTurn turn(a);
     MainTimers& t = a.timers;
     t.talk_timer->stop();
@@ -87,28 +87,27 @@ void cmd_call_Click(Atelier& a)
     ShowBalloon(a, true);
     withdrawDressAnswered(a);
     EnterPhase(a, TalkPhase::Speaking); // the menu takes nothing before his first reaction is over
-    a.os.scheduler.runPendingEvents();
     a.g.WordList = ReadWordFile(a.dataPath(QStringLiteral("word")));
-    Talk_first(a);
+    co_await Talk_first(a);
     EnterPhase(a, TalkPhase::Menu);
     t.talk_timer->start();
 }
 
-void cmd_Question_Click(Atelier& a, int index)
+Task<> cmd_Question_Click(Atelier& a, int index)
 {
     if (!MenuEnabled(a) || !TalkInputAccepted(a))
-        return;
+        co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Speaking);
     a.g.EyeFace = 1;
     Draw_Porun(a, 0);
     Draw_Porun_Cheek(a, false);
     switch (index) {
-    case AskNews: StatusReport(a); break;
-    case AskCoat: case AskBraid: case AskHairstyle: DressRequest(a, index); break;
-    case TeachWord: StartTeaching(a); break;
-    case AskOuting: StartNewsTalk(a); break;
-    case EndTalk: Talk_end(a); return;
+    case AskNews: co_await StatusReport(a); break;
+    case AskCoat: case AskBraid: case AskHairstyle: co_await DressRequest(a, index); break;
+    case TeachWord: co_await StartTeaching(a); break;
+    case AskOuting: co_await StartNewsTalk(a); break;
+    case EndTalk: Talk_end(a); co_return;
     default: break;
     }
     // Teaching and the news talk go on in phases of their own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/task.h"
 #include "talk_state.h"
 
 class Atelier;
@@ -9,11 +10,11 @@ class Atelier;
 // or until Porun, left waiting, parts himself.
 
 // cmd_call Click: opens a conversation (when the gate lets it).
-void cmd_call_Click(Atelier& a);
+Task<> cmd_call_Click(Atelier& a);
 // cmd_Question Click, index 0 to 6: 0 the status report, 1 the coat, 2 the
 // braid, 6 the hairstyle, 3 teaching a word, 4 the news, 5 the end. Taken
 // only while the menu takes input.
-void cmd_Question_Click(Atelier& a, int index);
+Task<> cmd_Question_Click(Atelier& a, int index);
 // Whether the whole question menu shows: not while a phrase is taught or a
 // detour's stories are told.
 bool MenuShowing(const Atelier& a);

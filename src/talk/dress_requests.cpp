@@ -47,25 +47,25 @@ void change(GameState& g, int question)
         g.Hairstyle = g.Porun_love >= kFond ? 5 : 1;
 }
 
-void refuse(Atelier& a, const Request& r)
+Task<> refuse(Atelier& a, const Request& r)
 {
     const int c = floorInt(a.Rand() * 2) + 1;
     switch (RefusalKind(r.question, a.g.Porun_love, c)) {
-    case 1: SayLine(a, kDressNo, 1); break;
-    case 2: SayLine(a, kDressSuspicious, 1); break;
-    default: SayLine(a, r.lines.bother, 1); break;
+    case 1: co_await SayLine(a, kDressNo, 1); break;
+    case 2: co_await SayLine(a, kDressSuspicious, 1); break;
+    default: co_await SayLine(a, r.lines.bother, 1); break;
     }
 }
 
-void accept(Atelier& a, const Request& r)
+Task<> accept(Atelier& a, const Request& r)
 {
     GameState& g = a.g;
     CountForDiary(g, r.grantSlot);
     if (g.Porun_love >= kFond) {
         const int c = floorInt(a.Rand() * r.yesDraws) + 1;
-        SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
+        co_await SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
     } else {
-        SayLine(a, r.lines.shrug, 1);
+        co_await SayLine(a, r.lines.shrug, 1);
     }
     change(g, r.question);
     DrawCloseupBody(a);
@@ -74,9 +74,9 @@ void accept(Atelier& a, const Request& r)
     Draw_Porun(a, 0);
     const int after = floorInt(a.Rand() * 4) + 1;
     if (after == 4) {
-        SayLine(a, kDressAskIfAllRight, 0);
+        co_await SayLine(a, kDressAskIfAllRight, 0);
     } else {
-        SayLine(a, r.lines.after[size_t(after - 1)], 1);
+        co_await SayLine(a, r.lines.after[size_t(after - 1)], 1);
         g.EyeFace = 1;
         Draw_Porun(a, 0);
     }
@@ -104,14 +104,14 @@ int RefusalKind(int question, int love, int c)
     return c == 1 ? 1 : 2;
 }
 
-void DressRequest(Atelier& a, int question)
+Task<> DressRequest(Atelier& a, int question)
 {
     const Request& r = requestFor(question);
     GameState& g = a.g;
     CountForDiary(g, r.requestSlot);
     const int draw = g.Porun_love >= kWilling ? floorInt(a.Rand() * 5) + 1 : 0;
     if (DressAccepted(g.Porun_love, draw))
-        accept(a, r);
+        co_await accept(a, r);
     else
-        refuse(a, r);
+        co_await refuse(a, r);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // The three dress requests of the question menu: take off the coat
@@ -7,7 +9,7 @@ class Atelier;
 // agrees depends on his affection and a draw.
 
 // Handles request `question` (1, 2 or 6).
-void DressRequest(Atelier& a, int question);
+Task<> DressRequest(Atelier& a, int question);
 
 // The rules, apart for tests.
 // Whether he agrees at affection `love`, with r drawn uniformly from 1 to 5.

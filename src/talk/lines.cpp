@@ -14,13 +14,13 @@ void setFaces(Atelier& a, const Line& line)
         a.g.MouthFace = int(line.mouth);
 }
 
-void typeLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> typeLine(Atelier& a, const Line& face, const QString& text, int mode)
 {
     if (face.frame != NoRedraw)
         Draw_Porun(a, face.frame);
     if (face.blush != Blush::Off)
         Draw_Porun_Cheek(a, true);
-    ShowMsg(a, text, mode);
+    co_await ShowMsg(a, text, mode);
     if (face.frame > Open)
         Draw_Porun(a, Open);
     if (face.blush == Blush::During)
@@ -29,13 +29,13 @@ void typeLine(Atelier& a, const Line& face, const QString& text, int mode)
 
 } // namespace
 
-void SayLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode)
 {
     setFaces(a, face);
-    typeLine(a, face, text, mode);
+    co_await typeLine(a, face, text, mode);
 }
 
-void SayLine(Atelier& a, const Line& line, int mode) { SayLine(a, line, QString::fromUtf16(line.text), mode); }
+Task<> SayLine(Atelier& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
 
 void PutOnFace(Atelier& a, const Line& face)
 {
@@ -46,17 +46,17 @@ void PutOnFace(Atelier& a, const Line& face)
         Draw_Porun_Cheek(a, true);
 }
 
-void SayAll(Atelier& a, std::span<const Line> lines, int mode)
+Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
 {
     for (const Line& line : lines)
-        SayLine(a, line, mode);
+        co_await SayLine(a, line, mode);
 }
 
-bool SayAfresh(Atelier& a, const Line& face, const QString& text)
+Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text)
 {
     setFaces(a, face);
     if (text == a.balloon.LastLine)
-        return false;
-    typeLine(a, face, text, 0);
-    return true;
+        co_return false;
+    co_await typeLine(a, face, text, 0);
+    co_return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/task.h"
 #include "state/spoken_line.h"
 
 #include <QString>
@@ -23,11 +24,11 @@ using face::Shut;
 // blush, types it in the balloon (mode 0 also makes it LastLine), then puts
 // the eyes back to frame 0 after any other frame and takes a During blush
 // away. EyeFace and MouthFace keep their new values.
-void SayLine(Atelier& a, const Line& line, int mode);
+Task<> SayLine(Atelier& a, const Line& line, int mode);
 // The same for a line whose text is built from data.
-void SayLine(Atelier& a, const Line& face, const QString& text, int mode);
+Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode);
 // Says the lines one after the other.
-void SayAll(Atelier& a, std::span<const Line> lines, int mode);
+Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode);
 
 // Puts on the line's face without saying anything: the faces, its eye
 // frame and the blush (which then stays).
@@ -36,8 +37,8 @@ void PutOnFace(Atelier& a, const Line& face);
 // Talk_say: a line of Porun's own topics, never the same one twice in a row.
 // The faces are set first; if the text is LastLine nothing is shown and
 // false is returned; otherwise the line is said with mode 0.
-bool SayAfresh(Atelier& a, const Line& face, const QString& text);
-inline bool SayAfresh(Atelier& a, const Line& line) { return SayAfresh(a, line, QString::fromUtf16(line.text)); }
+Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text);
+inline Task<bool> SayAfresh(Atelier& a, const Line& line) { co_return co_await SayAfresh(a, line, QString::fromUtf16(line.text)); }
 
 // The lines of the first meeting, when the user has typed a name, and now
 // and then while he waits for it.

@@ -13,16 +13,16 @@ void ShowNamePrompt(Atelier& a)
     a.timers.talk_timer->start();
 }
 
-void cmd_NameOK_Click(Atelier& a)
+Task<> cmd_NameOK_Click(Atelier& a)
 {
     // A line still being typed (a nag) is not talked over.
     if (!TalkInputAccepted(a) || a.screen().namePromptText().isEmpty())
-        return;
+        co_return;
     const TalkTurn turn(a);
     GameState& g = a.g;
     g.User_nm = a.screen().namePromptText();
-    SayLine(a, lines::NameHeard, 0);
-    SayLine(a, lines::NameRemembered, 0);
+    co_await SayLine(a, lines::NameHeard, 0);
+    co_await SayLine(a, lines::NameRemembered, 0);
     a.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.settings.flush();
     a.screen().hideNamePrompt();
@@ -37,10 +37,10 @@ void cmd_NameOK_Click(Atelier& a)
     EnterPhase(a, TalkPhase::Closed);
 }
 
-void NagForName(Atelier& a)
+Task<> NagForName(Atelier& a)
 {
     // One time in ten each line, else he waits quietly.
     const int k = roundHalfEven(a.Rand() * 9);
     if (k < int(lines::NagForName.size()))
-        SayLine(a, lines::NagForName[size_t(k)], 0);
+        co_await SayLine(a, lines::NagForName[size_t(k)], 0);
 }

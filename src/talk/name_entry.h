@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // The name prompt of the first meeting: the box `txt_Name` (at most ten
@@ -10,6 +12,6 @@ class Atelier;
 void ShowNamePrompt(Atelier& a);
 // The name is taken: Porun repeats it, the prompt and the close-up go, and
 // the first meeting is done (First_flag 1).
-void cmd_NameOK_Click(Atelier& a);
+Task<> cmd_NameOK_Click(Atelier& a);
 // While the name is awaited, Porun now and then asks after it.
-void NagForName(Atelier& a);
+Task<> NagForName(Atelier& a);

@@ -43,11 +43,11 @@ int newItems(const DetourFeed& f)
     return count;
 }
 
-void tellItem(Atelier& a)
+Task<> tellItem(Atelier& a)
 {
     DetourFeed& f = feed(a);
     f.RDF_New_flag[size_t(a.talk.NewsIndex)] = 0;
-    Talk_news(a, f.Item_title[size_t(a.talk.NewsIndex)]);
+    co_await Talk_news(a, f.Item_title[size_t(a.talk.NewsIndex)]);
 }
 
 } // namespace
@@ -62,25 +62,25 @@ int KeywordListOf(const QString& title, const std::array<QString, 10>& keywords)
     return match;
 }
 
-void Talk_news(Atelier& a, const QString& title)
+Task<> Talk_news(Atelier& a, const QString& title)
 {
     const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.Rand() * 2)]);
     const int list = KeywordListOf(title, a.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
     const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
-    SayLine(a, face, title + text, 0);
+    co_await SayLine(a, face, title + text, 0);
 }
 
-void StartNewsTalk(Atelier& a)
+Task<> StartNewsTalk(Atelier& a)
 {
     auto& feeds = a.g.Feeds;
     int count = 0;
     for (int n = 1; n <= 3; ++n)
         count += newItems(feeds[size_t(n)]);
     if (feeds[1].RDF_url.isEmpty() && feeds[2].RDF_url.isEmpty() && feeds[3].RDF_url.isEmpty())
-        return SayLine(a, kNoDetours, 0);
+        co_return co_await SayLine(a, kNoDetours, 0);
     if (count == 0)
-        return SayLine(a, kNoNews, 0);
+        co_return co_await SayLine(a, kNoNews, 0);
     int chosen = 0;
     do
         chosen = roundHalfEven(a.Rand() * 2) + 1;
@@ -90,40 +90,40 @@ void StartNewsTalk(Atelier& a)
     EnterPhase(a, TalkPhase::News);
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
-    SayLine(a, kStoryFace,
+    co_await SayLine(a, kStoryFace,
         feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
             + QStringLiteral("個の新しい話が聞けたよ"),
         1);
     a.timers.rdf_timer->start();
 }
 
-void rdf_timer_Tick(Atelier& a)
+Task<> rdf_timer_Tick(Atelier& a)
 {
     a.timers.rdf_timer->stop();
     EnterPhase(a, TalkPhase::TellingStory);
-    tellItem(a);
+    co_await tellItem(a);
     EnterPhase(a, TalkPhase::StoryTold);
 }
 
-void cmd_RDF_Click(Atelier& a, int index)
+Task<> cmd_RDF_Click(Atelier& a, int index)
 {
     const PhaseShows& shows = ShowsOf(a.talk.Phase);
     if (index == 1) {
         if (shows.storyPage)
             a.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
-        return;
+        co_return;
     }
     if (!shows.nextStory || a.balloon.MessageBusy)
-        return;
+        co_return;
     ++a.talk.NewsIndex;
     if (a.talk.NewsIndex < a.talk.NewsCount) {
         EnterPhase(a, TalkPhase::TellingStory);
-        tellItem(a);
+        co_await tellItem(a);
         EnterPhase(a, TalkPhase::StoryTold);
-        return;
+        co_return;
     }
     EnterPhase(a, TalkPhase::News);
-    SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    co_await SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
     EnterPhase(a, TalkPhase::Menu);
     a.timers.talk_timer->start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 #include <QString>
 #include <array>
 
@@ -9,13 +11,13 @@ class Atelier;
 // ones of one detour, one by one; his own topics retell a random one.
 
 // Retells one title with a hearsay ending and his reaction to its words.
-void Talk_news(Atelier& a, const QString& title);
+Task<> Talk_news(Atelier& a, const QString& title);
 // The branch of the question menu for "外出中の話を聞く".
-void StartNewsTalk(Atelier& a);
+Task<> StartNewsTalk(Atelier& a);
 // rdf_timer tick: the first story, a second after the introduction.
-void rdf_timer_Tick(Atelier& a);
+Task<> rdf_timer_Tick(Atelier& a);
 // cmd_RDF Click: 0 "次の話を聞く", 1 "詳細を見る".
-void cmd_RDF_Click(Atelier& a, int index);
+Task<> cmd_RDF_Click(Atelier& a, int index);
 
 // Which keyword list a title falls under (0 to 9), or -1 for none. Lists are
 // searched in the order 1 to 8, then 0, then 9; a later find wins.

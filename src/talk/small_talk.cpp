@@ -24,10 +24,10 @@ int roundDraw(Atelier& a, int n) { return roundHalfEven(a.Rand() * n); }
 // The weather of the window scene: 0 clear, 1 cloudy, 2 rain.
 int weather(const Atelier& a) { return a.life.SceneIndex / 4; }
 
-void part(Atelier& a, const Line& line)
+Task<> part(Atelier& a, const Line& line)
 {
     EnterPhase(a, TalkPhase::Speaking);
-    SayLine(a, line, 0);
+    co_await SayLine(a, line, 0);
     Talk_end(a);
 }
 
@@ -45,7 +45,7 @@ const Line& byMeal(Atelier& a, const std::array<Line, 3>& lines)
 bool oneInEight(Atelier& a) { return roundDraw(a, 4) == 0; }
 
 // The time talk; false when its line was the last one said.
-bool timeTalk(Atelier& a)
+Task<bool> timeTalk(Atelier& a)
 {
     const GameState& g = a.g;
     const int hour = a.Now().hour();
@@ -53,104 +53,104 @@ bool timeTalk(Atelier& a)
     const int w = weather(a);
     const bool good = g.Porun_temp >= kGoodMood;
     if (hour == 15 && good)
-        return SayAfresh(a, kSnackTime[size_t(roundDraw(a, 2))]);
+        co_return co_await SayAfresh(a, kSnackTime[size_t(roundDraw(a, 2))]);
     if (hour == 12 && good) {
         const int d = roundDraw(a, 2);
-        return SayAfresh(a, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a, kLunchMeal));
+        co_return co_await SayAfresh(a, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a, kLunchMeal));
     }
     if (!good)
-        return SayAfresh(a, kWhatIsIt);
+        co_return co_await SayAfresh(a, kWhatIsIt);
     const int d = roundDraw(a, 2);
     if (hour >= 19 && hour <= 22)
-        return SayAfresh(a, d < 2 ? kNight[size_t(d)] : kNightSky[size_t(w)]);
+        co_return co_await SayAfresh(a, d < 2 ? kNight[size_t(d)] : kNightSky[size_t(w)]);
     if (hour <= 2 || hour == 23) {
         if (d == 0)
-            return SayAfresh(a, kUpLate[g.Porun_love < kWarm ? 0 : 1]);
+            co_return co_await SayAfresh(a, kUpLate[g.Porun_love < kWarm ? 0 : 1]);
         if (d == 1)
-            return SayAfresh(a, Line{}, QStringLiteral("もう") + h + QStringLiteral("時だぜ\\夜更かしするのか？"));
-        return SayAfresh(a, kTomorrow[size_t(w)]);
+            co_return co_await SayAfresh(a, Line{}, QStringLiteral("もう") + h + QStringLiteral("時だぜ\\夜更かしするのか？"));
+        co_return co_await SayAfresh(a, kTomorrow[size_t(w)]);
     }
     if (hour <= 6) {
         if (d == 0)
-            return SayAfresh(a, kEarlyBird[g.Porun_love < kWarm ? 0 : 1]);
+            co_return co_await SayAfresh(a, kEarlyBird[g.Porun_love < kWarm ? 0 : 1]);
         if (d == 1)
-            return SayAfresh(a, kStillEarly, QStringLiteral("まだ") + h + QStringLiteral("時だぜ\\早起きだな"));
-        return SayAfresh(a, oneInEight(a) ? kMorningHello : Line{.text = kMorningHello.text});
+            co_return co_await SayAfresh(a, kStillEarly, QStringLiteral("まだ") + h + QStringLiteral("時だぜ\\早起きだな"));
+        co_return co_await SayAfresh(a, oneInEight(a) ? kMorningHello : Line{.text = kMorningHello.text});
     }
     if (hour <= 9) {
         if (d == 0)
-            return SayAfresh(a, kMorning[g.Porun_love > 10 ? 0 : 1]);
+            co_return co_await SayAfresh(a, kMorning[g.Porun_love > 10 ? 0 : 1]);
         if (d == 1)
-            return SayAfresh(a, byMeal(a, kBreakfast));
-        return SayAfresh(a, oneInEight(a) ? kMorningHello : kWhatToDoToday);
+            co_return co_await SayAfresh(a, byMeal(a, kBreakfast));
+        co_return co_await SayAfresh(a, oneInEight(a) ? kMorningHello : kWhatToDoToday);
     }
     if (hour == 17 || hour == 18) {
         if (d == 0) {
             if (g.Porun_love > 10 && roundDraw(a, 1) == 0) {
-                SayAll(a, kEveningPair, 0);
-                return true;
+                co_await SayAll(a, kEveningPair, 0);
+                co_return true;
             }
-            return SayAfresh(a, kEvening);
+            co_return co_await SayAfresh(a, kEvening);
         }
-        return SayAfresh(a, d == 1 ? byMeal(a, kDinner) : kEveningSky[size_t(w)]);
+        co_return co_await SayAfresh(a, d == 1 ? byMeal(a, kDinner) : kEveningSky[size_t(w)]);
     }
     if (d == 0)
-        return SayAfresh(a, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
+        co_return co_await SayAfresh(a, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
     if (d == 1) {
-        ShowMsg(a, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
-        return true;
+        co_await ShowMsg(a, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
+        co_return true;
     }
     if (oneInEight(a))
         PutOnFace(a, kCheerfulFace);
-    ShowMsg(a, QStringLiteral("おっす！"), 0);
+    co_await ShowMsg(a, QStringLiteral("おっす！"), 0);
     Draw_Porun(a, Open);
-    return true;
+    co_return true;
 }
 
 // A subject of his own; false when its line was the last one said.
-bool subject(Atelier& a)
+Task<bool> subject(Atelier& a)
 {
     const GameState& g = a.g;
     switch (roundDraw(a, 5)) {
-    case 0: return SayAfresh(a, kBooks[size_t(roundDraw(a, 2))]);
-    case 1: return SayAfresh(a, kDishes, DishesLine(g.Porun_cook));
+    case 0: co_return co_await SayAfresh(a, kBooks[size_t(roundDraw(a, 2))]);
+    case 1: co_return co_await SayAfresh(a, kDishes, DishesLine(g.Porun_cook));
     case 2: {
         const int line = AlchemySkillLine(g.Porun_level);
         if (line < int(kAlchemySkill.size()))
-            return SayAfresh(a, kAlchemySkill[size_t(line)]);
-        return SayAfresh(a, kAlchemyLevel,
+            co_return co_await SayAfresh(a, kAlchemySkill[size_t(line)]);
+        co_return co_await SayAfresh(a, kAlchemyLevel,
                          QStringLiteral("今の練成レベルは数字で言うと") + QString::number(g.Porun_level) + QStringLiteral("だぜ！"));
     }
-    case 3: return SayAfresh(a, kRoomFeeling[g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2]);
+    case 3: co_return co_await SayAfresh(a, kRoomFeeling[g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2]);
     case 4:
         if (g.Favorite_book.isEmpty())
-            return SayAfresh(a, kNoFavouriteBook);
-        return SayAfresh(a, kFavouriteBook, QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
-    default: return timeTalk(a);
+            co_return co_await SayAfresh(a, kNoFavouriteBook);
+        co_return co_await SayAfresh(a, kFavouriteBook, QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
+    default: co_return co_await timeTalk(a);
     }
 }
 
 // A taught phrase, said with its emotion; false when it was the last line.
-bool taughtWord(Atelier& a)
+Task<bool> taughtWord(Atelier& a)
 {
     const std::vector<TaughtWord>& words = a.g.WordList;
     const TaughtWord& w = words[size_t(floorInt(a.Rand() * double(words.size())))];
     const Line face = EmotionFace(w.emotion);
     PutOnFace(a, face);
-    if (!SayAfresh(a, Line{}, w.text))
-        return false;
+    if (!co_await SayAfresh(a, Line{}, w.text))
+        co_return false;
     Draw_Porun(a, Open);
     Draw_Porun_Cheek(a, false);
-    return true;
+    co_return true;
 }
 
 // A story from a detour, if he heard any, else the time talk; false when
 // that said the last line again.
-bool news(Atelier& a)
+Task<bool> news(Atelier& a)
 {
     const auto& feeds = a.g.Feeds;
     if (feeds[1].RDF_cnt + feeds[2].RDF_cnt + feeds[3].RDF_cnt == 0)
-        return timeTalk(a);
+        co_return co_await timeTalk(a);
     int h = 0;
     do
         h = roundDraw(a, 2) + 1;
@@ -158,51 +158,51 @@ bool news(Atelier& a)
     const DetourFeed& feed = feeds[size_t(h)];
     const int k = roundDraw(a, feed.RDF_cnt - 1);
     if (!feed.Item_title[size_t(k)].isEmpty())
-        Talk_news(a, feed.Item_title[size_t(k)]);
-    return true;
+        co_await Talk_news(a, feed.Item_title[size_t(k)]);
+    co_return true;
 }
 
 // Said when called while dozing.
-void wokenUp(Atelier& a)
+Task<> wokenUp(Atelier& a)
 {
     CountForDiary(a.g, 6);
     const int h = roundDraw(a, 2);
     if (a.g.Porun_temp >= kGoodMood)
-        SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
+        co_await SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
     else
-        SayLine(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
+        co_await SayLine(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
 }
 
-void calledInBath(Atelier& a)
+Task<> calledInBath(Atelier& a)
 {
     Draw_Porun_Cheek(a, true);
     if (a.g.Porun_temp >= kGoodMood) {
         a.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        SayLine(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
+        co_await SayLine(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
     } else {
         a.g.EyeFace = 3;
         a.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        SayLine(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
+        co_await SayLine(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
     }
 }
 
-void calledWhileReading(Atelier& a)
+Task<> calledWhileReading(Atelier& a)
 {
     const GameState& g = a.g;
     if (g.Porun_temp >= kGoodMood) {
         if (roundDraw(a, 3) + 1 > 2)
-            Talk_topic(a);
+            co_await Talk_topic(a);
         else
-            SayLine(a, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
-        return;
+            co_await SayLine(a, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
+        co_return;
     }
-    SayLine(a, kBusyReading[size_t(roundDraw(a, 2))], 0);
+    co_await SayLine(a, kBusyReading[size_t(roundDraw(a, 2))], 0);
 }
 
 // The idle menu of any activity: a topic, or he goes back.
-void idleGeneral(Atelier& a)
+Task<> idleGeneral(Atelier& a)
 {
     GameState& g = a.g;
     g.EyeFace = 1;
@@ -211,13 +211,13 @@ void idleGeneral(Atelier& a)
     const int d = roundDraw(a, 9) + 1;
     if (g.Porun_temp >= kGoodMood) {
         if (d > 2)
-            Talk_topic(a);
+            co_await Talk_topic(a);
         else
-            part(a, kGoingBack);
+            co_await part(a, kGoingBack);
     } else if (d > 4) {
-        Talk_topic(a);
+        co_await Talk_topic(a);
     } else {
-        part(a, kGoingBackIfNothing);
+        co_await part(a, kGoingBackIfNothing);
     }
 }
 
@@ -245,68 +245,68 @@ int AlchemySkillLine(int level)
     return line;
 }
 
-void Talk_first(Atelier& a)
+Task<> Talk_first(Atelier& a)
 {
     const GameState& g = a.g;
     if (IsDozing(g))
-        wokenUp(a);
+        co_await wokenUp(a);
     else if (IsBathing(g))
-        calledInBath(a);
+        co_await calledInBath(a);
     else if (IsReading(g))
-        calledWhileReading(a);
+        co_await calledWhileReading(a);
     else
-        Talk_topic(a);
+        co_await Talk_topic(a);
 }
 
-void Talk_idle(Atelier& a)
+Task<> Talk_idle(Atelier& a)
 {
     GameState& g = a.g;
     const bool good = g.Porun_temp >= kGoodMood;
     if (IsDozing(g)) {
         const int d = roundDraw(a, 9);
         if (good && d == 0)
-            return part(a, kBackToSleepTired);
+            co_return co_await part(a, kBackToSleepTired);
         if (!good && d <= 3)
-            return part(a, kBackToSleep);
+            co_return co_await part(a, kBackToSleep);
         if (d >= 8)
-            return SayLine(a, kYawn, 0);
+            co_return co_await SayLine(a, kYawn, 0);
     } else if (IsReading(g)) {
         g.EyeFace = 1;
         Draw_Porun(a, Open);
         const int l = roundDraw(a, 19) + 1;
         if (good && l < 3)
-            return part(a, kBackToBookGlad);
+            co_return co_await part(a, kBackToBookGlad);
         if (!good && l < 10)
-            return part(a, kBackToBook);
+            co_return co_await part(a, kBackToBook);
     } else if (IsBathing(g)) {
         const int d = roundDraw(a, good ? 4 : 8);
         if (good && d == 0)
-            return part(a, kBackToBathCold);
+            co_return co_await part(a, kBackToBathCold);
         if (!good && d <= 3)
-            return part(a, kLaterInBath);
+            co_return co_await part(a, kLaterInBath);
         if (d >= (good ? 3 : 7))
-            return SayLine(a, kSneeze, 0);
+            co_return co_await SayLine(a, kSneeze, 0);
     }
-    idleGeneral(a);
+    co_await idleGeneral(a);
 }
 
-void Talk_topic(Atelier& a)
+Task<> Talk_topic(Atelier& a)
 {
     for (;;) {
         a.g.EyeFace = 1;
         Draw_Porun(a, Open);
         const int d = roundDraw(a, 3);
         if (d == 0 && !a.g.WordList.empty()) {
-            if (taughtWord(a))
-                return;
+            if (co_await taughtWord(a))
+                co_return;
         } else if (d == 1) {
-            if (subject(a))
-                return;
+            if (co_await subject(a))
+                co_return;
         } else if (d == 2) {
-            if (news(a))
-                return;
-        } else if (timeTalk(a)) {
-            return;
+            if (co_await news(a))
+                co_return;
+        } else if (co_await timeTalk(a)) {
+            co_return;
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 #include <QString>
 
 class Atelier;
@@ -8,12 +10,12 @@ struct GameState;
 // What Porun says on his own in a conversation.
 
 // His first reaction when called, by what he was doing.
-void Talk_first(Atelier& a);
+Task<> Talk_first(Atelier& a);
 // The question menu stood idle: he says something, or parts and ends the
 // conversation.
-void Talk_idle(Atelier& a);
+Task<> Talk_idle(Atelier& a);
 // One topic of his own, never the line he said last.
-void Talk_topic(Atelier& a);
+Task<> Talk_topic(Atelier& a);
 
 // "作れる料理は" and the dishes his cooking skill reaches, newest first,
 // ending with the sandwich.

@@ -35,92 +35,92 @@ bool allCrafted(const GameState& g)
     return true;
 }
 
-void say(Atelier& a, const Line& line) { SayLine(a, line, 0); }
+Task<> say(Atelier& a, const Line& line) { co_await SayLine(a, line, 0); }
 
-void tellBooks(Atelier& a)
+Task<> tellBooks(Atelier& a)
 {
     GameState& g = a.g;
     if (g.ShelfCount == 0)
-        say(a, kShelfEmpty);
+        co_await say(a, kShelfEmpty);
     else if (g.ShelfCount == g.ShelfReadCount)
-        say(a, g.Full_flag == 1 ? Line{Eye::Keep, Mouth::Smile, NoRedraw, Blush::Off, kShelfFull.text} : kAllBooksRead);
+        co_await say(a, g.Full_flag == 1 ? Line{Eye::Keep, Mouth::Smile, NoRedraw, Blush::Off, kShelfFull.text} : kAllBooksRead);
     else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
-        say(a, kShelfFull);
+        co_await say(a, kShelfFull);
     else
-        SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+        co_await SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
     if (g.Last_book.isEmpty())
-        return;
-    SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
+        co_return;
+    co_await SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
     if (g.Last_book == g.Favorite_book)
-        say(a, kFavouriteToo);
+        co_await say(a, kFavouriteToo);
     g.Last_book.clear();
 }
 
-void tellItems(Atelier& a, bool all)
+Task<> tellItems(Atelier& a, bool all)
 {
     const GameState& g = a.g;
     if (all) {
-        SayAll(a, kAllCrafted, 0);
-        return;
+        co_await SayAll(a, kAllCrafted, 0);
+        co_return;
     }
     switch (NextItemShortage(g)) {
-    case ItemShortage::Both: say(a, kShortOfBoth); break;
-    case ItemShortage::Study: say(a, kShortOfStudy); break;
-    case ItemShortage::Materials: say(a, kShortOfItemMaterials); break;
-    case ItemShortage::None: say(a, kNewItemSoon); break;
+    case ItemShortage::Both: co_await say(a, kShortOfBoth); break;
+    case ItemShortage::Study: co_await say(a, kShortOfStudy); break;
+    case ItemShortage::Materials: co_await say(a, kShortOfItemMaterials); break;
+    case ItemShortage::None: co_await say(a, kNewItemSoon); break;
     }
 }
 
-void tellLastItem(Atelier& a, bool all)
+Task<> tellLastItem(Atelier& a, bool all)
 {
     GameState& g = a.g;
     if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
-        SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
-        SayAll(a, kind.talk.all(), 0);
+        co_await SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        co_await SayAll(a, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;
     } else if (!all) {
-        say(a, kNothingCraftedYet);
+        co_await say(a, kNothingCraftedYet);
     }
 }
 
-void tellSeasonalItem(Atelier& a)
+Task<> tellSeasonalItem(Atelier& a)
 {
     GameState& g = a.g;
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
-        return;
+        co_return;
     if (IsSeasonalItem(g.Resent_SItem)) {
         const SeasonalKind& kind = SeasonalInfo(g.Resent_SItem);
         const QString name = QString::fromUtf16(kind.talkName);
-        SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
-        SayAll(a, kind.talk.all(), 0);
+        co_await SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        co_await SayAll(a, kind.talk.all(), 0);
     }
     g.Talk_SItem = g.Resent_SItem;
 }
 
 // A complaint or a thank-you that ends the report; true when one was said.
-bool complaintOrThanks(Atelier& a)
+Task<bool> complaintOrThanks(Atelier& a)
 {
     GameState& g = a.g;
     if (g.LightOff_cnt != 0) {
-        say(a, kLightComplaint);
+        co_await say(a, kLightComplaint);
         g.LightOff_cnt = 0;
-        return true;
+        co_return true;
     }
     if (g.Diary_view != 0) {
-        say(a, kDiaryReproach);
+        co_await say(a, kDiaryReproach);
         g.Diary_view = 0;
-        return true;
+        co_return true;
     }
     if (g.KindnessCount[0] != 0) {
         g.KindnessCount[0] = 0;
         if (roundHalfEven(a.Rand() * 2) > 0) {
-            SayAll(a, kThanksForDarkness, 0);
-            return true;
+            co_await SayAll(a, kThanksForDarkness, 0);
+            co_return true;
         }
     }
-    return false;
+    co_return false;
 }
 
 } // namespace
@@ -146,28 +146,28 @@ ItemShortage NextItemShortage(const GameState& g)
     return materials ? ItemShortage::Materials : ItemShortage::None;
 }
 
-void StatusReport(Atelier& a)
+Task<> StatusReport(Atelier& a)
 {
     GameState& g = a.g;
-    if (complaintOrThanks(a))
-        return;
+    if (co_await complaintOrThanks(a))
+        co_return;
     if (g.KindnessCount[1] != 0) {
         g.KindnessCount[1] = 0;
         if (roundHalfEven(a.Rand() * 2) > 0)
-            say(a, kLitRoomWelcome);
+            co_await say(a, kLitRoomWelcome);
     }
     if (g.Food_cnt < kFoodLow)
-        say(a, kShortOfFood);
+        co_await say(a, kShortOfFood);
     g.EyeFace = 1;
     Draw_Porun(a, Open);
-    tellBooks(a);
+    co_await tellBooks(a);
     if (!CanCraft(g, a.Now()))
-        say(a, kShortOfMaterials);
+        co_await say(a, kShortOfMaterials);
     const bool all = allCrafted(g);
-    tellItems(a, all);
-    tellLastItem(a, all);
+    co_await tellItems(a, all);
+    co_await tellLastItem(a, all);
     PutOnFace(a, kRestingFace);
-    tellSeasonalItem(a);
+    co_await tellSeasonalItem(a);
     g.EyeFace = 1;
     Draw_Porun(a, Open);
 }

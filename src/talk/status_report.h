@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 struct GameState;
 
 // "近況を聞く": Porun tells how things stand. A complaint or a thank-you
 // comes first when one is due; the complaint, the thank-you, the last book
 // and the last crafted item are told once.
-void StatusReport(Atelier& a);
+Task<> StatusReport(Atelier& a);
 
 // What keeps him from a new item: none, study, materials or both.
 enum class ItemShortage { None, Study, Materials, Both };

@@ -7,22 +7,22 @@
 #include "small_talk.h"
 #include "talk_gate.h"
 
-void talk_timer_Tick(Atelier& a)
+Task<> talk_timer_Tick(Atelier& a)
 {
     Timer& timer = *a.timers.talk_timer;
     const bool menu = MenuShowing(a);
     if (!menu && a.talk.Phase != TalkPhase::Meeting) {
         timer.stop();
-        return;
+        co_return;
     }
     if (!TalkInputAccepted(a))
-        return; // a line is being typed: the next chance comes a period later
+        co_return; // a line is being typed: the next chance comes a period later
     const TalkTurn turn(a);
     timer.stop();
     if (menu)
-        Talk_idle(a);
+        co_await Talk_idle(a);
     else
-        NagForName(a);
+        co_await NagForName(a);
     if (a.talk.Phase != TalkPhase::Closed)
         timer.start();
 }

@@ -61,38 +61,38 @@ constexpr int kTickleMood = 15; // above it (and above kTickleLove) he is tickli
 constexpr int kTickleLove = 10;
 
 // Scolding: the line, then his mood drops.
-void scold(Atelier& a, const Line& line)
+Task<> scold(Atelier& a, const Line& line)
 {
-    SayLine(a, line, 1);
+    co_await SayLine(a, line, 1);
     LowerMood(a.g);
 }
 
 bool ticklish(const GameState& g) { return g.Porun_temp > kTickleMood && g.Porun_love > kTickleLove; }
 
-void arm(Atelier& a)
+Task<> arm(Atelier& a)
 {
     if (roundHalfEven(a.Rand()) == 0)
-        scold(a, kArmCareful);
+        co_await scold(a, kArmCareful);
     else
-        SayLine(a, kArmFine, 1);
+        co_await SayLine(a, kArmFine, 1);
 }
 
 // The right arm and the chest in the bath: on a draw o of 0 he is tickled
 // (when ticklish, else he says nothing); otherwise he shows his muscles or
 // scolds, the chest muscles only on 1, the arm on 2 and more.
-void armOrChest(Atelier& a, int o, bool chest)
+Task<> armOrChest(Atelier& a, int o, bool chest)
 {
     if (o == 0) {
         if (ticklish(a.g))
-            SayLine(a, kTickles, 1);
+            co_await SayLine(a, kTickles, 1);
     } else if ((o == 1) == chest) {
-        SayLine(a, kMuscles, 1);
+        co_await SayLine(a, kMuscles, 1);
     } else {
-        scold(a, kWhatNow);
+        co_await scold(a, kWhatNow);
     }
 }
 
-void react(Atelier& a, TouchRegion region)
+Task<> react(Atelier& a, TouchRegion region)
 {
     GameState& g = a.g;
     const bool bathing = IsBathing(g);
@@ -100,54 +100,54 @@ void react(Atelier& a, TouchRegion region)
     auto c5 = [&a] { return roundHalfEven(a.Rand() * 5); };
     auto c1 = [&a] { return roundHalfEven(a.Rand()); };
     switch (region) {
-    case TouchRegion::HairTuft: SayLine(a, kAntenna, 1); break;
-    case TouchRegion::Eyes: scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
+    case TouchRegion::HairTuft: co_await SayLine(a, kAntenna, 1); break;
+    case TouchRegion::Eyes: co_await scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
     case TouchRegion::Head:
     case TouchRegion::SideLocks: {
         const bool head = region == TouchRegion::Head;
         if (c4() == 0) {
-            scold(a, head ? kNotAChild : kDontPull);
+            co_await scold(a, head ? kNotAChild : kDontPull);
         } else if (bathing) {
             if (!head)
-                SayLine(a, kHairWet, 1);
+                co_await SayLine(a, kHairWet, 1);
             else
-                SayLine(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
+                co_await SayLine(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
         } else {
             const int c = c5();
             const Line* lines[] = {head ? &kTouchYourHairToo : &kTouchYourHairTooShy, &kBedHair, &kWhatIsIt,
                                    head ? &kSomethingOnMe : &kSilkyHair};
-            SayLine(a, *lines[std::min(c, 3)], 1);
+            co_await SayLine(a, *lines[std::min(c, 3)], 1);
         }
         break;
     }
-    case TouchRegion::Cheeks: SayLine(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
-    case TouchRegion::Nose: scold(a, kNose); break;
+    case TouchRegion::Cheeks: co_await SayLine(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
+    case TouchRegion::Nose: co_await scold(a, kNose); break;
     case TouchRegion::Mouth:
         if (c4() == 0 && ticklish(g)) {
-            SayLine(a, kTickles, 1);
+            co_await SayLine(a, kTickles, 1);
         } else {
-            SayLine(a, kMouthHeld, 1);
-            SayLine(a, kCannotTalk, 1);
+            co_await SayLine(a, kMouthHeld, 1);
+            co_await SayLine(a, kCannotTalk, 1);
         }
         break;
-    case TouchRegion::Neck: scold(a, kNeck); break;
-    case TouchRegion::Braid: SayLine(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
+    case TouchRegion::Neck: co_await scold(a, kNeck); break;
+    case TouchRegion::Braid: co_await SayLine(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
     case TouchRegion::CoatClasp:
         if (c1() == 0)
-            scold(a, kHey);
+            co_await scold(a, kHey);
         else
-            SayLine(a, kClasp, 1);
+            co_await SayLine(a, kClasp, 1);
         break;
-    case TouchRegion::LeftArm: arm(a); break;
+    case TouchRegion::LeftArm: co_await arm(a); break;
     case TouchRegion::BathArm:
         if (bathing)
-            arm(a);
+            co_await arm(a);
         else
-            SayLine(a, kHuh, 1);
+            co_await SayLine(a, kHuh, 1);
         break;
-    case TouchRegion::RightArm: armOrChest(a, c4(), false); break;
-    case TouchRegion::BathChest: armOrChest(a, c5(), true); break;
-    case TouchRegion::Elsewhere: SayLine(a, kHuh, 1); break;
+    case TouchRegion::RightArm: co_await armOrChest(a, c4(), false); break;
+    case TouchRegion::BathChest: co_await armOrChest(a, c5(), true); break;
+    case TouchRegion::Elsewhere: co_await SayLine(a, kHuh, 1); break;
     }
 }
 
@@ -165,13 +165,13 @@ TouchRegion RegionAt(int x, int y, int outfit, int hairstyle, bool bathing)
     return TouchRegion::Elsewhere;
 }
 
-void main_porun_MouseDown(Atelier& a, int x, int y)
+Task<> main_porun_MouseDown(Atelier& a, int x, int y)
 {
     if (!TouchAccepted(a))
-        return;
+        co_return;
     const TalkTurn turn(a);
     a.timers.talk_timer->stop();
     CountForDiary(a.g, 1);
-    react(a, RegionAt(x, y, a.g.Outfit, a.g.Hairstyle, IsBathing(a.g)));
+    co_await react(a, RegionAt(x, y, a.g.Outfit, a.g.Hairstyle, IsBathing(a.g)));
     a.timers.talk_timer->start();
 }

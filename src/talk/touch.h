@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
 
 // Clicks on Porun's close-up during a conversation (or while he waits for
@@ -16,4 +18,4 @@ enum class TouchRegion {
 TouchRegion RegionAt(int x, int y, int outfit, int hairstyle, bool bathing);
 
 // main_porun MouseDown at (x, y) in pixels of the close-up.
-void main_porun_MouseDown(Atelier& a, int x, int y);
+Task<> main_porun_MouseDown(Atelier& a, int x, int y);

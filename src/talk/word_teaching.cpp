@@ -26,11 +26,11 @@ TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
 
 } // namespace
 
-void StartTeaching(Atelier& a)
+Task<> StartTeaching(Atelier& a)
 {
     a.timers.talk_timer->stop();
     EnterPhase(a, TalkPhase::Teaching);
-    SayLine(a, kWhatWillYouTeach, 0);
+    co_await SayLine(a, kWhatWillYouTeach, 0);
     TalkPanel& c = controls(a);
     c.txt_Talk->clear();
     EnterPhase(a, TalkPhase::TypingPhrase);
@@ -39,20 +39,20 @@ void StartTeaching(Atelier& a)
 
 void txt_Talk_Change(Atelier& a) { ShowTalkPanel(a); }
 
-void cmd_TalkOK_Click(Atelier& a)
+Task<> cmd_TalkOK_Click(Atelier& a)
 {
     if (a.talk.Phase != TalkPhase::TypingPhrase || controls(a).txt_Talk->toPlainText().isEmpty() || !TalkInputAccepted(a))
-        return;
+        co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
-    SayLine(a, kHowIsItSaid, 0);
+    co_await SayLine(a, kHowIsItSaid, 0);
     EnterPhase(a, TalkPhase::ChoosingEmotion);
 }
 
-void cmd_Word_Click(Atelier& a, int index)
+Task<> cmd_Word_Click(Atelier& a, int index)
 {
     if (a.talk.Phase != TalkPhase::ChoosingEmotion || !TalkInputAccepted(a))
-        return;
+        co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
     QString text = controls(a).txt_Talk->toPlainText();
@@ -60,7 +60,7 @@ void cmd_Word_Click(Atelier& a, int index)
     text = CutToLength(text, kTaughtWordChars);
     GameState& g = a.g;
     g.WordList.push_back({index, text});
-    SayLine(a, kLearnt, 0);
+    co_await SayLine(a, kLearnt, 0);
     RaiseMood(g);
     ++g.Porun_love;
     EnterPhase(a, TalkPhase::Menu);

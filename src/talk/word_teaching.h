@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines.h"
+#include "platform/task.h"
 
 class Atelier;
 
@@ -10,12 +11,12 @@ class Atelier;
 // conversation closes).
 
 // The branch of the question menu for "言葉を教える".
-void StartTeaching(Atelier& a);
+Task<> StartTeaching(Atelier& a);
 // The text of txt_Talk changed: OK is enabled only while it is not empty.
 void txt_Talk_Change(Atelier& a);
-void cmd_TalkOK_Click(Atelier& a);
+Task<> cmd_TalkOK_Click(Atelier& a);
 // An emotion button, index 0 to 4.
-void cmd_Word_Click(Atelier& a, int index);
+Task<> cmd_Word_Click(Atelier& a, int index);
 
 // The face a taught phrase is said with: 0 plain, 1 smiling, 2 sad, 3 cross,
 // 4 (and above) blushing; eyes open.

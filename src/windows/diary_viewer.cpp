@@ -44,7 +44,7 @@ QString readDiary(const QString& path, QString* unreadable)
 
 } // namespace
 
-Form7::Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent)
+Form7::Form7(const QString& diaryFile, std::function<Task<>()> turnPage, QWidget* parent)
     : SideWindow(QStringLiteral("ポルンの日記帳"), {466, 421}, parent),
       pages_(readDiary(diaryFile, &unreadable_)),
       pager_(DiaryPager::openedOn(pages_.pageCount())),
@@ -79,15 +79,26 @@ Form7::Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* 
 
 void Form7::Command1_Click(int index)
 {
-    if (turnPage_)
-        turnPage_();
-    switch (index) {
-    case Newest: pager_.toNewest(); break;
-    case Oldest: pager_.toOldest(); break;
-    case Newer: pager_.toNewer(); break;
-    case Older: pager_.toOlder(); break;
+    turnsAsked_.push_back(index);
+    if (!turning_.running())
+        turning_ = Job(turnPages());
+}
+
+Task<> Form7::turnPages()
+{
+    while (!turnsAsked_.empty()) {
+        if (turnPage_)
+            co_await turnPage_();
+        const int index = turnsAsked_.front();
+        turnsAsked_.pop_front();
+        switch (index) {
+        case Newest: pager_.toNewest(); break;
+        case Oldest: pager_.toOldest(); break;
+        case Newer: pager_.toNewer(); break;
+        case Older: pager_.toOlder(); break;
+        }
+        showPage();
     }
-    showPage();
 }
 
 void Form7::showPage()
@@ -104,6 +115,6 @@ void Form7::showPage()
 
 void ShowDiaryViewer(Atelier& a, QWidget* parent)
 {
-    const auto turnPage = [&a] { PlaySoundWait(a, QStringLiteral("page")); };
+    const auto turnPage = [&a] { return PlaySoundWait(a, QStringLiteral("page")); };
     a.os.desktop.showModal(new Form7(a.dataPath(QStringLiteral("diary")), turnPage, parent));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "diary_pages.h"
+#include "platform/task.h"
 #include "side_window.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 
 class Atelier;
@@ -15,8 +17,8 @@ class Form7 final : public SideWindow {
 public:
     // Reads the diary (creating it empty when missing); a diary that cannot
     // be read shows why instead of a page. `turnPage` sounds a page turning
-    // and returns when it has ended.
-    Form7(const QString& diaryFile, std::function<void()> turnPage, QWidget* parent);
+    // and ends when the sound has ended; the page turns then.
+    Form7(const QString& diaryFile, std::function<Task<>()> turnPage, QWidget* parent);
 
     QPlainTextEdit* Text1;
     // 0 "最後のページ", 1 "最初のページ", 2 "←" (newer), 3 "→" (older)
@@ -29,12 +31,16 @@ protected:
 
 private:
     void Command1_Click(int index);
+    // Turns the pages asked for, one after the other, each after its sound.
+    Task<> turnPages();
     void showPage();
 
     QString unreadable_; // why the diary could not be read; empty when it was
     DiaryPages pages_;
     DiaryPager pager_;
-    std::function<void()> turnPage_;
+    std::function<Task<>()> turnPage_;
+    std::deque<int> turnsAsked_; // the buttons clicked whose pages are not turned yet
+    Job turning_;                // ended with the window
 };
 
 // The diary window, shown modally.

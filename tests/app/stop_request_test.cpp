@@ -3,11 +3,13 @@
 #include "app/main_window.h"
 #include "app/save_report.h"
 #include "life/atelier.h"
+#include "platform/delay.h"
 #include "platform/qt_scheduler.h"
 #include "platform/stop_watchdog.h"
 #include "support/atelier_fixture.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
 #include <csignal>
@@ -17,29 +19,29 @@
 
 namespace {
 
-// A stop signal reaches the game also while it sleeps without running
-// events: in a waited sound, or in the sleep of a pause.
-TEST(StopRequest, ASleepEndsForAStopSignal)
+// A stop signal reaches the game also while a sequence waits (a pause or a
+// waited sound): the wait returns to the event loop, where it is taken.
+TEST(StopRequest, AStopSignalIsTakenWhileASequenceWaits)
 {
     QtScheduler scheduler;
-    bool sleeping = false;
-    int stops = 0, stopsWhileSleeping = 0;
+    QEventLoop loop;
+    int stops = 0;
     CatchQuitSignals(
-        scheduler,
         [&] {
             ++stops;
-            if (sleeping)
-                ++stopsWhileSleeping;
+            loop.quit();
         },
         [] {});
+    bool paused = false;
+    const Job pausing([](Scheduler& clock, bool& over) -> Task<> {
+        co_await Delay(clock, 60'000);
+        over = true;
+    }(scheduler, paused));
+    const auto giveUp = scheduler.callAfter(10'000, [&loop] { loop.quit(); });
     ::raise(SIGTERM);
-    sleeping = true;
-    scheduler.sleep(60'000);
-    sleeping = false;
-    EXPECT_EQ(stopsWhileSleeping, 1);
-
-    scheduler.sleep(20);
-    EXPECT_EQ(stops, 1) << "once handled, the signal does not end later sleeps";
+    loop.exec();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(paused) << "taken in the middle of the pause";
 }
 
 // The game computing without end, never back in its event loop nor in a
@@ -56,8 +58,7 @@ TEST(StopRequest, AGameTooBusyToAnswerEndsWithoutASaveAndSaysWhy)
         if (!h.start())
             _exit(2);
         Atelier& a = h.a();
-        QtScheduler scheduler;
-        CatchQuitSignals(scheduler, [&a] { Shutdown(a, Audience::Log); }, [&a] { ReportStopWithoutSave(a); });
+        CatchQuitSignals([&a] { Shutdown(a, Audience::Log); }, [&a] { ReportStopWithoutSave(a); });
         [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
         for (volatile bool computing = true; computing;) {
         }

@@ -1,4 +1,5 @@
 #include "state/timing.h"
+#include "support/run_to_end.h"
 
 #include "support/atelier_fixture.h"
 
@@ -60,18 +61,18 @@ TEST_F(Timing, PauseIsTwentyTimesShorterInTheDark)
     for (const Case& c : {Case{1, 0, 5, 500}, Case{0, 1, 5, 500}, Case{0, 0, 5, 25}, Case{1, 1, 0, 0}}) {
         a.g.Daytime = c.daytime;
         a.g.Light = c.light;
-        const auto [ms, ticks] = measure([&] { Pause(a, c.steps); });
+        const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), Pause(a, c.steps)); });
         EXPECT_EQ(ms, c.ms) << c.daytime << c.light;
-        EXPECT_EQ(ticks, c.steps) << "events run once after each sleep";
+        EXPECT_EQ(ticks, c.ms) << "the timers keep their pace while the sequence pauses";
     }
 }
 
-TEST_F(Timing, WaitingSoundHoldsTheSequenceWithoutRunningEvents)
+TEST_F(Timing, WaitingSoundHoldsTheSequenceWhileTheTimersRun)
 {
     writeWave(QStringLiteral("door1"), 2000);
-    const auto [ms, ticks] = measure([&] { PlaySoundWait(a, QStringLiteral("door1")); });
+    const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("door1"))); });
     EXPECT_EQ(ms, 2000);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ticks, 2000);
     ASSERT_EQ(h.vp().sound.started.size(), 1);
     EXPECT_TRUE(h.vp().sound.started[0].endsWith(QStringLiteral("/door1")));
 }
@@ -81,12 +82,12 @@ TEST_F(Timing, SoundOffOrMissingPlaysNothingAndWaitsNot)
     writeWave(QStringLiteral("door2"), 1000);
     a.g.Sound_use = 0;
     const auto [ms, ticks] = measure([&] {
-        PlaySoundWait(a, QStringLiteral("door2"));
+        RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("door2")));
         PlaySoundAsync(a, QStringLiteral("door2"));
     });
     EXPECT_EQ(ms, 0);
     a.g.Sound_use = 1;
-    PlaySoundWait(a, QStringLiteral("no-such-sound"));
+    RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("no-such-sound")));
     PlaySoundAsync(a, QStringLiteral("no-such-sound"));
     EXPECT_TRUE(h.vp().sound.started.isEmpty());
     PlaySoundAsync(a, QStringLiteral("DOOR2")); // names match without regard to case

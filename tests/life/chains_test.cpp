@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/choose_next_act.h"
 #include "life/outing.h"
 #include "life/walk.h"
@@ -87,6 +88,7 @@ TEST_F(Chains, LanternIsLitAtNightAndPutOutByDay)
     EXPECT_TRUE(a.timers.Light_timer->isEnabled());
     EXPECT_EQ(seen.walks[1].from, QPoint(480, 490));
 
+    h.clock().finishTicks();
     a.timers.move_timer->stop();
     a.timers.act_timer->stop();
     a.g.Daytime = 1;
@@ -141,7 +143,7 @@ TEST_F(Chains, ComingHomeAtNightToALitRoomPleasesHim)
         a.g.Porun_temp = 10;
         a.g.Porun_love = 3;
         a.g.KindnessCount[1] = 0;
-        out_timer_Tick(a);
+        RunToEnd(h.clock(), out_timer_Tick(a));
         EXPECT_EQ(a.g.Act_no, EnterRoom);
         EXPECT_EQ(a.g.RoomPosition, QPoint(60, 490));
         EXPECT_EQ(a.g.KindnessCount[1], c.pleased ? 1 : 0);

@@ -41,7 +41,8 @@ protected:
         int waited = 0;
         answering = h.clock().createTimer([&, answer, waitSeconds] {
             Form1& f = h.form();
-            if (!f.isNamePromptShown())
+            // Answered: the prompt stays while he takes the name in.
+            if (!f.isNamePromptShown() || waited == waitSeconds)
                 return;
             if (!prompt.seen) {
                 prompt.seen = true;

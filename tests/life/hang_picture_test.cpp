@@ -21,7 +21,7 @@ protected:
         a.g.PicturePending = 1;
         a.g.Act_no = HangPicture;
         a.g.ActStep = 0;
-        act_timer_Tick(a);
+        actTick();
     }
 };
 

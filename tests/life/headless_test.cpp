@@ -1,4 +1,5 @@
 #include "app/main_timers.h"
+#include "support/run_to_end.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "life/atelier.h"
@@ -39,7 +40,7 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
         if (++waited < 60)
             return;
         screen.nameText = QStringLiteral("ユウ");
-        cmd_NameOK_Click(a);
+        a.sequences.start(cmd_NameOK_Click(a));
     });
     user->setInterval(1000);
     user->start();

@@ -1,4 +1,5 @@
 #include "life/lantern.h"
+#include "support/run_to_end.h"
 #include "life/room_clicks.h"
 
 #include "life/activity.h"
@@ -24,7 +25,7 @@ protected:
         a.g.Item_cnt[7] = 1;
         a.g.Act_no = 6;
     }
-    void click(QPoint at) { main_MouseDown(a, at.x(), at.y()); }
+    void click(QPoint at) { RunToEnd(h.clock(), main_MouseDown(a, at.x(), at.y())); }
 };
 
 TEST_F(RoomClicks, TheLanternBurnsAUnitOfFuelEveryElevenMinutes)

@@ -14,6 +14,7 @@
 struct LifeRecorder final : AtelierWatcher {
     struct Walk {
         QPoint from, to;
+        size_t stepsBefore = 0; // the grid steps taken before this walk began
     };
     std::vector<int> started, ended;
     std::vector<Walk> walks;
@@ -22,7 +23,7 @@ struct LifeRecorder final : AtelierWatcher {
 
     void activityStarted(int act) override { started.push_back(act); }
     void activityEnded(int act) override { ended.push_back(act); }
-    void walkStarted(QPoint from, QPoint to) override { walks.push_back({from, to}); }
+    void walkStarted(QPoint from, QPoint to) override { walks.push_back({from, to, steps.size()}); }
     void stepped(QPoint from, int) override { steps.push_back(from); }
     void wentOut(int) override { ++outings; }
     void cameHome() override { ++homecomings; }
@@ -51,6 +52,14 @@ protected:
         const QString path = h.dataFile(QString::fromLatin1(name));
         QFile::remove(path);
         ASSERT_TRUE(image.save(path, "PNG"));
+    }
+
+    // One step of the activity as its timer runs it: the timer is held until
+    // the step's waits are over; the ticks that fired meanwhile end too.
+    void actTick()
+    {
+        a.timers.act_timer->tickNow();
+        h.clock().finishTicks();
     }
 
     // How often the sound `name` was started.

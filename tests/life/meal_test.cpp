@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < 500 && a.life.MealDish != dish; ++i) {
             a.g.Food_cnt = 99;
             a.g.ActStep = 0;
-            act_timer_Tick(a);
+            actTick();
         }
         ASSERT_EQ(a.life.MealDish, dish);
     }
@@ -47,7 +47,7 @@ protected:
         Course c;
         for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
             c.steps.push_back(a.g.ActStep);
-            act_timer_Tick(a);
+            actTick();
             c.mostBites = std::max(c.mostBites, a.life.MealBite);
         }
         return c;
@@ -106,7 +106,7 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
         std::vector<int> steps;
         for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
             steps.push_back(a.g.ActStep);
-            act_timer_Tick(a);
+            actTick();
             const QRgb p = a.room.main.pixel(kPlateMiddle);
             const int f = qRed(p) - 3;
             if (qGreen(p) == 200 && qBlue(p) == 17 && f >= 0 && f < 7 && (frames.empty() || frames.back() != f))
@@ -138,6 +138,7 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
     EXPECT_EQ(cooking, 4);
     EXPECT_EQ(int(h.vp().sound.started.size()), 4);
 
+    h.clock().finishTicks();
     a.timers.move_timer->stop();
     seen.walks.clear();
     a.g.RoomPosition = kKitchen;

@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/pastime_rules.h"
 
 #include "state/timing.h"
@@ -21,13 +22,12 @@ protected:
     }
 
     // Runs the tick of act_timer as the timer would.
-    void tick() { act_timer_Tick(a); }
 
     void begin(int act)
     {
         a.g.Act_no = act;
         a.g.ActStep = 0;
-        tick();
+        actTick();
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
     a.timers.act_timer->stop();
     for (int i = 0; i < 200 && a.g.Act_no == LieOnBed; ++i) {
         a.g.ActStep = 3; // dozing
-        tick();
+        actTick();
     }
     ASSERT_EQ(a.g.Act_no, NapOnBed);
     EXPECT_EQ(a.g.ActStep, 1);
@@ -49,7 +49,7 @@ TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
     // Waking from the nap he lies dozing again, on 5-second ticks.
     for (int i = 0; i < 200 && a.g.Act_no == NapOnBed; ++i) {
         a.g.ActStep = 1;
-        tick();
+        actTick();
     }
     ASSERT_EQ(a.g.Act_no, LieOnBed);
     EXPECT_EQ(a.g.ActStep, 3);
@@ -65,7 +65,7 @@ TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
     int total = a.timers.act_timer->interval();
     std::vector<int> frames;
     for (int step = 1; step <= 17; ++step) {
-        tick();
+        actTick();
         const QImage shown = a.room.work.copy(524, 286, 78, 98);
         int frame = -1;
         for (int k = 0; k < 6; ++k)
@@ -76,7 +76,7 @@ TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 4, 5, 2, 3, 2, 3, 2, 3, 1, 0}));
     EXPECT_EQ(total, 14700);
-    tick();
+    actTick();
     EXPECT_FALSE(a.timers.act_timer->isEnabled());
     EXPECT_TRUE(a.timers.move_timer->isEnabled()) << "the next activity is chosen";
     EXPECT_EQ(a.room.work.copy(462, 264, 152, 186).copy(10, 10, 40, 40),
@@ -108,7 +108,7 @@ TEST_F(Pastimes, EndingsAreRareUntilTheLimitAndLikelyAfterIt)
             a.g.ActStep = c.step;
             a.g.Act_start = a.Now().addMinutes(-c.minutes);
             a.timers.act_timer->start();
-            tick();
+            actTick();
             ended += a.g.Act_no != c.act;
             a.timers.move_timer->stop();
         }
@@ -128,7 +128,7 @@ TEST_F(Pastimes, ALanternSwitchRestartsRestingWithTheCushionQuietlyAtItsStep)
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 2; // a blink under way
 
-    main_MouseDown(a, 350, 520); // the lantern
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
     EXPECT_EQ(a.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1) << "no sound on the restart";
     EXPECT_EQ(a.life.LampTouched, 0);

@@ -1,4 +1,5 @@
 #include "life/activity.h"
+#include "support/run_to_end.h"
 #include "life/choose_next_act.h"
 #include "life/reading_rules.h"
 #include "life/room_clicks.h"
@@ -76,13 +77,12 @@ protected:
         }
     }
 
-    void tick() { act_timer_Tick(a); }
 
     void begin(int act)
     {
         a.g.Act_no = act;
         a.g.ActStep = 0;
-        tick();
+        actTick();
     }
 
     // Reads on, past the book's time, until he is done with it.
@@ -91,7 +91,7 @@ protected:
         const int genre = a.g.Shelf[size_t(a.g.Book_idx)].genre;
         for (int i = 0; i < 100 && a.g.Act_no == act; ++i) {
             a.g.Act_start = a.Now().addMinutes(-ReadingLimitMinutes(genre) - 1);
-            tick();
+            actTick();
         }
     }
 };
@@ -129,13 +129,13 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         const int pagesBefore = soundsNamed("page");
         for (int i = 0; i < 200 && a.g.Act_no == c.act && a.g.ActStep != 2; ++i) {
             a.g.ActStep = 1;
-            tick();
+            actTick();
         }
         ASSERT_EQ(a.g.ActStep, 2) << "a page turns now and then";
         EXPECT_EQ(frameShown(), c.shown + 1);
         EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
         EXPECT_EQ(a.timers.act_timer->interval(), 500);
-        tick();
+        actTick();
         if (a.g.Act_no == c.act)
             EXPECT_EQ(frameShown(), c.shown);
         a.timers.act_timer->stop();
@@ -224,7 +224,7 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
     h.clock().jumpTo(a.Now().addMinutes(2));
     a.g.ActStep = 3; // his legs were moving
 
-    main_MouseDown(a, 350, 520); // the lantern
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
     ASSERT_EQ(a.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1);
     EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("本1\r\n本1\r\n")) << "the title is noted again";
@@ -233,6 +233,37 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
         EXPECT_EQ(a.g.ActStep, 1) << "step 3 was handled";
         EXPECT_EQ(a.timers.act_timer->interval(), 5000);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A lantern switched while a step waits for its page to turn repaints the
+// room but runs no second step beside it: two would each hand Porun on.
+TEST_F(Reading, ALanternSwitchWhileAPageTurnsLeavesThatStepAlone)
+{
+    a.g.Item_cnt[7] = 1;
+    a.g.Sozai_cnt[1] = 3;
+    a.g.Daytime = 0;
+    begin(ReadBookA);
+    bool turning = false;
+    for (int i = 0; i < 200 && !turning && a.g.Act_no == ReadBookA; ++i) {
+        a.g.ActStep = 1;
+        const int pages = soundsNamed("page");
+        a.timers.act_timer->tickNow();
+        turning = soundsNamed("page") > pages;
+        if (!turning)
+            h.clock().finishTicks();
+    }
+    ASSERT_TRUE(turning) << "a page turned to its sound";
+    const int steps = a.life.HandlerRuns;
+    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
+    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.life.HandlerRuns, steps);
+    h.clock().finishTicks();
+    EXPECT_EQ(a.g.Act_no, ReadBookA);
+    EXPECT_EQ(a.g.ActStep, 2) << "the page turned, the book held again next";
 }
 
 } // namespace

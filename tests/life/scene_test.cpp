@@ -1,4 +1,5 @@
 #include "life/scene.h"
+#include "support/run_to_end.h"
 
 #include "life/activity.h"
 #include "life_fixture.h"
@@ -23,7 +24,7 @@ protected:
         for (int i = 0; i < calls; ++i) {
             a.life.SceneIndex = 1;
             a.life.WeatherSince = DateTime();
-            UpdateScene(a);
+            RunToEnd(h.clock(), UpdateScene(a));
             changed += a.life.SceneIndex == 5;
         }
         return double(changed) / calls;
@@ -35,7 +36,7 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
     RedrawRoom(a);
     a.g.Act_no = 6;
     a.g.ActStep = 0;
-    act_timer_Tick(a); // the pastime at the bedside begins, by day
+    actTick(); // the pastime at the bedside begins, by day
     ASSERT_EQ(a.g.ActStep, 1);
     a.life.AppliedScene = a.life.SceneIndex;
     // Left of the eyes and the arm, which the next steps may change.
@@ -43,7 +44,7 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
     const QImage byDay = a.room.work.copy(still);
 
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    UpdateScene(a);
+    RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(a.life.SceneIndex % 4, 3);
     EXPECT_GT(a.g.ActStep, 0) << "the redraw request was handled";
@@ -64,10 +65,10 @@ TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
     a.g.Act_no = AtWindow;
     a.g.ActStep = 7;
     a.g.RoomPosition = {480, 410};
-    UpdateScene(a);
+    RunToEnd(h.clock(), UpdateScene(a));
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.timers.act_timer->start();
-    act_timer_Tick(a);
+    actTick();
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(seen.ended, std::vector<int>{AtWindow});
     EXPECT_TRUE(seen.started.empty());
@@ -83,11 +84,11 @@ TEST_F(Scene, DayAndNightWaitWhileHeWalks)
     a.life.AppliedScene = 1;
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.timers.move_timer->start();
-    UpdateScene(a);
+    RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 1);
     EXPECT_EQ(a.life.AppliedScene, 1);
     a.timers.move_timer->stop();
-    UpdateScene(a);
+    RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(a.life.AppliedScene, a.life.SceneIndex);
 }
@@ -106,11 +107,11 @@ TEST_F(Scene, TheWeatherHoldsForMoreThanAnHourAfterAChange)
     a.life.SceneIndex = 5; // cloudy
     a.life.WeatherSince = AtelierHarness::at(2026, 6, 10, 11, 0);
     for (int i = 0; i < 500; ++i)
-        UpdateScene(a);
+        RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.life.SceneIndex, 5) << "one hour boundary since the change";
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 13, 0));
     for (int i = 0; i < 500 && a.life.SceneIndex == 5; ++i)
-        UpdateScene(a);
+        RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_NE(a.life.SceneIndex, 5);
     EXPECT_EQ(a.life.WeatherSince, a.Now());
 }

@@ -1,4 +1,5 @@
 #include "life/walk.h"
+#include "support/run_to_end.h"
 
 #include "app/form1.h"
 #include "life_fixture.h"
@@ -19,20 +20,25 @@ protected:
         std::vector<QPoint> path;
         bool arrived = false;
         while (!arrived && path.size() < limit) {
-            arrived = WalkStep(a);
+            arrived = RunToEnd(h.clock(), WalkStep(a));
             path.push_back(a.g.RoomPosition);
         }
         return path;
     }
 
-    // The sprite widths seen at each pause of `steps`: slot k of the walking
-    // set is 10 + k pixels wide, so the widths name the frames drawn.
+    // The sprite widths seen while `steps` pauses, each once until it changes:
+    // slot k of the walking set is 10 + k pixels wide, so the widths name the
+    // frames drawn.
     std::vector<int> framesOf(const std::function<void()>& steps)
     {
         for (int k = 0; k < 12; ++k)
             a.room.src[size_t(k)] = patterned(10 + k, 60, k);
         std::vector<int> frames;
-        auto probe = h.clock().createTimer([&] { frames.push_back(a.room.SpriteRect.width() - 10); });
+        auto probe = h.clock().createTimer([&] {
+            const int frame = a.room.SpriteRect.width() - 10;
+            if (frames.empty() || frames.back() != frame)
+                frames.push_back(frame);
+        });
         probe->setInterval(1);
         probe->start();
         steps();
@@ -113,7 +119,7 @@ TEST_F(Walking, NoReversalWhileAnotherExitIsLeft)
     a.g.RoomPosition = {440, 370};
     a.life.Destination = {160, 370};
     a.life.LastDir = DirRight;
-    EXPECT_FALSE(WalkStep(a));
+    EXPECT_FALSE(RunToEnd(h.clock(), WalkStep(a)));
     EXPECT_EQ(a.g.RoomPosition, QPoint(440, 410));
     EXPECT_EQ(a.life.LastDir, DirDown);
 }
@@ -122,7 +128,7 @@ TEST_F(Walking, StandingOnTheDestinationArrivesWithoutAStep)
 {
     a.g.RoomPosition = {480, 410};
     a.life.Destination = {480, 410};
-    EXPECT_TRUE(WalkStep(a));
+    EXPECT_TRUE(RunToEnd(h.clock(), WalkStep(a)));
     EXPECT_TRUE(seen.steps.empty());
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
 }
@@ -132,7 +138,7 @@ TEST_F(Walking, StepsAlternateTheirWalkingFrames)
     struct Case {
         const char* what;
         int act;
-        void (*step)(Atelier&);
+        Task<> (*step)(Atelier&);
         std::vector<int> frames;
     };
     const Case cases[] = {
@@ -149,7 +155,7 @@ TEST_F(Walking, StepsAlternateTheirWalkingFrames)
         a.life.StepUpFlag = a.life.StepDownFlag = a.life.StepLeftFlag = a.life.StepRightFlag = 0;
         const std::vector<int> frames = framesOf([&] {
             for (int i = 0; i < 3; ++i)
-                c.step(a);
+                RunToEnd(h.clock(), c.step(a));
         });
         EXPECT_EQ(frames, c.frames) << c.what;
     }
@@ -161,7 +167,7 @@ TEST_F(Walking, StepRightDrawsTheLeftFacingFramesMirrored)
     a.room.src[6] = patterned(30, 60, 6);
     a.g.Act_no = 1;
     a.g.RoomPosition = {280, 450};
-    StepRight(a);
+    RunToEnd(h.clock(), StepRight(a));
     const QImage drawn = a.room.work.copy(a.room.SpriteRect);
     EXPECT_EQ(drawn, a.room.src[6].mirrored(true, false));
     EXPECT_EQ(a.g.RoomPosition, QPoint(320, 450));
@@ -179,6 +185,7 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         a.life.Destination = {480, 410};
         StartWalk(a);
         h.clock().runFor(10);
+        h.clock().finishTicks();
         EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
         EXPECT_FALSE(a.timers.move_timer->isEnabled());
         EXPECT_EQ(h.form().cmd_call->isEnabled(), c.callable) << c.act;
@@ -197,6 +204,7 @@ TEST_F(Walking, AWalkTakesAStepPerTickUntilItArrives)
     ASSERT_EQ(seen.walks.size(), 1u);
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 610));
     h.clock().runFor(10);
+    h.clock().finishTicks(); // the first step, of two pauses
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 570));
     EXPECT_TRUE(a.timers.move_timer->isEnabled());
     EXPECT_EQ(a.timers.move_timer->interval(), 100);

@@ -19,13 +19,12 @@ protected:
         a.life.WeatherSince = a.Now(); // the view stays as it is
     }
 
-    void tick() { act_timer_Tick(a); }
 
     void begin(int act)
     {
         a.g.Act_no = act;
         a.g.ActStep = 0;
-        tick();
+        actTick();
     }
 
     // Ticks until the activity hands Porun on; the steps it went through.
@@ -34,7 +33,7 @@ protected:
         std::vector<int> steps;
         for (int i = 0; i < 1000 && a.g.Act_no == act; ++i) {
             steps.push_back(a.g.ActStep);
-            tick();
+            actTick();
         }
         a.timers.move_timer->stop();
         return steps;
@@ -137,7 +136,7 @@ TEST_F(WindowPastimes, TheSeasonalItemIsHungOrTakenDownInTwoAndAHalfSeconds)
         int total = 0;
         for (int i = 0; i < 10 && a.timers.act_timer->isEnabled(); ++i) {
             total += a.timers.act_timer->interval();
-            tick();
+            actTick();
         }
         EXPECT_EQ(total, 2500) << c.what;
         EXPECT_EQ(a.g.Resent_SItem, c.shownAfter) << c.what;

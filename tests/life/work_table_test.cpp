@@ -38,7 +38,7 @@ protected:
         std::vector<int> steps;
         for (int i = 0; i < 5000 && a.g.Act_no == Alchemy; ++i) {
             steps.push_back(a.g.ActStep);
-            act_timer_Tick(a);
+            actTick();
         }
         return steps;
     }
@@ -133,7 +133,7 @@ TEST_F(WorkTable, TheResultShownIsTheFrameOfWhatWasMade)
         a.g.Act_no = Alchemy;
         a.g.ActStep = 0;
         for (int i = 0; i < 100 && a.g.ActStep != 11; ++i)
-            act_timer_Tick(a);
+            actTick();
         ASSERT_EQ(a.g.ActStep, 11) << c.what;
         EXPECT_EQ(a.room.main.copy(c.where), c.expected) << c.what;
         a.timers.act_timer->stop();
@@ -209,7 +209,7 @@ TEST_F(WorkTable, StoringWithNothingNewClimbsBackIntoTheRoom)
 {
     ASSERT_TRUE(runFrom(kStoreroom, StoreMaterials, [&] { return !seen.walks.empty(); }));
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 490));
-    ASSERT_EQ(seen.steps.size(), 10u);
+    ASSERT_EQ(seen.walks[0].stepsBefore, 10u) << "the climb up into the room";
     EXPECT_EQ(seen.steps.front(), kStoreroom);
     EXPECT_LE(soundsNamed("sozai1") + soundsNamed("sozai2"), 6);
 }

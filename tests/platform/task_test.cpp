@@ -2,7 +2,7 @@
 #include "platform/task.h"
 #include "platform/virtual_http_client.h"
 #include "platform/virtual_scheduler.h"
-#include "support/delay.h"
+#include "platform/delay.h"
 
 #include <gtest/gtest.h>
 #include <memory>

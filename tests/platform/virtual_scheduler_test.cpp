@@ -1,3 +1,4 @@
+#include "platform/delay.h"
 #include "platform/virtual_scheduler.h"
 
 #include <gtest/gtest.h>
@@ -43,29 +44,30 @@ TEST(VirtualScheduler, IntervalChangeRestartsAndDisableDropsTheTick)
     EXPECT_EQ(ticks, 2);
 }
 
-// A tick that sleeps and runs events lets other timers fire in its middle,
-// but never itself.
-TEST(VirtualScheduler, SleepingTickLetsOthersRunButNotItself)
+// A tick that is a waiting sequence lets other timers fire in its middle,
+// but never itself; once it has ended, its overdue timer fires at once.
+TEST(VirtualScheduler, AWaitingTickLetsOthersRunButNotItself)
 {
     VirtualScheduler clock(kStart);
     int inner = 0, outer = 0;
     auto other = clock.createTimer([&] { ++inner; });
     other->setInterval(100);
     other->start();
-    std::unique_ptr<Timer> self;
-    self = clock.createTimer([&] {
+    auto self = clock.createSequenceTimer([&]() -> Task<> {
         ++outer;
-        for (int i = 0; i < 10; ++i) {
-            clock.sleep(100);
-            clock.runPendingEvents();
-        }
+        for (int i = 0; i < 10; ++i)
+            co_await Delay(clock, 100);
     });
     self->setInterval(50);
     self->start();
-    clock.runFor(50);
+    clock.runFor(1049);
     EXPECT_EQ(outer, 1);
     EXPECT_EQ(inner, 10);
-    EXPECT_EQ(clock.preciseNow(), kStart.addMilliseconds(1050));
+    clock.runFor(1);
+    EXPECT_EQ(outer, 2) << "due since 100 ms, it ticks as soon as its sequence ends at 1050 ms";
+    self.reset(); // dropped in the middle of its sequence
+    clock.runFor(2000);
+    EXPECT_EQ(outer, 2);
 }
 
 TEST(VirtualScheduler, SleepAloneFiresNothing)
@@ -77,8 +79,8 @@ TEST(VirtualScheduler, SleepAloneFiresNothing)
     t->start();
     clock.sleep(2000);
     EXPECT_EQ(ticks, 0);
-    clock.runPendingEvents();
-    EXPECT_EQ(ticks, 1);
+    clock.runFor(0);
+    EXPECT_EQ(ticks, 1) << "an overdue timer fires once";
 }
 
 } // namespace

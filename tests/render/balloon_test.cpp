@@ -1,4 +1,5 @@
 #include "render/balloon.h"
+#include "support/run_to_end.h"
 
 #include "app/balloon_shapes.h"
 #include "app/form1.h"
@@ -50,7 +51,7 @@ protected:
     std::int64_t elapsedMs(const QString& line)
     {
         const DateTime before = h.clock().preciseNow();
-        ShowMsg(a, line, 0);
+        RunToEnd(h.clock(), ShowMsg(a, line, 0));
         return h.clock().preciseNow().milliseconds() - before.milliseconds();
     }
 
@@ -98,11 +99,11 @@ TEST_F(Balloon, EachCharacterTakesOneCellOfTheGrid)
         {wide.repeated(23 * 10), fullRows(9)}, // the ninth row shows in part, the tenth not at all
     };
     for (const Case& c : cases) {
-        ShowMsg(a, c.line, 0);
+        RunToEnd(h.clock(), ShowMsg(a, c.line, 0));
         EXPECT_EQ(inkedCells(), c.cells) << c.line.toStdString();
     }
     // The same character looks the same in every cell.
-    ShowMsg(a, QStringLiteral("ああ\\あ"), 0);
+    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ああ\\あ"), 0));
     EXPECT_EQ(cell(1, 0), cell(0, 0));
     EXPECT_EQ(cell(0, 1), cell(0, 0));
     EXPECT_NE(cell(0, 0), cell(2, 0));
@@ -110,12 +111,12 @@ TEST_F(Balloon, EachCharacterTakesOneCellOfTheGrid)
 
 TEST_F(Balloon, NameTakesThePlaceOfTheAtSign)
 {
-    ShowMsg(a, QStringLiteral("ユキか・・・"), 0);
+    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ユキか・・・"), 0));
     const QImage typed = a.balloon.pic_msg;
-    ShowMsg(a, QStringLiteral("＠か・・・"), 0);
+    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("＠か・・・"), 0));
     EXPECT_EQ(a.balloon.pic_msg, typed);
     EXPECT_EQ(a.balloon.LastLine, QStringLiteral("＠か・・・")) << "the line as given";
-    ShowMsg(a, QStringLiteral("ふーん"), 1);
+    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ふーん"), 1));
     EXPECT_EQ(a.balloon.LastLine, QStringLiteral("＠か・・・")) << "mode 1 leaves it";
 }
 
@@ -169,7 +170,7 @@ TEST_F(Balloon, MouthMovesWithTheCharacters)
         });
         probe->setInterval(5);
         probe->start();
-        ShowMsg(a, c.line, 1);
+        RunToEnd(h.clock(), ShowMsg(a, c.line, 1));
         probe->stop();
         rows.push_back(mouthRow());
 
@@ -196,7 +197,7 @@ TEST_F(Balloon, ControlsAreShownAndHiddenTogether)
     ShowBalloon(a, true);
     for (const auto& [control, place] : controls)
         EXPECT_FALSE(control->isHidden());
-    ShowMsg(a, QStringLiteral("よう"), 0);
+    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("よう"), 0));
     EXPECT_EQ(form.pic_msg->grab().toImage().convertToFormat(QImage::Format_RGB32), a.balloon.pic_msg);
 
     // The room shows around the tail, where its picture holds KeyColor (the

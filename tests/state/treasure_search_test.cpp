@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -288,7 +289,7 @@ TEST_F(TreasureSearchTest, ATreeTooLargeForTwoSecondsOfRealTimeIsLeftUnfinished)
     int looks = 0;
     senses.hasIcon = [&](const QString&) {
         ++looks;
-        clock.sleep(1);
+        QThread::msleep(1); // a slow icon theme, on the real clock
         return true;
     };
     const TreasureFind find = search(clock);

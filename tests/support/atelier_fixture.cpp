@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 AtelierHarness::AtelierHarness(DateTime start, std::uint64_t seed, const QString& folder)
     : folder_(folder.isEmpty() ? dir_.path() : QDir::cleanPath(folder)), vp_(start, seed)
@@ -43,9 +44,10 @@ bool AtelierHarness::start() { return startUp(create()); }
 bool AtelierHarness::startUp(Atelier& a)
 {
     // A box closed later still has somewhere to write to.
-    const auto started = std::make_shared<bool>(false);
+    const auto started = std::make_shared<std::optional<bool>>();
     StartUp(a, [started](bool over) { *started = over; });
-    return *started;
+    dynamic_cast<VirtualScheduler&>(a.os.scheduler).runWhile([&started] { return !started->has_value(); });
+    return started->value_or(false);
 }
 
 void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void(GameState&)>& change, int keepActivity)

@@ -15,6 +15,12 @@ Task<void> keep(Task<T> task, std::optional<T>& result)
     result.emplace(co_await std::move(task));
 }
 
+inline Task<void> keep(Task<void> task, std::optional<bool>& ended)
+{
+    co_await std::move(task);
+    ended.emplace(true);
+}
+
 } // namespace runtoend
 
 // Runs `task` to its end on the virtual clock, letting time pass from one due
@@ -30,6 +36,17 @@ T RunToEnd(VirtualScheduler& clock, Task<T> task)
         return T{};
     }
     return *result;
+}
+
+// A sequence of the game without a result, run to its end the same way,
+// and with it the ticks that fired while it waited (a walk's step, say).
+inline void RunToEnd(VirtualScheduler& clock, Task<void> task)
+{
+    std::optional<bool> ended;
+    const Job job(runtoend::keep(std::move(task), ended));
+    if (!clock.runWhile([&job] { return job.running(); }) || !ended)
+        ADD_FAILURE() << "the sequence waits for something that never comes";
+    clock.finishTicks();
 }
 
 // The same on Qt's event loop and the wall clock.

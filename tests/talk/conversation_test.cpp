@@ -1,4 +1,5 @@
 #include "app/main_timers.h"
+#include "support/run_to_end.h"
 #include "app/surface_view.h"
 #include "life/room_clicks.h"
 #include "platform/text_file.h"
@@ -166,10 +167,10 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
         ++clicks;
         f.cmd_call->setEnabled(true);
         f.cmd_call->click();
-        cmd_Question_Click(a, AskCoat);
-        main_MouseDown(a, 730, 577); // the diary
+        a.sequences.start(cmd_Question_Click(a, AskCoat));
+        a.sequences.start(main_MouseDown(a, 730, 577)); // the diary
         f.main_porun->onPress(QPoint(140, 110));
-        talk_timer_Tick(a);
+        a.timers.talk_timer->tickNow();
     });
     impatient->setInterval(20);
     impatient->start();
@@ -187,10 +188,10 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
 TEST_F(Conversation, RoomClicksWaitWhileTheMenuShows)
 {
     call();
-    main_MouseDown(a, 730, 577);
+    RunToEnd(h.clock(), main_MouseDown(a, 730, 577));
     EXPECT_EQ(a.g.Diary_view, 0);
     ask(EndTalk);
-    main_MouseDown(a, 730, 577);
+    RunToEnd(h.clock(), main_MouseDown(a, 730, 577));
     EXPECT_EQ(a.g.Diary_view, 1);
 }
 
@@ -235,9 +236,11 @@ TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
     c.txt_Talk->setPlainText(QStringLiteral("＠と\nいっしょ"));
     ASSERT_TRUE(c.cmd_TalkOK->isEnabled());
     c.cmd_TalkOK->click();
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("それってどんな風に言う言葉？"));
     ASSERT_TRUE(shown(c.cmd_Word[4]));
     c.cmd_Word[4]->click();
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("覚えたぜ！"));
     ASSERT_EQ(a.g.WordList.size(), 1u);
     EXPECT_EQ(a.g.WordList[0], (TaughtWord{4, QStringLiteral("＠と\\いっしょ")}));
@@ -316,31 +319,31 @@ TEST(HeadlessConversation, RunsOnTheScreensControls)
     HeadlessScreen& screen = talk.screen;
     const auto shown = [](const auto& c) { return !c.isHidden(); };
 
-    cmd_call_Click(a);
+    RunToEnd(talk.h.clock(), cmd_call_Click(a));
     ASSERT_TRUE(a.talk.isOpen());
     EXPECT_TRUE(screen.closeupShown && screen.balloonShown);
     EXPECT_FALSE(screen.commandsVisible);
     EXPECT_TRUE(shown(screen.questions[AskNews]) && shown(screen.questions[EndTalk]));
     EXPECT_TRUE(MenuShowing(a) && MenuEnabled(a));
 
-    cmd_Question_Click(a, TeachWord);
+    RunToEnd(talk.h.clock(), cmd_Question_Click(a, TeachWord));
     EXPECT_TRUE(shown(screen.talkBox) && screen.talkBox.focused && shown(screen.talkOK));
     EXPECT_FALSE(screen.talkOK.isEnabled());
     EXPECT_FALSE(shown(screen.questions[TeachWord]));
     screen.talkBox.text = QStringLiteral("またね");
     txt_Talk_Change(a);
     ASSERT_TRUE(screen.talkOK.isEnabled());
-    cmd_TalkOK_Click(a);
+    RunToEnd(talk.h.clock(), cmd_TalkOK_Click(a));
     EXPECT_FALSE(shown(screen.talkBox));
     for (const HeadlessControl& word : screen.words)
         EXPECT_TRUE(shown(word));
-    cmd_Word_Click(a, 1);
+    RunToEnd(talk.h.clock(), cmd_Word_Click(a, 1));
     ASSERT_EQ(a.g.WordList.size(), 1u);
     EXPECT_EQ(a.g.WordList[0], (TaughtWord{1, QStringLiteral("またね")}));
     EXPECT_FALSE(shown(screen.words[0]));
     EXPECT_TRUE(shown(screen.questions[TeachWord]) && MenuEnabled(a));
 
-    cmd_Question_Click(a, EndTalk);
+    RunToEnd(talk.h.clock(), cmd_Question_Click(a, EndTalk));
     EXPECT_FALSE(a.talk.isOpen());
     EXPECT_FALSE(screen.closeupShown || screen.balloonShown);
     EXPECT_TRUE(screen.commandsVisible);
@@ -367,16 +370,16 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
         std::function<void()> give;
     };
     const Input inputs[] = {
-        {"call", [&] { cmd_call_Click(a); }},
-        {"question", [&] { cmd_Question_Click(a, AskCoat); }},
-        {"touch", [&] { main_porun_MouseDown(a, 140, 100); }},
+        {"call", [&] { RunToEnd(talk.h.clock(), cmd_call_Click(a)); }},
+        {"question", [&] { RunToEnd(talk.h.clock(), cmd_Question_Click(a, AskCoat)); }},
+        {"touch", [&] { RunToEnd(talk.h.clock(), main_porun_MouseDown(a, 140, 100)); }},
         {"phrase", [&] {
              talk.screen.talkBox.text = QStringLiteral("またね");
-             cmd_TalkOK_Click(a);
+             RunToEnd(talk.h.clock(), cmd_TalkOK_Click(a));
          }},
-        {"emotion", [&] { cmd_Word_Click(a, 1); }},
-        {"next story", [&] { cmd_RDF_Click(a, 0); }},
-        {"story page", [&] { cmd_RDF_Click(a, 1); }},
+        {"emotion", [&] { RunToEnd(talk.h.clock(), cmd_Word_Click(a, 1)); }},
+        {"next story", [&] { RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0)); }},
+        {"story page", [&] { RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 1)); }},
     };
     const auto state = [&] {
         return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.g.Diary_val, a.g.WordList.size(), a.talk.NewsIndex,
@@ -394,20 +397,21 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
     };
 
     onlyTakes(TalkPhase::Closed, {"call"});
-    cmd_call_Click(a);
+    RunToEnd(talk.h.clock(), cmd_call_Click(a));
     onlyTakes(TalkPhase::Menu, {"question", "touch"});
-    cmd_Question_Click(a, TeachWord);
+    RunToEnd(talk.h.clock(), cmd_Question_Click(a, TeachWord));
     onlyTakes(TalkPhase::TypingPhrase, {"phrase"});
     talk.screen.talkBox.text = QStringLiteral("またね");
-    cmd_TalkOK_Click(a);
+    RunToEnd(talk.h.clock(), cmd_TalkOK_Click(a));
     onlyTakes(TalkPhase::ChoosingEmotion, {"emotion"});
-    cmd_Word_Click(a, 1);
-    cmd_Question_Click(a, AskOuting);
+    RunToEnd(talk.h.clock(), cmd_Word_Click(a, 1));
+    RunToEnd(talk.h.clock(), cmd_Question_Click(a, AskOuting));
     onlyTakes(TalkPhase::News, {});
     talk.h.clock().runFor(1500);
+    talk.h.clock().finishTicks(); // the story is told
     onlyTakes(TalkPhase::StoryTold, {"next story", "story page"});
-    cmd_RDF_Click(a, 0);
-    cmd_RDF_Click(a, 0);
+    RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
+    RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
     onlyTakes(TalkPhase::Menu, {"question", "touch"});
     EXPECT_EQ(a.g.WordList.size(), 1u);
     EXPECT_EQ(a.talk.NewsIndex, 2);
@@ -431,12 +435,12 @@ TEST(HeadlessConversation, HoldsATaughtPhraseToItsBound)
     for (const auto& c : cases) {
         HeadlessTalk talk;
         Atelier& a = talk.a;
-        cmd_call_Click(a);
-        cmd_Question_Click(a, TeachWord);
+        RunToEnd(talk.h.clock(), cmd_call_Click(a));
+        RunToEnd(talk.h.clock(), cmd_Question_Click(a, TeachWord));
         talk.screen.talkBox.text = c.typed;
         txt_Talk_Change(a);
-        cmd_TalkOK_Click(a);
-        cmd_Word_Click(a, 0);
+        RunToEnd(talk.h.clock(), cmd_TalkOK_Click(a));
+        RunToEnd(talk.h.clock(), cmd_Word_Click(a, 0));
         ASSERT_EQ(a.g.WordList.size(), 1u) << c.what;
         EXPECT_EQ(a.g.WordList[0].text, c.learnt) << c.what;
     }

@@ -1,4 +1,5 @@
 #include "state/keyword_defaults.h"
+#include "support/run_to_end.h"
 #include "talk/news_talk.h"
 #include "talk_fixture.h"
 
@@ -30,8 +31,11 @@ protected:
     {
         for (int i = 0; i < 20 && !MenuEnabled(a); ++i) {
             h.clock().runFor(1500);
-            if (!c.cmd_RDF[0]->isHidden())
+            h.clock().finishTicks(); // the story is told
+            if (!c.cmd_RDF[0]->isHidden()) {
                 c.cmd_RDF[0]->click();
+                settle();
+            }
         }
     }
 };
@@ -62,6 +66,7 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     EXPECT_TRUE(a.timers.rdf_timer->isEnabled());
 
     h.clock().runFor(1500);
+    h.clock().finishTicks(); // the story is told
     ASSERT_GE(seen.spoken.size(), 2u);
     const TalkRecorder::Said first = seen.spoken[1];
     EXPECT_TRUE(first.text.startsWith(QStringLiteral("錬金術の大会で事故")));
@@ -69,6 +74,7 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     EXPECT_EQ(first.eye, 2);
     EXPECT_EQ(first.mouth, 3);
     c.cmd_RDF[1]->click();
+    settle();
     EXPECT_EQ(h.vp().desktop.opened, QStringList{QStringLiteral("http://example.org/2/0")});
 
     listenToAll();
@@ -116,12 +122,15 @@ TEST_F(NewsTalk, AGrantedDressRequestStaysOutOfTheMenu)
     EXPECT_TRUE(coatOutBraidIn()) << "with the teaching box";
     c.txt_Talk->setPlainText(QStringLiteral("またね"));
     c.cmd_TalkOK->click();
+    settle();
     EXPECT_TRUE(coatOutBraidIn()) << "with the emotion buttons";
     c.cmd_Word[0]->click();
+    settle();
     EXPECT_TRUE(coatOutBraidIn() && !c.cmd_Question[TeachWord]->isHidden()) << "back at the menu";
 
     ask(AskOuting);
     h.clock().runFor(1500);
+    h.clock().finishTicks(); // the story is told
     ASSERT_FALSE(c.cmd_RDF[0]->isHidden());
     EXPECT_TRUE(coatOutBraidIn()) << "with a story told";
     listenToAll();
@@ -132,13 +141,13 @@ TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
 {
     call();
     forget();
-    Talk_news(a, QStringLiteral("今日の天気"));
+    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("今日の天気")));
     const QString said = seen.spoken.back().text;
     EXPECT_TRUE(said == QStringLiteral("今日の天気だってさ") || said == QStringLiteral("今日の天気らしいぜ")
                 || said == QStringLiteral("今日の天気なんだって"))
         << said.toStdString();
     EXPECT_EQ(seen.spoken.back().mouth, 1);
-    Talk_news(a, QStringLiteral("大会が終了"));
+    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("大会が終了")));
     EXPECT_TRUE(seen.spoken.back().text.endsWith(u'\\'));
     EXPECT_EQ(seen.spoken.back().mouth, 3);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/atelier_watcher.h"
+#include "support/run_to_end.h"
 #include "app/form1.h"
 #include "support/atelier_fixture.h"
 #include "talk/conversation.h"
@@ -74,8 +75,11 @@ protected:
     {
         f.cmd_call->setEnabled(true);
         f.cmd_call->click();
+        settle();
     }
-    void ask(int question) { cmd_Question_Click(a, question); }
+    // Lets the sequences the user's input started run to their ends.
+    void settle() { h.clock().runWhile([this] { return a.sequences.running(); }); }
+    void ask(int question) { RunToEnd(h.clock(), cmd_Question_Click(a, question)); }
     // What was said from now on.
     void forget() { seen.spoken.clear(); }
     bool shown(const QWidget* w) const { return !w->isHidden(); }

@@ -11,11 +11,13 @@ TEST_F(Touch, EveryClickCountsAndRestartsTheIdlePeriod)
     call();
     forget();
     f.main_porun->onPress(QPoint(140, 100)); // the hair tuft
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("これはアンテナだよ"));
     EXPECT_EQ(a.g.Diary_val[1], 1);
     EXPECT_TRUE(a.timers.talk_timer->isEnabled());
     EXPECT_TRUE(a.balloon.LastLine != QStringLiteral("これはアンテナだよ")); // touches do not become the last line
     f.main_porun->onPress(QPoint(5, 5));
+    settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("ん？\\何だ？"));
     EXPECT_EQ(a.g.Diary_val[1], 2);
 }
@@ -24,8 +26,10 @@ TEST_F(Touch, RoughTouchesSpoilHisMoodButNeverBelowNothing)
 {
     a.g.Porun_temp = 2;
     call();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         f.main_porun->onPress(QPoint(176, 256)); // the nose
+        settle();
+    }
     EXPECT_EQ(a.g.Porun_temp, 0);
     EXPECT_EQ(a.g.Diary_val[1], 4);
 }
@@ -35,6 +39,7 @@ TEST_F(Touch, IgnoredWhileTheMenuIsDisabled)
     call();
     ask(TeachWord);
     f.main_porun->onPress(QPoint(140, 100));
+    settle();
     EXPECT_EQ(a.g.Diary_val[1], 0);
 }
 
@@ -64,6 +69,7 @@ TEST_F(Touch, EachRegionAnswersInItsOwnWay)
         a.g.Hairstyle = k.hairstyle;
         forget();
         f.main_porun->onPress(k.at);
+        settle();
         ASSERT_FALSE(seen.spoken.empty()) << k.at.x() << "," << k.at.y();
         EXPECT_TRUE(k.lines.contains(seen.spoken.front().text)) << seen.spoken.front().text.toStdString();
         ask(EndTalk);

@@ -1,5 +1,7 @@
+#include "platform/delay.h"
 #include "platform/safe_file.h"
 #include "platform/text_file.h"
+#include "platform/virtual_scheduler.h"
 #include "windows/diary_pages.h"
 #include "windows/diary_viewer.h"
 
@@ -67,7 +69,10 @@ protected:
     QString path() const { return dir.path() + QStringLiteral("/diary"); }
     QTemporaryDir dir;
     int pageSounds = 0;
-    std::function<void()> turnPage = [this] { ++pageSounds; };
+    std::function<Task<>()> turnPage = [this]() -> Task<> {
+        ++pageSounds;
+        co_return;
+    };
 };
 
 TEST_F(DiaryViewer, OpensOnTheNewestAndTurnsToTheOldest)
@@ -88,6 +93,27 @@ TEST_F(DiaryViewer, OpensOnTheNewestAndTurnsToTheOldest)
     EXPECT_EQ(pageSounds, 2);
     form.Command1[0]->click();
     EXPECT_TRUE(form.Text1->toPlainText().startsWith(QStringLiteral("3日")));
+}
+
+TEST_F(DiaryViewer, EachPageTurnsWhenItsSoundHasEndedAndNoClickIsLost)
+{
+    textfile::writeWhole(path(), QStringLiteral("PORUN_D#\r\n1日\r\n\r\nA\r\nPORUN_D#\r\n2日\r\n\r\nB\r\n"
+                                                "PORUN_D#\r\n3日\r\n\r\nC\r\n"));
+    VirtualScheduler clock(DateTime::fromLocal(QDateTime(QDate(2026, 6, 15), QTime(10, 0))));
+    const auto rustle = [&clock]() -> Task<> { co_await Delay(clock, 300); };
+    const auto page = [](const Form7& form) { return form.Text1->toPlainText().left(2); };
+    {
+        Form7 form(path(), rustle, nullptr);
+        form.Command1[3]->click();
+        form.Command1[3]->click();
+        EXPECT_EQ(page(form), QStringLiteral("3日")) << "before the sound ends";
+        clock.runFor(300);
+        EXPECT_EQ(page(form), QStringLiteral("2日"));
+        clock.runFor(300);
+        EXPECT_EQ(page(form), QStringLiteral("1日")) << "the second click";
+        form.Command1[0]->click();
+    } // closed while the page turns
+    clock.runFor(300);
 }
 
 TEST_F(DiaryViewer, OneEntryLeavesEveryPageButtonOff)

@@ -316,10 +316,11 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         watch.attach(a);
         log.hold();
         // The scripted desktop answers every box at once: the start-up is
-        // over when StartUp returns.
-        bool started = false;
+        // over when its last wait (Porun's first pause in the room) is.
+        std::optional<bool> started;
         StartUp(a, [&started](bool over) { started = over; });
-        if (!started) {
+        clock.runWhile([&started] { return !started; });
+        if (!started.value_or(false)) {
             const auto& messages = vp.desktop.messages;
             throw SimulationBreach("the program refused to start: "
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));

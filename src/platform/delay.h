@@ -5,9 +5,9 @@
 #include <coroutine>
 #include <memory>
 
-// Waiting `ms` milliseconds in a sequence (platform/task.h), for the tests of
-// sequences: `co_await Delay(scheduler, ms)` returns to the event loop and
-// goes on when the scheduler's alarm calls. A wait of 0 or less goes on at once.
+// Waiting `ms` milliseconds in a sequence (task.h): `co_await Delay(scheduler,
+// ms)` returns to the event loop and goes on when the scheduler's alarm
+// calls. A wait of 0 or less goes on at once.
 class [[nodiscard]] Delay {
 public:
     Delay(Scheduler& scheduler, int ms) : scheduler_(scheduler), ms_(ms) {}
