@@ -31,14 +31,13 @@ void CatchQuitSignals(std::function<void()> onQuit, std::function<void()> onTooB
     watchdog = new StopWatchdog(kStopAnswerLimitMs, std::move(onTooBusy));
     // The catcher lives as long as the application.
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    auto quit = [notifier, onQuit = std::move(onQuit)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier, onQuit = std::move(onQuit)] {
         watchdog->taken();
         notifier->setEnabled(false);
         char byte;
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
         onQuit();
-    };
-    QObject::connect(notifier, &QSocketNotifier::activated, quit);
+    });
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

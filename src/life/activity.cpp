@@ -26,6 +26,10 @@ Task<> act_timer_Tick(Atelier& a)
     const ActivityEntry entry = ActivityFor(act);
     if (!entry.handler)
         co_return;
+    // A step a redraw started (a lantern switched, say) still waits: this
+    // tick's step would run beside it.
+    if (a.life.StepsRunning > 0)
+        co_return;
     if (a.watcher && a.g.ActStep == 0)
         a.watcher->activityStarted(act);
     ++a.life.HandlerRuns;

@@ -23,5 +23,6 @@ ActivityEntry ActivityFor(int act);
 Task<> act_timer_Tick(Atelier& a);
 
 // Asks the running activity to repaint its picture after the room was
-// composed anew, and runs its tick at once.
+// composed anew, and runs its tick at once; while a step waits, that step
+// goes on and the next one draws the pose.
 Task<> ActRedraw(Atelier& a);

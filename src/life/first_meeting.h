@@ -6,5 +6,5 @@ class Atelier;
 
 // The first homecoming of a new atelier: the room holds still, Porun's
 // close-up appears, he introduces himself and asks for the user's name.
-// Returns once the name prompt is showing; the name entry ends the meeting.
+// Ends once the name prompt is showing; the name entry ends the meeting.
 Task<> FirstMeeting(Atelier& a);

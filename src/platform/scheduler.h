@@ -10,7 +10,9 @@
 // interval in milliseconds and an enabled flag. Changing the interval of a
 // running timer starts its count afresh. A tick never re-enters itself: while
 // a tick runs, and while the sequence a tick started waits, the same timer
-// does not fire; its next tick comes as soon as it is due again.
+// does not fire. The ticks it missed meanwhile are one tick, given as soon as
+// the sequence has ended on the virtual clock and at the timer's next period
+// on Qt's.
 class Timer {
 public:
     virtual ~Timer() = default;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <list>
 
-// The sequences started by the user's input (a click, a button), each going
-// on as its waits end, however many run at once. Dropping the list cancels
-// those still waiting.
+// Sequences started from handlers (a click, a button), each going on as its
+// waits end, however many run at once. Dropping the list cancels those still
+// waiting.
 class Sequences {
 public:
     void start(Task<> sequence)

@@ -106,7 +106,8 @@ inline Task<void> taskdetail::Promise<void>::get_return_object() noexcept
 // wait and returns there; it goes on as its waits end, and `whenDone` is
 // called when it has ended (at once when it never waited). Dropping the Job
 // while the sequence waits cancels it there: nothing after that wait runs
-// and `whenDone` is not called. `whenDone` may drop the Job.
+// and `whenDone` is not called. `whenDone` may drop the Job once it waited
+// (not when the sequence ends within the Job's making).
 class [[nodiscard]] Job {
 public:
     Job() = default;

@@ -17,26 +17,25 @@ public:
     explicit TimerTick(std::function<Task<>()> sequence) : sequence_(std::move(sequence)) {}
 
     bool empty() const { return !call_ && !sequence_; }
-    bool running() const { return running_; }
+    bool running() const { return starting_ || job_.running(); }
     // How many ticks were run.
     std::uint64_t runs() const { return runs_; }
 
     void run()
     {
         ++runs_;
-        running_ = true;
+        starting_ = true; // up to the sequence's first wait, or the call's end
         if (sequence_)
-            job_ = Job(sequence_(), [this] { running_ = false; });
+            job_ = Job(sequence_());
         else if (call_)
             call_();
-        if (!job_.running())
-            running_ = false;
+        starting_ = false;
     }
 
 private:
     std::function<void()> call_;
     std::function<Task<>()> sequence_;
     Job job_; // the sequence of the last tick
-    bool running_ = false;
+    bool starting_ = false;
     std::uint64_t runs_ = 0;
 };

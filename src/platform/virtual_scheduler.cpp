@@ -68,7 +68,7 @@ public:
         due_ = due_.addMilliseconds(interval_);
         if (due_ <= owner_.now_)
             due_ = owner_.now_.addMilliseconds(interval_);
-        order_ = owner_.sequence_++;
+        order_ = owner_.fireOrder_++;
         if (!tick_.empty())
             tick_.run();
     }
@@ -77,7 +77,7 @@ private:
     void arm()
     {
         due_ = owner_.now_.addMilliseconds(once_ ? std::max(interval_, 0) : std::max(interval_, 1));
-        order_ = owner_.sequence_++;
+        order_ = owner_.fireOrder_++;
     }
 
     VirtualScheduler& owner_;
@@ -119,11 +119,11 @@ void VirtualScheduler::sleep(int ms)
         now_ = now_.addMilliseconds(ms);
 }
 
-VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit, const std::vector<std::uint64_t>& skip) const
+VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit) const
 {
     VTimer* best = nullptr;
     for (VTimer* t : timers_)
-        if (t->armedBefore(limit) && (!best || t->firesBefore(*best)) && std::find(skip.begin(), skip.end(), t->id()) == skip.end())
+        if (t->armedBefore(limit) && (!best || t->firesBefore(*best)))
             best = t;
     return best;
 }
@@ -174,11 +174,13 @@ void VirtualScheduler::finishTicks()
 
 bool VirtualScheduler::runWhile(const std::function<bool()>& waiting)
 {
-    DateTime due;
     while (waiting()) {
-        if (!nextDue(&due))
+        VTimer* t = earliestDue(DateTime::fromMilliseconds(INT64_MAX));
+        if (!t)
             return false;
-        runUntil(due);
+        if (t->due() > now_)
+            now_ = t->due();
+        fire(t);
     }
     return true;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-// A discrete-event clock: sleeping advances virtual time at once, and timers
-// fire in the order they fall due. Runs days of the game in seconds, the same
+// A discrete-event clock: time jumps from one due timer or alarm to the next,
+// and they fire in the order they fall due. Runs days of the game in seconds, the same
 // way every time.
 class VirtualScheduler final : public Scheduler {
 public:
@@ -23,10 +23,10 @@ public:
     void sleep(int ms);
 
     // Lets time pass until `until`, firing every timer that falls due on the
-    // way at its moment. Ticks that sleep carry the clock past their due time.
+    // way at its moment.
     void runUntil(DateTime until);
     void runFor(std::int64_t ms) { runUntil(now_.addMilliseconds(ms)); }
-    // Lets time pass from one due timer to the next while `waiting` holds;
+    // Fires one due timer or alarm after the other while `waiting` holds;
     // false when it still held and nothing was due any more.
     bool runWhile(const std::function<bool()>& waiting);
     // Lets time pass until the ticks under way now have ended (a tick that is
@@ -43,11 +43,11 @@ public:
 private:
     class VTimer;
     friend class VTimer;
-    VTimer* earliestDue(DateTime limit, const std::vector<std::uint64_t>& skip = {}) const;
+    VTimer* earliestDue(DateTime limit) const;
     void fire(VTimer* timer);
 
     DateTime now_;
-    std::uint64_t sequence_ = 0; // orders timers due at the same moment
+    std::uint64_t fireOrder_ = 0; // orders timers due at the same moment
     std::uint64_t timerCount_ = 0;
     std::vector<VTimer*> timers_;
     std::function<void()> observer_;

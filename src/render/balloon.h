@@ -18,10 +18,11 @@ class Stage;
 //
 //   ShowBalloon(a, true);
 //   if (!a.balloon.MessageBusy)
-//       ShowMsg(a, QStringLiteral("よう＠\\元気か？"), 0);
+//       co_await ShowMsg(a, QStringLiteral("よう＠\\元気か？"), 0);
 //
 // Every entry point that could start another line while one is typed (the
-// pauses let clicks and ticks run) checks MessageBusy first.
+// typing waits between characters, and clicks and ticks run meanwhile)
+// checks MessageBusy first.
 struct Balloon {
     QImage pic_msg; // made white when the balloon is first shown or typed into
     static constexpr QSize kTextSize{377, 153};
@@ -31,7 +32,7 @@ struct Balloon {
 };
 
 // Types `line` into the balloon at the pace of Message_speed and holds it a
-// moment; returns when done. Mode 0 also records the line as LastLine, mode 1
+// moment; the sequence ends when done. Mode 0 also records the line as LastLine, mode 1
 // leaves LastLine alone. Does not show or hide the balloon and does not
 // change EyeFace or MouthFace.
 Task<> ShowMsg(Stage& a, const QString& line, int mode);

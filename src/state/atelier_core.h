@@ -90,7 +90,7 @@ private:
     Screen* screen_ = nullptr;
 
 public:
-    // What the user's input set going (a click on the room or on Porun, a
-    // button of the talk). Last, so that they are cancelled first.
+    // The sequences that no timer holds: what the user's input set going (a
+    // click on Porun, a button of the talk) and the end of the start-up.
     Sequences sequences;
 };

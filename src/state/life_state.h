@@ -19,7 +19,7 @@ struct LifeState {
     int AppliedScene = -1;
     int SceneBusy = 0;
     int HandlerRuns = 0;         // activity steps run, counted by the act_timer tick
-    int StepsRunning = 0;        // activity steps begun and not yet returned (their pauses run events)
+    int StepsRunning = 0;        // activity steps begun and not yet ended (they may wait)
     int FinishingRead = 0;       // the book-finishing sequence is running
     int LastDir = 0;             // direction bit of the last step
     // One alternation flag per direction: consecutive steps the same way

@@ -5,7 +5,7 @@
 
 namespace {
 
-Task<> steps(AtelierCore& a, int n, int ms)
+Task<> delays(AtelierCore& a, int n, int ms)
 {
     for (int i = 0; i < n; ++i)
         co_await Delay(a.os.scheduler, ms);
@@ -20,9 +20,9 @@ Task<> Pause(AtelierCore& a, int n)
     return PauseTicks(a, n);
 }
 
-Task<> PauseTenths(AtelierCore& a, int n) { return steps(a, n, 100); }
+Task<> PauseTenths(AtelierCore& a, int n) { return delays(a, n, 100); }
 
-Task<> PauseTicks(AtelierCore& a, int n) { return steps(a, n, 5); }
+Task<> PauseTicks(AtelierCore& a, int n) { return delays(a, n, 5); }
 
 Task<> PlaySoundWait(AtelierCore& a, QString name)
 {

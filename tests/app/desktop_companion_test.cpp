@@ -1,11 +1,11 @@
 #include "app/desktop_companion.h"
-#include "support/run_to_end.h"
 
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "render/balloon.h"
 #include "state/backlog.h"
 #include "support/atelier_fixture.h"
+#include "support/run_to_end.h"
 #include "talk/talk_fixture.h"
 
 #include <functional>

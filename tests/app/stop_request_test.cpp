@@ -32,21 +32,20 @@ TEST(StopRequest, AStopSignalIsTakenWhileASequenceWaits)
             loop.quit();
         },
         [] {});
-    bool paused = false;
-    const Job pausing([](Scheduler& clock, bool& over) -> Task<> {
-        co_await Delay(clock, 60'000);
-        over = true;
-    }(scheduler, paused));
+    const Job pausing([](Scheduler& clock) -> Task<> { co_await Delay(clock, 60'000); }(scheduler));
     const auto giveUp = scheduler.callAfter(10'000, [&loop] { loop.quit(); });
     ::raise(SIGTERM);
     loop.exec();
     EXPECT_EQ(stops, 1);
-    EXPECT_FALSE(paused) << "taken in the middle of the pause";
+    EXPECT_TRUE(pausing.running()) << "taken in the middle of the pause, which goes on";
+
+    const auto later = scheduler.callAfter(50, [&loop] { loop.quit(); });
+    loop.exec();
+    EXPECT_EQ(stops, 1) << "once handled, the signal does not come again";
 }
 
-// The game computing without end, never back in its event loop nor in a
-// sleep: a stop request still ends it soon, without a save, and the next
-// start tells why.
+// The game computing without end, never back in its event loop: a stop
+// request still ends it soon, without a save, and the next start tells why.
 TEST(StopRequest, AGameTooBusyToAnswerEndsWithoutASaveAndSaysWhy)
 {
     AtelierHarness h;

@@ -1,5 +1,4 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/choose_next_act.h"
 #include "life/outing.h"
 #include "life/walk.h"
@@ -8,6 +7,7 @@
 #include "render/room_items.h"
 
 #include "life_fixture.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 

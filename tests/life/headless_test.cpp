@@ -1,5 +1,4 @@
 #include "app/main_timers.h"
-#include "support/run_to_end.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "life/atelier.h"

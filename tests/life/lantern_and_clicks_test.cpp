@@ -1,5 +1,4 @@
 #include "life/lantern.h"
-#include "support/run_to_end.h"
 #include "life/room_clicks.h"
 
 #include "life/activity.h"
@@ -7,6 +6,7 @@
 #include "platform/text_file.h"
 #include "render/room_items.h"
 #include "state/items.h"
+#include "support/run_to_end.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>

@@ -55,7 +55,7 @@ protected:
     }
 
     // One step of the activity as its timer runs it: the timer is held until
-    // the step's waits are over; the ticks that fired meanwhile end too.
+    // the step's waits are over; the ticks under way then end too.
     void actTick()
     {
         a.timers.act_timer->tickNow();

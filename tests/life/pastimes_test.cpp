@@ -1,11 +1,11 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/pastime_rules.h"
 
-#include "state/timing.h"
 #include "life/room_clicks.h"
 #include "life_fixture.h"
 #include "render/darken.h"
+#include "state/timing.h"
+#include "support/run_to_end.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -20,8 +20,6 @@ protected:
         a.g.Sound_use = 1;
         a.g.RoomPosition = {480, 410};
     }
-
-    // Runs the tick of act_timer as the timer would.
 
     void begin(int act)
     {

@@ -1,5 +1,4 @@
 #include "life/activity.h"
-#include "support/run_to_end.h"
 #include "life/choose_next_act.h"
 #include "life/reading_rules.h"
 #include "life/room_clicks.h"
@@ -7,6 +6,7 @@
 #include "life_fixture.h"
 #include "render/bookshelf.h"
 #include "render/room_items.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,6 @@ protected:
             a.g.Shelf[size_t(slot)] = {genre, 0, QStringLiteral("本%1").arg(slot)};
         }
     }
-
 
     void begin(int act)
     {
@@ -235,33 +234,28 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
     }
 }
 
-} // namespace
-
-namespace {
-
-// A lantern switched while a step waits for its page to turn repaints the
-// room but runs no second step beside it: two would each hand Porun on.
-TEST_F(Reading, ALanternSwitchWhileAPageTurnsLeavesThatStepAlone)
+// A step that waits for its page to turn runs alone: a lantern switched
+// meanwhile repaints the room but runs no redraw step beside it, nor does a
+// tick of the activity timer; two would each hand Porun on.
+TEST_F(Reading, AStepWaitingForItsPageRunsAlone)
 {
     a.g.Item_cnt[7] = 1;
     a.g.Sozai_cnt[1] = 3;
     a.g.Daytime = 0;
     begin(ReadBookA);
-    bool turning = false;
-    for (int i = 0; i < 200 && !turning && a.g.Act_no == ReadBookA; ++i) {
+    Job step; // started outside the timer, as a redraw starts it
+    for (int i = 0; i < 200 && !step.running() && a.g.Act_no == ReadBookA; ++i) {
         a.g.ActStep = 1;
-        const int pages = soundsNamed("page");
-        a.timers.act_timer->tickNow();
-        turning = soundsNamed("page") > pages;
-        if (!turning)
-            h.clock().finishTicks();
+        step = Job(act_timer_Tick(a));
     }
-    ASSERT_TRUE(turning) << "a page turned to its sound";
-    const int steps = a.life.HandlerRuns;
-    RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
+    ASSERT_TRUE(step.running()) << "a page turned to its sound";
+    const int runs = a.life.HandlerRuns;
+    const Job lantern(main_MouseDown(a, 350, 520));
     EXPECT_EQ(a.g.Light, 1);
-    EXPECT_EQ(a.life.HandlerRuns, steps);
-    h.clock().finishTicks();
+    EXPECT_EQ(a.life.HandlerRuns, runs) << "no redraw step beside the waiting one";
+    a.timers.act_timer->tickNow();
+    EXPECT_EQ(a.life.HandlerRuns, runs) << "nor a tick's step";
+    h.clock().runWhile([&step] { return step.running(); });
     EXPECT_EQ(a.g.Act_no, ReadBookA);
     EXPECT_EQ(a.g.ActStep, 2) << "the page turned, the book held again next";
 }

@@ -1,10 +1,10 @@
 #include "life/scene.h"
-#include "support/run_to_end.h"
 
 #include "life/activity.h"
 #include "life_fixture.h"
 #include "render/compositor.h"
 #include "render/darken.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,11 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
     const QImage byDay = a.room.work.copy(still);
 
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
+    const int runs = a.life.HandlerRuns;
     RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(a.life.SceneIndex % 4, 3);
+    EXPECT_EQ(a.life.HandlerRuns, runs + 1) << "the redraw ran the pastime's step";
     EXPECT_GT(a.g.ActStep, 0) << "the redraw request was handled";
     QImage dark = byDay;
     darkenPixels(dark, 0, 0, dark.width(), dark.height());

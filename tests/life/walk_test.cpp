@@ -1,8 +1,8 @@
 #include "life/walk.h"
-#include "support/run_to_end.h"
 
 #include "app/form1.h"
 #include "life_fixture.h"
+#include "support/run_to_end.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +28,26 @@ protected:
 
     // The sprite widths seen while `steps` pauses, each once until it changes:
     // slot k of the walking set is 10 + k pixels wide, so the widths name the
-    // frames drawn.
+    // frames drawn. Each frame shows for one pause of 100 ms.
     std::vector<int> framesOf(const std::function<void()>& steps)
     {
         for (int k = 0; k < 12; ++k)
             a.room.src[size_t(k)] = patterned(10 + k, 60, k);
         std::vector<int> frames;
+        std::vector<std::int64_t> shownAt;
         auto probe = h.clock().createTimer([&] {
             const int frame = a.room.SpriteRect.width() - 10;
-            if (frames.empty() || frames.back() != frame)
+            if (frames.empty() || frames.back() != frame) {
                 frames.push_back(frame);
+                shownAt.push_back(h.clock().preciseNow().milliseconds());
+            }
         });
         probe->setInterval(1);
         probe->start();
         steps();
+        // The first frame is drawn before the probe's first tick.
+        for (size_t i = 2; i < shownAt.size(); ++i)
+            EXPECT_EQ(shownAt[i] - shownAt[i - 1], 100) << "frame " << i;
         return frames;
     }
 };

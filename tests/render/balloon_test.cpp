@@ -1,11 +1,11 @@
 #include "render/balloon.h"
-#include "support/run_to_end.h"
 
 #include "app/balloon_shapes.h"
 #include "app/form1.h"
 #include "app/surface_view.h"
 #include "render/closeup.h"
 #include "support/atelier_fixture.h"
+#include "support/run_to_end.h"
 #include "synthetic_closeup.h"
 
 #include <QCoreApplication>

@@ -24,7 +24,8 @@ inline Task<void> keep(Task<void> task, std::optional<bool>& ended)
 } // namespace runtoend
 
 // Runs `task` to its end on the virtual clock, letting time pass from one due
-// timer to the next, and gives its result. A task that can never end (it
+// timer to the next, and gives its result; the ticks under way when it ends
+// (a walk's step it set going, say) end too. A task that can never end (it
 // waits and nothing is due) fails the test.
 template <typename T>
 T RunToEnd(VirtualScheduler& clock, Task<T> task)
@@ -35,11 +36,11 @@ T RunToEnd(VirtualScheduler& clock, Task<T> task)
         ADD_FAILURE() << "the task waits for something that never comes";
         return T{};
     }
+    clock.finishTicks();
     return *result;
 }
 
-// A sequence of the game without a result, run to its end the same way,
-// and with it the ticks that fired while it waited (a walk's step, say).
+// The same for a sequence without a result.
 inline void RunToEnd(VirtualScheduler& clock, Task<void> task)
 {
     std::optional<bool> ended;

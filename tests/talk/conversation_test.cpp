@@ -1,17 +1,17 @@
 #include "app/main_timers.h"
-#include "support/run_to_end.h"
 #include "app/surface_view.h"
 #include "life/room_clicks.h"
 #include "platform/text_file.h"
 #include "render/closeup.h"
-#include "state/headless_screen.h"
 #include "state/activities.h"
+#include "state/headless_screen.h"
 #include "state/outside_text.h"
+#include "support/run_to_end.h"
 #include "talk/dress_lines.h"
+#include "talk/news_talk.h"
 #include "talk/talk_gate.h"
 #include "talk/talk_timer.h"
 #include "talk/touch.h"
-#include "talk/news_talk.h"
 #include "talk/word_teaching.h"
 #include "talk_fixture.h"
 
@@ -176,6 +176,7 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
     impatient->start();
     ask(AskNews);
     impatient->stop();
+    settle();
     EXPECT_GT(clicks, 10);
     EXPECT_EQ(a.g.Diary_val[0], calls);
     EXPECT_EQ(a.g.Diary_val[1], 0); // no touch counted

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "state/atelier_watcher.h"
-#include "support/run_to_end.h"
 #include "app/form1.h"
+#include "state/atelier_watcher.h"
 #include "support/atelier_fixture.h"
+#include "support/run_to_end.h"
 #include "talk/conversation.h"
 
 #include <QString>
@@ -78,7 +78,11 @@ protected:
         settle();
     }
     // Lets the sequences the user's input started run to their ends.
-    void settle() { h.clock().runWhile([this] { return a.sequences.running(); }); }
+    void settle()
+    {
+        if (!h.clock().runWhile([this] { return a.sequences.running(); }))
+            ADD_FAILURE() << "a sequence waits for something that never comes";
+    }
     void ask(int question) { RunToEnd(h.clock(), cmd_Question_Click(a, question)); }
     // What was said from now on.
     void forget() { seen.spoken.clear(); }
