@@ -130,6 +130,8 @@ VirtualScheduler::VTimer* VirtualScheduler::earliestDue(DateTime limit) const
 
 void VirtualScheduler::fire(VTimer* timer)
 {
+    if (timer->due() > now_)
+        now_ = timer->due();
     if (observer_ && !timer->isAlarm())
         observer_();
     timer->fire();
@@ -138,8 +140,6 @@ void VirtualScheduler::fire(VTimer* timer)
 void VirtualScheduler::runUntil(DateTime until)
 {
     while (VTimer* t = earliestDue(until)) {
-        if (t->due() > now_)
-            now_ = t->due();
         fire(t);
     }
     if (now_ < until)
@@ -178,8 +178,6 @@ bool VirtualScheduler::runWhile(const std::function<bool()>& waiting)
         VTimer* t = earliestDue(DateTime::fromMilliseconds(INT64_MAX));
         if (!t)
             return false;
-        if (t->due() > now_)
-            now_ = t->due();
         fire(t);
     }
     return true;

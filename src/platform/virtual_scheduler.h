@@ -44,6 +44,7 @@ private:
     class VTimer;
     friend class VTimer;
     VTimer* earliestDue(DateTime limit) const;
+    // Fires `timer`, the clock at its moment when that is still ahead.
     void fire(VTimer* timer);
 
     DateTime now_;

@@ -49,6 +49,9 @@ public:
     GameState g;
     LifeState life;
     MainTimers timers;             // created and wired by whoever runs the program
+    // The sequences that no timer holds: what the user's input set going (a
+    // click on Porun, a button of the talk) and the end of the start-up.
+    Sequences sequences;
 
     // The file `name` of the data folder. Names are matched without regard
     // to letter case; a name not found there is returned as given.
@@ -88,9 +91,4 @@ public:
 private:
     HeadlessScreen headless_;
     Screen* screen_ = nullptr;
-
-public:
-    // The sequences that no timer holds: what the user's input set going (a
-    // click on Porun, a button of the talk) and the end of the start-up.
-    Sequences sequences;
 };

@@ -15,10 +15,11 @@ Task<void> keep(Task<T> task, std::optional<T>& result)
     result.emplace(co_await std::move(task));
 }
 
-inline Task<void> keep(Task<void> task, std::optional<bool>& ended)
+// A sequence without a result, as a task whose result tells it ended.
+inline Task<bool> ended(Task<void> task)
 {
     co_await std::move(task);
-    ended.emplace(true);
+    co_return true;
 }
 
 } // namespace runtoend
@@ -41,14 +42,7 @@ T RunToEnd(VirtualScheduler& clock, Task<T> task)
 }
 
 // The same for a sequence without a result.
-inline void RunToEnd(VirtualScheduler& clock, Task<void> task)
-{
-    std::optional<bool> ended;
-    const Job job(runtoend::keep(std::move(task), ended));
-    if (!clock.runWhile([&job] { return job.running(); }) || !ended)
-        ADD_FAILURE() << "the sequence waits for something that never comes";
-    clock.finishTicks();
-}
+inline void RunToEnd(VirtualScheduler& clock, Task<void> task) { RunToEnd(clock, runtoend::ended(std::move(task))); }
 
 // The same on Qt's event loop and the wall clock.
 template <typename T>
