@@ -1,6 +1,7 @@
 #include "app/main_timers.h"
 #include "app/surface_view.h"
 #include "life/room_clicks.h"
+#include "life/walk.h"
 #include "platform/text_file.h"
 #include "render/closeup.h"
 #include "state/activities.h"
@@ -206,6 +207,24 @@ TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
     a.life.StepsRunning = 0;
     call();
     EXPECT_TRUE(a.talk.isOpen());
+}
+
+TEST_F(Conversation, AWalkStepUnderWayWhenCalledWaitsForTheEndAndGoesOn)
+{
+    a.g.Act_no = 5;
+    a.g.RoomPosition = {480, 610};
+    a.life.Destination = {480, 410};
+    StartWalk(a);
+    h.clock().runFor(10); // the first step begins and waits between its half steps
+    call();
+    const QPoint during = a.g.RoomPosition;
+    h.clock().runFor(5000);
+    EXPECT_EQ(a.g.RoomPosition, during) << "no step while they talk";
+    EXPECT_EQ(a.runner.afterTalk(), Doing::Walking) << "the step ended and asked for the next one";
+    ask(EndTalk);
+    EXPECT_EQ(a.runner.doing(), Doing::Walking);
+    h.clock().runFor(5000);
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410)) << "the walk went on to its end";
 }
 
 TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
