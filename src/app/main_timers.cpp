@@ -44,9 +44,8 @@ void autosave_timer_Tick(Atelier& a) { Autosave(a, Audience::UserOnce); }
 void CreateTimers(Atelier& a)
 {
     MainTimers& t = a.timers;
-    t.act_timer = timer(a, 1000, act_timer_Tick);
-    t.move_timer = timer(a, 10, move_timer_Tick);
-    t.out_timer = timer(a, 10000, out_timer_Tick);
+    // The runner gives Porun's timers their intervals as it starts them.
+    a.runner.install({timer(a, 0, act_timer_Tick), timer(a, 0, move_timer_Tick), timer(a, 0, out_timer_Tick)});
     t.Light_timer = timer(a, 60000, Light_timer_Tick);
     t.small_timer = timer(a, 500, UpdateSmallView);
     t.talk_timer = timer(a, 8000, talk_timer_Tick);

@@ -8,8 +8,7 @@
 
 void cmd_End_Click(Atelier& a)
 {
-    a.timers.move_timer->stop();
-    a.timers.act_timer->stop();
+    a.runner.stop();
     Shutdown(a, Audience::User);
 }
 
@@ -37,7 +36,7 @@ void cmd_Small_Click(Atelier& a)
 void UpdateSmallView(Atelier& a)
 {
     QPoint place = a.screen().roomViewPosition();
-    if (a.timers.act_timer->isEnabled() || a.g.Act_no == Meal) {
+    if (a.runner.doing() == Doing::Acting || a.g.Act_no == Meal) {
         const ActivityFacts& act = FactsOf(a.g.Act_no);
         if (act.fixedSmallView) // other activities leave the view where it is
             place = act.smallView;

@@ -3,6 +3,7 @@
 #include "life/atelier.h"
 #include "life/book_errands.h"
 #include "life/choose_next_act.h"
+#include "life/outing.h"
 #include "life/scene.h"
 #include "life/walk.h"
 #include "form1.h"
@@ -91,7 +92,7 @@ void startOut(Atelier& a)
         a.timers.Light_timer->stop();
         RedrawRoom(a);
     }
-    a.timers.out_timer->start();
+    a.runner.beOut(g.First_flag == 1 ? kOutTickMs : kFirstArrivalTickMs);
 }
 
 bool savedActivityIsOver(const Atelier& a, DateTime now)
@@ -132,8 +133,7 @@ Task<> startInRoom(Atelier& a)
         DrawClothes(a, true, true);
     }
     g.ActStep = 0;
-    a.timers.act_timer->setInterval(10);
-    a.timers.act_timer->start();
+    a.runner.act(10);
 }
 
 // The start-up once the state is loaded (and what the user had to hear of
@@ -225,8 +225,6 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
     g.RoomPosition = roomplan::place::Entrance;
 
     g.First_flag = settingsfield::loadNumberField(a.settings, QStringLiteral("First_flag"));
-    if (g.First_flag == 0)
-        a.timers.out_timer->setInterval(100);
     notes << LoadGameState(a);
     // Until the first meeting is over Porun has not moved in, whatever the
     // rest of a damaged state says.

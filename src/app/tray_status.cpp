@@ -58,7 +58,7 @@ constexpr const char* kTalking = "会話中";
 constexpr const char* kDozing = "うたた寝中";
 
 // The outing ends once as many minutes have begun since he left as it lasts
-// (the out_timer counts minute boundaries crossed).
+// (the outing ticks count minute boundaries crossed).
 QString outingText(const GameState& g, DateTime now)
 {
     const DateTime left = g.Act_end[CoolDownSlot(ActNumber::LeaveRoom)];

@@ -37,7 +37,7 @@ Task<> act_timer_Tick(Atelier& a)
     co_await entry.handler(a, entry.variant);
     --a.life.StepsRunning;
     // Handed on: to a walk, out of the door, or straight to another activity.
-    const bool ended = !a.timers.act_timer->isEnabled() || (a.g.Act_no != act && a.g.ActStep == 0);
+    const bool ended = a.runner.afterTalk() != Doing::Acting || (a.g.Act_no != act && a.g.ActStep == 0);
     if (a.watcher && ended)
         a.watcher->activityEnded(act);
 }

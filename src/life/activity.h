@@ -18,7 +18,7 @@ struct ActivityEntry {
 // The handler of activity `act`, or none.
 ActivityEntry ActivityFor(int act);
 
-// The tick of act_timer: the diary, the window scene, then one step of the
+// The activity timer's tick: the diary, the window scene, then one step of the
 // current activity.
 Task<> act_timer_Tick(Atelier& a);
 

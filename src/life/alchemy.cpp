@@ -156,7 +156,7 @@ bool chooseCraft(Atelier& a)
 Task<> activities::Alchemy(Atelier& a, int)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     if (g.ActStep < 0) {
         upperBody(a);
         g.ActStep = -g.ActStep;

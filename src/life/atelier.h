@@ -14,6 +14,7 @@ public:
     ~Atelier()
     {
         sequences.clear();
+        runner = LifeRunner();
         timers = MainTimers();
     }
 

@@ -25,7 +25,7 @@ bool bathOver(Atelier& a)
 Task<> activities::UndressOrDress(Atelier& a, int dressing)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     EraseSprite(a);
     DrawSprite(a, dressing ? 9 : 6, 0, 0);
     co_await Pause(a, 5);
@@ -57,7 +57,7 @@ Task<> activities::UndressOrDress(Atelier& a, int dressing)
 Task<> activities::Bath(Atelier& a, int)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     if (g.ActStep < 0) {
         if (a.room.ClothesOff == 1)
             DrawClothes(a, true, true);
@@ -66,21 +66,19 @@ Task<> activities::Bath(Atelier& a, int)
     if (g.ActStep == 0) {
         g.Act_start = a.Now();
         g.ActStep = 1;
-        a.timers.act_timer->setInterval(1000);
-        a.timers.act_timer->start();
+        a.runner.act(1000);
     } else {
         const int b = roundHalfEven(a.Rand() * 9);
         if (b <= 2)
             co_await PlaySoundWait(a, QStringLiteral("bath1"));
         else if (b == 4)
             co_await PlaySoundWait(a, QStringLiteral("bath2"));
-        a.timers.act_timer->setInterval(5000);
-        a.timers.act_timer->start();
+        a.runner.act(5000);
     }
     if (!bathOver(a))
         co_return;
     g.Act_end[CoolDownSlot(ActNumber::Bath)] = a.Now();
-    a.timers.act_timer->stop();
+    a.runner.stop();
     a.life.Destination = roomplan::place::Dressing;
     g.Act_no = ActNumber::Dress;
     g.ActStep = 0;

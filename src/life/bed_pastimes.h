@@ -4,7 +4,7 @@
 
 class Atelier;
 
-// The pastimes on and beside the bed, run by act_timer while Act_no has
+// The pastimes on and beside the bed, run by the activity timer while Act_no has
 // their number. Each tick handles one step (ActStep); a negative step asks
 // for the picture to be drawn again first.
 namespace activities {

@@ -31,7 +31,7 @@ constexpr int kLastStep = int(std::size(kSteps));
 void finish(Atelier& a)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     g.Act_no = LieOnBed; // the indoor walking set
     LoadWalkSprites(a);
     g.Act_no = NoActivity;

@@ -51,7 +51,7 @@ int ReachingFrame(int row) { return 15 - row; }
 Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     EraseSprite(a);
     const int book = g.Book_idx;
     const int row = ShelfRow(ShelfPlace(g, book).y());
@@ -81,7 +81,7 @@ Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
 Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     EraseSprite(a);
     DrawSprite(a, kFacingShelf, 0, 0);
     co_await Pause(a, 5);

@@ -176,7 +176,7 @@ void ChooseNextAct(Atelier& a)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     a.screen().setCommandEnabled(Command::Call, false);
     life.LampTouched = 0;
     for (;;) {

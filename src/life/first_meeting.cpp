@@ -22,10 +22,7 @@ Task<> FirstMeeting(Atelier& a)
 {
     GameState& g = a.g;
     EnterPhase(a, TalkPhase::Meeting);
-    a.talk.SavedActTimer = a.timers.act_timer->isEnabled();
-    a.talk.SavedMoveTimer = a.timers.move_timer->isEnabled();
-    a.timers.act_timer->stop();
-    a.timers.move_timer->stop();
+    a.runner.hold();
     a.screen().setCommandButtonsVisible(false);
     g.Outfit = 0;
     g.Hairstyle = 0;

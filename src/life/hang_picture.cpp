@@ -40,7 +40,7 @@ QImage FramedPicture(const QImage& found)
 
 Task<> activities::HangPicture(Atelier& a, int)
 {
-    a.timers.act_timer->stop();
+    a.runner.stop();
     EraseSprite(a);
     DrawSprite(a, kClimbing, 0, -kBedHeight);
     co_await Pause(a, 1);

@@ -51,14 +51,14 @@ Task<> Light_timer_Tick(Atelier& a)
         LowerMood(g);
         ++g.LightOff_cnt;
     }
-    if (a.timers.act_timer->isEnabled())
+    if (a.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 
 Task<> activities::TendLantern(Atelier& a, int puttingOut)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     EraseSprite(a);
     DrawSprite(a, 6, 0, 0);
     co_await Pause(a, 5);

@@ -238,7 +238,7 @@ Task<> activities::Meal(Atelier& a, int)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     if (g.ActStep < 0) {
         upperBodyOnly(a);
         g.ActStep = -g.ActStep;

@@ -6,7 +6,7 @@ class Atelier;
 
 // Going out and coming home. Porun changes at the coat rack (80, 650),
 // leaves through the door (80, 490) and disappears at (60, 490); while he
-// is out, out_timer waits for Out_Interval minutes since he left (the end
+// is out, the outing ticks wait for Out_Interval minutes since he left (the end
 // of LeaveRoom in Act_end) and visits the detours, whose answers come while
 // the game goes on; once they have come he comes in, changes back and
 // chooses anew.
@@ -21,5 +21,9 @@ Task<> LeaveRoom(Atelier& a, int variant);
 Task<> EnterRoom(Atelier& a, int variant);
 } // namespace activities
 
-// The tick of out_timer while Porun is out.
+// How often the outing ticks: while he is out, and before he first arrives.
+inline constexpr int kOutTickMs = 10000;
+inline constexpr int kFirstArrivalTickMs = 100;
+
+// The outing's tick while Porun is out.
 Task<> out_timer_Tick(Atelier& a);

@@ -61,8 +61,7 @@ bool ResumePastime(Atelier& a)
 void NextPastimeStep(Atelier& a, int step, int intervalMs)
 {
     a.g.ActStep = step;
-    a.timers.act_timer->setInterval(intervalMs);
-    a.timers.act_timer->start();
+    a.runner.act(intervalMs);
 }
 
 bool PastimeOver(Atelier& a, int limitMinutes)
@@ -76,7 +75,7 @@ void RecordActivityEnd(Atelier& a) { a.g.Act_end[CoolDownSlot(a.g.Act_no)] = a.N
 
 void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
-    a.timers.act_timer->stop();
+    a.runner.stop();
     LoadWalkSprites(a);
     ClearPastimeArea(a, area, cushion);
     if (shoesOn)

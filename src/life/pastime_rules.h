@@ -35,7 +35,7 @@ void BeginPastime(Atelier& a);
 // After a lantern switch the first step runs again and goes on with the
 // step the pastime had reached: true (and ActStep set) when it does.
 bool ResumePastime(Atelier& a);
-// Sets the next step and the interval of act_timer, and keeps it running.
+// Sets the next step and when it runs: after `intervalMs`.
 void NextPastimeStep(Atelier& a, int step, int intervalMs);
 
 // The ending draw of a tick: with m minute boundaries since Act_start, the

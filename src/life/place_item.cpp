@@ -70,7 +70,7 @@ Task<> activities::PlaceItem(Atelier& a, int)
 {
     GameState& g = a.g;
     LifeState& life = a.life;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     const int item = lowestPending(life);
     EraseSprite(a);
     if (item != 0) {

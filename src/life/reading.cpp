@@ -194,7 +194,7 @@ Task<> activities::ReadBook(Atelier& a, int variant)
     if (g.Book_idx == 0) {
         // Nothing in hand (a damaged saved state): there is nothing to read
         // and nothing to put back.
-        a.timers.act_timer->stop();
+        a.runner.stop();
         g.Act_no = NoActivity;
         ChooseNextAct(a);
         co_return;
@@ -230,7 +230,7 @@ void FinishReading(Atelier& a, const QRect& area)
     const int genre = g.Shelf[size_t(slot)].genre;
     ApplyBookGenre(g, genre, [&a] { return a.Rand(); });
     RecordActivityEnd(a);
-    a.timers.act_timer->stop();
+    a.runner.stop();
     ++g.ShelfReadCount;
     ++g.Book_total;
     if (a.watcher)

@@ -79,7 +79,7 @@ Task<> switchLantern(Atelier& a)
             co_return;
         LightTheLantern(a);
     }
-    if (a.timers.act_timer->isEnabled())
+    if (a.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 

@@ -35,7 +35,7 @@ int changeWeather(Atelier& a, int s, bool wet)
 
 bool switchesDayAndNight(const Atelier& a)
 {
-    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && !a.timers.move_timer->isEnabled();
+    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && a.runner.doing() != Doing::Walking;
 }
 
 } // namespace
@@ -66,7 +66,7 @@ Task<> UpdateScene(Atelier& a)
             if (daytime != a.g.Daytime) {
                 a.g.Daytime = daytime;
                 RedrawRoom(a);
-                if (a.timers.act_timer->isEnabled())
+                if (a.runner.doing() == Doing::Acting)
                     co_await ActRedraw(a);
             }
         }

@@ -41,7 +41,7 @@ void getUp(Atelier& a)
 {
     GameState& g = a.g;
     RecordActivityEnd(a);
-    a.timers.act_timer->stop();
+    a.runner.stop();
     LoadWalkSprites(a);
     ClearPastimeArea(a, kArea, true);
     DrawShoes(a, false, false);
@@ -66,7 +66,7 @@ bool sleepingStep(Atelier& a)
             g.ActStep = kUpright;
             showPose(a, true);
             DrawShoes(a, true, true);
-            a.timers.act_timer->setInterval(1000);
+            a.runner.setActInterval(1000);
         }
         return true;
     }
@@ -83,7 +83,7 @@ bool sleepingStep(Atelier& a)
                 g.ActStep = 1;
                 showPose(a, false);
                 DrawShoes(a, true, true);
-                a.timers.act_timer->setInterval(10000);
+                a.runner.setActInterval(10000);
             } else if (f == 1) {
                 getUp(a);
                 return false;

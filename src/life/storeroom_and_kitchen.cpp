@@ -24,7 +24,7 @@ constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::pla
 Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& sound)
 {
     GameState& g = a.g;
-    a.timers.act_timer->stop();
+    a.runner.stop();
     if (g.ActStep < 0)
         g.ActStep = -g.ActStep;
     if (g.ActStep >= seconds)

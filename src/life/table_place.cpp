@@ -53,7 +53,7 @@ void LeaveTable(Atelier& a, int nextAct)
     TableBackground(a);
     ShowTableFrame(a);
     g.Act_end[CoolDownSlot(g.Act_no)] = a.Now();
-    a.timers.act_timer->stop();
+    a.runner.stop();
     LoadWalkSprites(a);
     a.life.Destination = FactsOf(nextAct).place;
     g.Act_no = nextAct;

@@ -159,8 +159,7 @@ void StartWalk(Atelier& a)
     a.life.LastDir = 0;
     if (a.watcher)
         a.watcher->walkStarted(a.g.RoomPosition, a.life.Destination);
-    a.timers.move_timer->setInterval(10);
-    a.timers.move_timer->start();
+    a.runner.walk(10);
 }
 
 Task<> move_timer_Tick(Atelier& a)
@@ -172,13 +171,11 @@ Task<> move_timer_Tick(Atelier& a)
     }
     if (a.room.ClothesOff == 1)
         DrawClothes(a, true, true);
-    a.timers.move_timer->stop();
+    a.runner.stop();
     if (co_await WalkStep(a)) {
         a.screen().setCommandEnabled(Command::Call, ActIs(g.Act_no, Callable));
-        a.timers.act_timer->setInterval(10);
-        a.timers.act_timer->start();
+        a.runner.act(10);
     } else {
-        a.timers.move_timer->setInterval(100);
-        a.timers.move_timer->start();
+        a.runner.walk(100);
     }
 }

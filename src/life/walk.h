@@ -26,7 +26,7 @@ Task<> StepUpTimes(Atelier& a, int n);
 // Sends Porun walking to Destination for the activity Act_no; the activity
 // starts on arrival.
 void StartWalk(Atelier& a);
-// The tick of move_timer: one step of the walk, or the start of the
+// The walk timer's tick: one step of the walk, or the start of the
 // activity on arrival.
 Task<> move_timer_Tick(Atelier& a);
 

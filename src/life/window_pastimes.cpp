@@ -108,7 +108,7 @@ Task<bool> watchingStep(Atelier& a)
         NextPastimeStep(a, 3, 1000);
         break;
     case 3: {
-        a.timers.act_timer->setInterval(10000);
+        a.runner.setActInterval(10000);
         overlay(a, kLeaningOut);
         finish(a, upper, true);
         const int n = roundHalfEven(a.Rand() * 99);
@@ -167,7 +167,7 @@ void leaveWindow(Atelier& a)
 {
     GameState& g = a.g;
     RecordActivityEnd(a);
-    a.timers.act_timer->stop();
+    a.runner.stop();
     LoadWalkSprites(a);
     RestoreRect(a, kFigure);
     darken(a, kFigure);
@@ -267,7 +267,7 @@ Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
         NextPastimeStep(a, 4, 500);
         break;
     default:
-        a.timers.act_timer->stop();
+        a.runner.stop();
         LoadWalkSprites(a);
         DrawWindow(a, g.Wopen, false);
         Present(a, kReachingUp);

@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "headless_screen.h"
+#include "life_runner.h"
 #include "life_state.h"
 #include "platform/atelier_folders.h"
 #include "platform/platform.h"
@@ -15,9 +16,6 @@
 class AtelierWatcher;
 
 struct MainTimers {
-    std::unique_ptr<Timer> act_timer;
-    std::unique_ptr<Timer> move_timer;
-    std::unique_ptr<Timer> out_timer;
     std::unique_ptr<Timer> Light_timer;
     std::unique_ptr<Timer> small_timer;
     std::unique_ptr<Timer> talk_timer;
@@ -48,6 +46,7 @@ public:
     SettingsStore settings;
     GameState g;
     LifeState life;
+    LifeRunner runner;             // Porun's activity, walk and outing timers
     MainTimers timers;             // created and wired by whoever runs the program
     // The sequences that no timer holds: what the user's input set going (a
     // click on Porun, a button of the talk) and the end of the start-up.

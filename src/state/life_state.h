@@ -18,7 +18,7 @@ struct LifeState {
     DateTime WeatherSince;
     int AppliedScene = -1;
     int SceneBusy = 0;
-    int HandlerRuns = 0;         // activity steps run, counted by the act_timer tick
+    int HandlerRuns = 0;         // activity steps run, counted by the activity tick
     int StepsRunning = 0;        // activity steps begun and not yet ended (they may wait)
     int FinishingRead = 0;       // the book-finishing sequence is running
     int LastDir = 0;             // direction bit of the last step

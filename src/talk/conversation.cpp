@@ -76,10 +76,7 @@ Task<> cmd_call_Click(Atelier& a)
     const TalkTurn turn(a);
     MainTimers& t = a.timers;
     t.talk_timer->stop();
-    a.talk.SavedActTimer = t.act_timer->isEnabled();
-    a.talk.SavedMoveTimer = t.move_timer->isEnabled();
-    t.act_timer->stop();
-    t.move_timer->stop();
+    a.runner.hold();
     a.screen().setCommandButtonsVisible(false);
     CountForDiary(a.g, 0);
     setFacesFromActivity(a);
@@ -124,8 +121,7 @@ void Talk_end(Atelier& a)
     ShowBalloon(a, false);
     HideCloseup(a);
     a.screen().setCommandButtonsVisible(true);
-    t.act_timer->setEnabled(a.talk.SavedActTimer);
-    t.move_timer->setEnabled(a.talk.SavedMoveTimer);
+    a.runner.release();
     if (a.watcher)
         a.watcher->talkEnded();
 }

@@ -31,8 +31,7 @@ Task<> cmd_NameOK_Click(Atelier& a)
     ShowBalloon(a, false);
     a.screen().setCommandButtonsVisible(true);
     a.screen().setCommandEnabled(Command::Small, true);
-    a.timers.act_timer->setEnabled(a.talk.SavedActTimer);
-    a.timers.move_timer->setEnabled(a.talk.SavedMoveTimer);
+    a.runner.release();
     g.First_flag = 1;
     EnterPhase(a, TalkPhase::Closed);
 }

@@ -29,10 +29,6 @@ struct TalkState {
     // The questions left out of the menu in this conversation: the dress
     // requests that his dress already answers.
     std::bitset<kQuestionCount> Withdrawn;
-    // act_timer and move_timer as they were when the conversation began;
-    // they are set so again when it ends.
-    bool SavedActTimer = false;
-    bool SavedMoveTimer = false;
     // Handlers of the conversation now running (a line's pauses let other
     // input in; the gate turns it away while this is above 0).
     int Turns = 0;

@@ -42,9 +42,8 @@ TEST_F(StartUpTest, FirstRunShowsTheEmptyRoomAndWaitsForPorun)
     EXPECT_TRUE(f.cmd_Status->isEnabled());
     EXPECT_EQ(f.cmd_Small->geometry(), QRect(664, 168, 113, 25));
     EXPECT_EQ(a.g.Inroom, 0);
-    EXPECT_EQ(a.timers.out_timer->interval(), 100);
-    EXPECT_TRUE(a.timers.out_timer->isEnabled());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Out);
+    EXPECT_EQ(a.runner.interval(), 100);
     EXPECT_EQ(a.room.main.copy(20, 186, 45, 300), a.room.door.copy(0, 0, 45, 300));
 }
 
@@ -62,8 +61,8 @@ TEST_F(StartUpTest, AFirstFlagOutsideItsRangeReadsAsAFirstRun)
         Atelier& a = startAt(closed.addMinutes(2));
         EXPECT_EQ(a.g.First_flag, 0) << stored;
         EXPECT_EQ(a.g.Inroom, 0) << "he arrives for the first meeting: " << stored;
-        EXPECT_TRUE(a.timers.out_timer->isEnabled()) << stored;
-        EXPECT_EQ(a.timers.out_timer->interval(), 100) << stored;
+        EXPECT_EQ(a.runner.doing(), Doing::Out) << stored;
+        EXPECT_EQ(a.runner.interval(), 100) << stored;
         h.drop();
     }
 }
@@ -124,14 +123,14 @@ TEST_F(StartUpTest, PorunWaitsUntilTheNoticeOfWhatWasNotReadIsClosed)
     ASSERT_EQ(h.vp().desktop.messages.size(), 1u);
     EXPECT_TRUE(h.vp().desktop.messages[0].text.contains(QStringLiteral("keyword")));
     EXPECT_FALSE(a.startUpOver);
-    EXPECT_FALSE(a.timers.out_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Idle);
     EXPECT_FALSE(a.timers.autosave_timer->isEnabled());
     h.clock().runFor(60'000);
     EXPECT_EQ(a.life.AppliedScene, -1) << "no scene is applied behind the notice";
 
     ASSERT_TRUE(h.vp().desktop.closeBox());
     EXPECT_TRUE(a.startUpOver);
-    EXPECT_TRUE(a.timers.out_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Out);
     EXPECT_TRUE(a.timers.autosave_timer->isEnabled());
     EXPECT_NE(a.life.AppliedScene, -1);
 }
@@ -156,8 +155,8 @@ TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
     EXPECT_EQ(a.g.Act_no, ReadBookA);
     EXPECT_EQ(a.g.Book_idx, 2);
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
-    EXPECT_TRUE(a.timers.act_timer->isEnabled());
-    EXPECT_EQ(a.timers.act_timer->interval(), 10);
+    EXPECT_EQ(a.runner.doing(), Doing::Acting);
+    EXPECT_EQ(a.runner.interval(), 10);
     EXPECT_TRUE(h.form().cmd_call->isEnabled());
     EXPECT_TRUE(h.form().cmd_End->isEnabled());
     // The book is away from the shelf: its place shows the empty board.
@@ -190,11 +189,11 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         EXPECT_NE(g.Book_idx, 2);
         if (g.Inroom == 1) {
             ++in;
-            EXPECT_TRUE(x.a().timers.move_timer->isEnabled()) << "a new activity was chosen";
+            EXPECT_EQ(x.a().runner.doing(), Doing::Walking) << "a new activity was chosen";
             EXPECT_NE(g.Act_no, ReadBookB);
         } else {
             ++out;
-            EXPECT_TRUE(x.a().timers.out_timer->isEnabled());
+            EXPECT_EQ(x.a().runner.doing(), Doing::Out);
             EXPECT_GE(g.Out_Interval, 10);
             EXPECT_LE(g.Out_Interval, 300);
             EXPECT_EQ(g.Out_Interval % 10, 0);
@@ -223,7 +222,7 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
         // One time in eight he went out meanwhile; the chance drawn at these
         // moments keeps him in, so that his sleep is what is checked.
         ASSERT_EQ(a.g.Inroom, 1) << c.restart.isoText().toStdString();
-        EXPECT_EQ(a.g.Act_no == SleepInBed && a.timers.act_timer->isEnabled(), c.stillAsleep)
+        EXPECT_EQ(a.g.Act_no == SleepInBed && a.runner.doing() == Doing::Acting, c.stillAsleep)
             << c.restart.isoText().toStdString();
     }
 }
@@ -284,7 +283,10 @@ TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
     for (const Case& c : cases) {
         a.g.Act_no = c.act;
         a.g.RoomPosition = c.position;
-        a.timers.act_timer->setEnabled(c.acting);
+        if (c.acting)
+            a.runner.act(1000);
+        else
+            a.runner.stop();
         UpdateSmallView(a);
         EXPECT_EQ(h.form().main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
     }
@@ -311,8 +313,7 @@ TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
     a.g.Food_cnt = 44;
     cmd_End_Click(a);
     EXPECT_TRUE(h.ended());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
-    EXPECT_FALSE(a.timers.move_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Idle);
     EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("44"));
 }
 
@@ -329,7 +330,7 @@ TEST_F(StartUpTest, CloseRequestSavesAndEndsLikeTheEndButton)
     a.g.Food_cnt = 55;
     EXPECT_FALSE(h.form().close());
     EXPECT_TRUE(h.ended());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Idle);
     EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("55"));
 }
 

@@ -89,8 +89,7 @@ TEST_F(Chains, LanternIsLitAtNightAndPutOutByDay)
     EXPECT_EQ(seen.walks[1].from, QPoint(480, 490));
 
     h.clock().finishTicks();
-    a.timers.move_timer->stop();
-    a.timers.act_timer->stop();
+    a.runner.stop();
     a.g.Daytime = 1;
     walkTo({480, 490}, {480, 610}, PutOutLantern);
     ASSERT_TRUE(runUntil([&] { return seen.walks.size() >= 4; }));
@@ -110,8 +109,8 @@ TEST_F(Chains, AnOutingLastsItsMinutesAndEndsWithTheChangeAtTheCoatRack)
     const DateTime left = a.g.Act_end[LeaveRoom];
     const int minutes = a.g.Out_Interval;
     EXPECT_TRUE(minutes >= 10 && minutes <= 300 && minutes % 10 == 0) << minutes;
-    EXPECT_TRUE(a.timers.out_timer->isEnabled());
-    EXPECT_EQ(a.timers.out_timer->interval(), 10000);
+    EXPECT_EQ(a.runner.doing(), Doing::Out);
+    EXPECT_EQ(a.runner.interval(), 10000);
 
     ASSERT_TRUE(runUntil([&] { return seen.homecomings == 1; }));
     // Home at the first check at which the minutes have passed.
@@ -149,7 +148,7 @@ TEST_F(Chains, ComingHomeAtNightToALitRoomPleasesHim)
         EXPECT_EQ(a.g.KindnessCount[1], c.pleased ? 1 : 0);
         EXPECT_EQ(a.g.Porun_love, c.pleased ? 4 : 3);
         EXPECT_EQ(a.g.Porun_temp, c.pleased ? 11 : 10);
-        a.timers.act_timer->stop();
+        a.runner.stop();
     }
 }
 

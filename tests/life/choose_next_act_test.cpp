@@ -31,7 +31,7 @@ protected:
     {
         a.g.Act_no = prior;
         ChooseNextAct(a);
-        a.timers.move_timer->stop();
+        a.runner.stop();
         return a.g.Act_no;
     }
 

@@ -55,8 +55,8 @@ TEST_F(HangingAPicture, TheFoundPictureIsKeptInPicBmpAndShownInTheFrame)
         else
             EXPECT_EQ(a.room.main.copy(ItemRect(8)), a.room.back.copy(ItemRect(8))) << c.what;
         EXPECT_EQ(a.g.RoomPosition, QPoint(480, 370)) << "down from the bed again: " << c.what;
-        EXPECT_TRUE(a.timers.move_timer->isEnabled()) << c.what;
-        a.timers.move_timer->stop();
+        EXPECT_EQ(a.runner.doing(), Doing::Walking) << c.what;
+        a.runner.stop();
     }
 }
 

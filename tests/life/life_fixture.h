@@ -58,7 +58,7 @@ protected:
     // the step's waits are over; the ticks under way then end too.
     void actTick()
     {
-        a.timers.act_timer->tickNow();
+        a.runner.stepNow();
         h.clock().finishTicks();
     }
 

@@ -86,7 +86,7 @@ TEST_F(Meals, EachDishHasItsBitesAndOneBreakAfterTheSecondBiteUnlessItComesWithT
         EXPECT_EQ(a.g.Act_no, WashUp);
         EXPECT_EQ(a.life.Destination, kKitchen);
         EXPECT_EQ(a.g.Act_end[Meal], a.Now());
-        a.timers.move_timer->stop();
+        a.runner.stop();
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
         EXPECT_EQ(std::count(steps.begin(), steps.end(), 20), 3) << "three skewers";
         EXPECT_EQ(transitions(steps, 8, 20), 1) << "tea after the second skewer";
         EXPECT_EQ(transitions(steps, 3, 12), 0) << "no break";
-        a.timers.move_timer->stop();
+        a.runner.stop();
     }
     EXPECT_EQ(shown[0], (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(shown[1], shown[0]);
@@ -127,8 +127,7 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
     a.g.Act_no = Cook;
     a.g.ActStep = 0;
     LoadWalkSprites(a);
-    a.timers.act_timer->setInterval(10);
-    a.timers.act_timer->start();
+    a.runner.act(10);
     for (int i = 0; i < 300 && seen.walks.empty(); ++i)
         h.clock().runFor(100);
     ASSERT_EQ(seen.walks.size(), 1u);
@@ -139,12 +138,12 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
     EXPECT_EQ(int(h.vp().sound.started.size()), 4);
 
     h.clock().finishTicks();
-    a.timers.move_timer->stop();
+    a.runner.stop();
     seen.walks.clear();
     a.g.RoomPosition = kKitchen;
     a.g.Act_no = WashUp;
     a.g.ActStep = 0;
-    a.timers.act_timer->start();
+    a.runner.act(1000);
     for (int i = 0; i < 300 && seen.walks.empty(); ++i)
         h.clock().runFor(100);
     ASSERT_EQ(seen.walks.size(), 1u);

@@ -9,7 +9,7 @@ namespace {
 QString detourAddress(int n) { return QStringLiteral("http://detour%1.test/feed.rdf").arg(n); }
 
 // Porun out on a long outing with three overdue detours, whose servers answer
-// slowly: 100 seconds, while out_timer ticks every 10.
+// slowly: 100 seconds, while the outing ticks every 10.
 class OutingVisits : public ::testing::Test {
 protected:
     static constexpr int kAnswerDelayMs = 100'000;

@@ -34,14 +34,14 @@ TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
     begin(LieOnBed);
     const DateTime began = a.g.Act_start;
     h.clock().runFor(30'000); // the clock of the pastime goes on
-    a.timers.act_timer->stop();
+    a.runner.stop();
     for (int i = 0; i < 200 && a.g.Act_no == LieOnBed; ++i) {
         a.g.ActStep = 3; // dozing
         actTick();
     }
     ASSERT_EQ(a.g.Act_no, NapOnBed);
     EXPECT_EQ(a.g.ActStep, 1);
-    EXPECT_EQ(a.timers.act_timer->interval(), 10000);
+    EXPECT_EQ(a.runner.interval(), 10000);
     EXPECT_EQ(a.g.Act_start, began);
 
     // Waking from the nap he lies dozing again, on 5-second ticks.
@@ -51,7 +51,7 @@ TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
     }
     ASSERT_EQ(a.g.Act_no, LieOnBed);
     EXPECT_EQ(a.g.ActStep, 3);
-    EXPECT_EQ(a.timers.act_timer->interval(), 5000);
+    EXPECT_EQ(a.runner.interval(), 5000);
     EXPECT_EQ(a.g.Act_start, began);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
     const QImage sheet = patterned(78, 98 * 6, 90);
     replacePicture("sact10", sheet);
     begin(BedsideRoutine);
-    int total = a.timers.act_timer->interval();
+    int total = a.runner.interval();
     std::vector<int> frames;
     for (int step = 1; step <= 17; ++step) {
         actTick();
@@ -70,13 +70,12 @@ TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
             if (shown == sheet.copy(0, 98 * k, 78, 98))
                 frame = k;
         frames.push_back(frame);
-        total += a.timers.act_timer->interval();
+        total += a.runner.interval();
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 4, 5, 2, 3, 2, 3, 2, 3, 1, 0}));
     EXPECT_EQ(total, 14700);
     actTick();
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
-    EXPECT_TRUE(a.timers.move_timer->isEnabled()) << "the next activity is chosen";
+    EXPECT_EQ(a.runner.doing(), Doing::Walking) << "the next activity is chosen";
     EXPECT_EQ(a.room.work.copy(462, 264, 152, 186).copy(10, 10, 40, 40),
               a.room.back.copy(472, 274, 40, 40)) << "the bedside is cleared";
 }
@@ -105,10 +104,10 @@ TEST_F(Pastimes, EndingsAreRareUntilTheLimitAndLikelyAfterIt)
             a.g.Act_no = c.act;
             a.g.ActStep = c.step;
             a.g.Act_start = a.Now().addMinutes(-c.minutes);
-            a.timers.act_timer->start();
+            a.runner.act(1000);
             actTick();
             ended += a.g.Act_no != c.act;
-            a.timers.move_timer->stop();
+            a.runner.stop();
         }
         const double share = double(ended) / c.ticks;
         EXPECT_NEAR(share, c.ends, c.ends < 0.1 ? 0.004 : 0.035) << c.what;
@@ -133,7 +132,7 @@ TEST_F(Pastimes, ALanternSwitchRestartsRestingWithTheCushionQuietlyAtItsStep)
     EXPECT_EQ(a.room.SavedActStep, 0);
     EXPECT_EQ(a.g.Act_start, a.Now()) << "the first step ran again";
     EXPECT_EQ(a.g.ActStep, 1) << "step 2 was handled: eyes open again";
-    EXPECT_EQ(a.timers.act_timer->interval(), 1000);
+    EXPECT_EQ(a.runner.interval(), 1000);
 }
 
 TEST_F(Pastimes, AtNightTheClearedAreaAndTheCushionOverItAreDarkenedOnce)

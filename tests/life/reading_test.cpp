@@ -133,12 +133,11 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         ASSERT_EQ(a.g.ActStep, 2) << "a page turns now and then";
         EXPECT_EQ(frameShown(), c.shown + 1);
         EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
-        EXPECT_EQ(a.timers.act_timer->interval(), 500);
+        EXPECT_EQ(a.runner.interval(), 500);
         actTick();
         if (a.g.Act_no == c.act)
             EXPECT_EQ(frameShown(), c.shown);
-        a.timers.act_timer->stop();
-        a.timers.move_timer->stop();
+        a.runner.stop();
         a.g.Book_idx = 1;
     }
 }
@@ -151,7 +150,7 @@ TEST_F(Reading, TheFirstStepNotesTheTitleForTheDiary)
     EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("前の本\r\n本1\r\n"));
     EXPECT_EQ(a.g.Act_start, a.Now());
     EXPECT_EQ(a.g.ActStep, 1);
-    EXPECT_EQ(a.timers.act_timer->interval(), 3000);
+    EXPECT_EQ(a.runner.interval(), 3000);
 }
 
 TEST_F(Reading, AFinishedBookIsCountedAndTakenBackToItsRow)
@@ -192,12 +191,11 @@ TEST_F(Reading, AFinishedBookIsCountedAndTakenBackToItsRow)
         EXPECT_EQ(a.g.Act_no, c.nextAct) << c.what;
         EXPECT_EQ(a.life.Destination, c.heading) << c.what;
         EXPECT_EQ(a.life.HandReturning, c.handReturning) << c.what;
-        EXPECT_TRUE(a.timers.move_timer->isEnabled()) << c.what;
-        EXPECT_FALSE(a.timers.act_timer->isEnabled()) << c.what;
+        EXPECT_EQ(a.runner.doing(), Doing::Walking) << c.what;
         EXPECT_EQ(a.life.FinishingRead, 0) << c.what;
         const QRect cushion = ItemRect(9);
         EXPECT_NE(a.room.main.copy(cushion), a.room.back.copy(cushion)) << "the cushion is back on the bed";
-        a.timers.move_timer->stop();
+        a.runner.stop();
     }
 }
 
@@ -209,7 +207,7 @@ TEST_F(Reading, WithNoBookInHandNothingIsReadOrCounted)
     EXPECT_EQ(a.g.Book_total, 0);
     EXPECT_NE(a.g.Act_no, ReadBookA);
     EXPECT_NE(a.g.Act_no, ReturnBook);
-    EXPECT_TRUE(a.timers.move_timer->isEnabled()) << "the next activity is chosen";
+    EXPECT_EQ(a.runner.doing(), Doing::Walking) << "the next activity is chosen";
 }
 
 TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
@@ -230,7 +228,7 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
     EXPECT_EQ(a.g.Act_start, a.Now());
     if (a.g.Act_no == ReadBookA) {
         EXPECT_EQ(a.g.ActStep, 1) << "step 3 was handled";
-        EXPECT_EQ(a.timers.act_timer->interval(), 5000);
+        EXPECT_EQ(a.runner.interval(), 5000);
     }
 }
 
@@ -253,7 +251,7 @@ TEST_F(Reading, AStepWaitingForItsPageRunsAlone)
     const Job lantern(main_MouseDown(a, 350, 520));
     EXPECT_EQ(a.g.Light, 1);
     EXPECT_EQ(a.life.HandlerRuns, runs) << "no redraw step beside the waiting one";
-    a.timers.act_timer->tickNow();
+    a.runner.stepNow();
     EXPECT_EQ(a.life.HandlerRuns, runs) << "nor a tick's step";
     h.clock().runWhile([&step] { return step.running(); });
     EXPECT_EQ(a.g.Act_no, ReadBookA);

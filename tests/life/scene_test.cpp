@@ -69,13 +69,12 @@ TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
     a.g.RoomPosition = {480, 410};
     RunToEnd(h.clock(), UpdateScene(a));
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    a.timers.act_timer->start();
+    a.runner.act(1000);
     actTick();
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(seen.ended, std::vector<int>{AtWindow});
     EXPECT_TRUE(seen.started.empty());
-    EXPECT_TRUE(a.timers.move_timer->isEnabled());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Walking);
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
 }
 
@@ -85,11 +84,11 @@ TEST_F(Scene, DayAndNightWaitWhileHeWalks)
     a.g.Act_no = 5;
     a.life.AppliedScene = 1;
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    a.timers.move_timer->start();
+    a.runner.walk(10);
     RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 1);
     EXPECT_EQ(a.life.AppliedScene, 1);
-    a.timers.move_timer->stop();
+    a.runner.stop();
     RunToEnd(h.clock(), UpdateScene(a));
     EXPECT_EQ(a.g.Daytime, 0);
     EXPECT_EQ(a.life.AppliedScene, a.life.SceneIndex);

@@ -193,11 +193,10 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         h.clock().runFor(10);
         h.clock().finishTicks();
         EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
-        EXPECT_FALSE(a.timers.move_timer->isEnabled());
         EXPECT_EQ(h.form().cmd_call->isEnabled(), c.callable) << c.act;
-        EXPECT_TRUE(a.timers.act_timer->isEnabled());
-        EXPECT_EQ(a.timers.act_timer->interval(), 10);
-        a.timers.act_timer->stop();
+        EXPECT_EQ(a.runner.doing(), Doing::Acting);
+        EXPECT_EQ(a.runner.interval(), 10);
+        a.runner.stop();
     }
 }
 
@@ -212,13 +211,12 @@ TEST_F(Walking, AWalkTakesAStepPerTickUntilItArrives)
     h.clock().runFor(10);
     h.clock().finishTicks(); // the first step, of two pauses
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 570));
-    EXPECT_TRUE(a.timers.move_timer->isEnabled());
-    EXPECT_EQ(a.timers.move_timer->interval(), 100);
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Walking);
+    EXPECT_EQ(a.runner.interval(), 100);
     // Four more steps of two pauses of 100 ms and a tick of 100 ms each.
     h.clock().runFor(4 * 300);
     EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
-    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Acting);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
             steps.push_back(a.g.ActStep);
             actTick();
         }
-        a.timers.move_timer->stop();
+        a.runner.stop();
         return steps;
     }
 
@@ -56,7 +56,7 @@ TEST_F(WindowPastimes, WithTheShuttersShutHeOpensThemBeforeHeCanBeDone)
         const int soundsBefore = windowSounds();
         begin(AtWindow);
         ASSERT_EQ(a.g.ActStep, 1) << "the shutters are shut: he reaches for them";
-        EXPECT_EQ(a.timers.act_timer->interval(), 1000);
+        EXPECT_EQ(a.runner.interval(), 1000);
         runToTheEnd(AtWindow);
         EXPECT_GE(windowSounds(), soundsBefore + 1) << "run " << run << " ended before the shutters opened";
         EXPECT_EQ(a.g.Act_end[AtWindow], a.Now());
@@ -73,7 +73,7 @@ TEST_F(WindowPastimes, WithTheShuttersOpenHeLooksOutOrShutsThemAtOnce)
         begin(AtWindow);
         if (a.g.Act_no != AtWindow)
             continue; // done at the first look
-        const int interval = a.timers.act_timer->interval();
+        const int interval = a.runner.interval();
         EXPECT_TRUE((a.g.ActStep == 3 && interval == 10000) || (a.g.ActStep == 5 && interval == 1000))
             << a.g.ActStep << " " << interval;
         ++firstSteps[a.g.ActStep];
@@ -134,8 +134,8 @@ TEST_F(WindowPastimes, TheSeasonalItemIsHungOrTakenDownInTwoAndAHalfSeconds)
         a.g.Resent_SItem = c.shown;
         begin(c.act);
         int total = 0;
-        for (int i = 0; i < 10 && a.timers.act_timer->isEnabled(); ++i) {
-            total += a.timers.act_timer->interval();
+        for (int i = 0; i < 10 && a.runner.doing() == Doing::Acting; ++i) {
+            total += a.runner.interval();
             actTick();
         }
         EXPECT_EQ(total, 2500) << c.what;
@@ -144,8 +144,8 @@ TEST_F(WindowPastimes, TheSeasonalItemIsHungOrTakenDownInTwoAndAHalfSeconds)
         EXPECT_EQ(a.timers.fu_timer->isEnabled(), c.chime) << c.what;
         if (c.shownAfter != 0)
             EXPECT_FALSE(a.room.sitem.isNull()) << c.what;
-        EXPECT_TRUE(a.timers.move_timer->isEnabled()) << "the next activity is chosen: " << c.what;
-        a.timers.move_timer->stop();
+        EXPECT_EQ(a.runner.doing(), Doing::Walking) << "the next activity is chosen: " << c.what;
+        a.runner.stop();
     }
 }
 

@@ -50,8 +50,7 @@ protected:
         a.g.Act_no = act;
         a.g.ActStep = 0;
         LoadWalkSprites(a);
-        a.timers.act_timer->setInterval(10);
-        a.timers.act_timer->start();
+        a.runner.act(10);
         const DateTime limit = a.Now().addMinutes(minutes);
         while (!done() && a.Now() < limit)
             h.clock().runFor(500);
@@ -87,8 +86,7 @@ TEST_F(WorkTable, AVisitMakesCompoundsFromTheRawMaterialsAndGoesToPutThemAway)
     EXPECT_EQ(a.g.Act_end[Alchemy], a.Now());
     EXPECT_EQ(a.g.Act_no, StoreMaterials);
     EXPECT_EQ(a.life.Destination, kStoreroom);
-    EXPECT_TRUE(a.timers.move_timer->isEnabled());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Walking);
     EXPECT_EQ(a.room.main.copy(kPlace), a.room.back.copy(kPlace)) << "he left the table empty";
 }
 
@@ -136,7 +134,7 @@ TEST_F(WorkTable, TheResultShownIsTheFrameOfWhatWasMade)
             actTick();
         ASSERT_EQ(a.g.ActStep, 11) << c.what;
         EXPECT_EQ(a.room.main.copy(c.where), c.expected) << c.what;
-        a.timers.act_timer->stop();
+        a.runner.stop();
         a.life.PendingItems.fill(0);
         a.life.PendingSeasonal = 0;
     }

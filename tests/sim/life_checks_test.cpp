@@ -96,19 +96,11 @@ TEST(LifeChecks, ReadMarksMustMatchTheBooksFinished)
         EXPECT_EQ(ReadMarksNotFinished(shelfOf(c.read), c.finished, c.inHand).isEmpty(), c.sound) << c.what;
 }
 
-TEST(LifeChecks, StepsAndRunningTimersAreChecked)
+TEST(LifeChecks, StepsAreCheckedAgainstTheRoom)
 {
     EXPECT_FALSE(StepNotAllowed({440, 410}, DirLeft).isEmpty());
     EXPECT_FALSE(StepNotAllowed({60, 490}, DirRight).isEmpty());
     EXPECT_TRUE(StepNotAllowed({480, 410}, DirLeft).isEmpty());
-
-    AtelierHarness h;
-    Atelier& a = h.create();
-    EXPECT_TRUE(SchedulerStatesOverlap(a).isEmpty());
-    a.timers.out_timer->start();
-    EXPECT_TRUE(SchedulerStatesOverlap(a).isEmpty());
-    a.timers.move_timer->start();
-    EXPECT_TRUE(SchedulerStatesOverlap(a).contains(QStringLiteral("move_timer and out_timer")));
 }
 
 TEST(LifeSimulator, HelpPrintsTheUsageAndBadArgumentsAreRefused)

@@ -1,6 +1,7 @@
 #include "app/main_timers.h"
 #include "app/surface_view.h"
 #include "life/room_clicks.h"
+#include "life/walk.h"
 #include "platform/text_file.h"
 #include "render/closeup.h"
 #include "state/activities.h"
@@ -28,7 +29,7 @@ TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
 {
     call();
     EXPECT_TRUE(a.talk.isOpen());
-    EXPECT_FALSE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Talking);
     EXPECT_TRUE(f.cmd_call->isHidden() && f.cmd_End->isHidden() && f.cmd_supply1->isHidden());
     EXPECT_TRUE(shown(f.main_porun) && shown(f.pic_msg));
     EXPECT_EQ(a.g.Diary_val[0], 1);
@@ -40,7 +41,7 @@ TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
     QFile::remove(h.dataFile(QStringLiteral("word")));
     ask(EndTalk);
     EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Acting);
     EXPECT_FALSE(a.timers.talk_timer->isEnabled() || a.timers.wink_timer->isEnabled());
     EXPECT_TRUE(f.main_porun->isHidden() && f.pic_msg->isHidden() && c.cmd_Question[AskNews]->isHidden());
     EXPECT_TRUE(shown(f.cmd_call) && shown(f.cmd_End));
@@ -208,15 +209,33 @@ TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
     EXPECT_TRUE(a.talk.isOpen());
 }
 
+TEST_F(Conversation, AWalkStepUnderWayWhenCalledWaitsForTheEndAndGoesOn)
+{
+    a.g.Act_no = 5;
+    a.g.RoomPosition = {480, 610};
+    a.life.Destination = {480, 410};
+    StartWalk(a);
+    h.clock().runFor(10); // the first step begins and waits between its half steps
+    call();
+    const QPoint during = a.g.RoomPosition;
+    h.clock().runFor(5000);
+    EXPECT_EQ(a.g.RoomPosition, during) << "no step while they talk";
+    EXPECT_EQ(a.runner.afterTalk(), Doing::Walking) << "the step ended and asked for the next one";
+    ask(EndTalk);
+    EXPECT_EQ(a.runner.doing(), Doing::Walking);
+    h.clock().runFor(5000);
+    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410)) << "the walk went on to its end";
+}
+
 TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
 {
     a.g.Porun_temp = 0;
-    a.timers.act_timer->setInterval(24 * 3600 * 1000); // the activity's next step lies beyond the test
+    a.runner.act(24 * 3600 * 1000); // the activity's next step lies beyond the test
     call();
     for (int second = 0; a.talk.isOpen() && second < 3600; ++second)
         h.clock().runFor(1000);
     EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_TRUE(a.timers.act_timer->isEnabled());
+    EXPECT_EQ(a.runner.doing(), Doing::Acting);
     EXPECT_FALSE(a.timers.talk_timer->isEnabled());
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("何もないなら\\戻るぞ"));
 }

@@ -57,7 +57,7 @@ inline void readyToTalk(Atelier& a)
     g.User_nm = QStringLiteral("ユウ");
     g.Act_no = 7;
     g.Porun_temp = 10;
-    a.timers.act_timer->start();
+    a.runner.act(1000);
 }
 
 // An atelier on virtual time, not started, with its generated pictures,

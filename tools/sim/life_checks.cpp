@@ -108,20 +108,6 @@ QString ReadMarksNotFinished(const GameState& g, int finished, bool finishedInHa
         .arg(finished);
 }
 
-QString SchedulerStatesOverlap(const Atelier& a)
-{
-    QStringList running;
-    if (a.timers.act_timer->isEnabled())
-        running << QStringLiteral("act_timer");
-    if (a.timers.move_timer->isEnabled())
-        running << QStringLiteral("move_timer");
-    if (a.timers.out_timer->isEnabled())
-        running << QStringLiteral("out_timer");
-    if (running.size() <= 1)
-        return {};
-    return running.join(QStringLiteral(" and ")) + QStringLiteral(" run at once (Act_no %1)").arg(a.g.Act_no);
-}
-
 QString StepNotAllowed(QPoint from, int direction)
 {
     if (CellExits(from.x(), from.y()) & direction)

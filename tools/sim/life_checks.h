@@ -16,9 +16,6 @@ public:
 // The first field of the game state outside its range, described; empty
 // when every field is in range.
 QString FieldOutOfRange(const GameState& g);
-// More than one of act_timer, move_timer and out_timer running at once,
-// described; empty otherwise.
-QString SchedulerStatesOverlap(const Atelier& a);
 // The read flags out of shelf order, described; empty when sound. Books are
 // read in shelf order: the first ShelfReadCount are marked read, but for the
 // finished one on its way back, and of the rest none is, but for the next one

@@ -134,8 +134,6 @@ public:
         const Atelier& a = *a_;
         if (const QString wrong = FieldOutOfRange(a.g); !wrong.isEmpty())
             throw SimulationBreach(wrong.toStdString());
-        if (const QString wrong = SchedulerStatesOverlap(a); !wrong.isEmpty())
-            throw SimulationBreach(wrong.toStdString());
         if (ledgerOpen_) {
             breachIf(StockChangedOutsideCrafting(stock_, a.g.Sozai_cnt));
             stock_ = a.g.Sozai_cnt;
@@ -143,7 +141,7 @@ public:
                 breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.g.Food_cnt));
         }
         checkBooks(a.g);
-        if (a.timers.move_timer->isEnabled()
+        if (a.runner.doing() == Doing::Walking
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
                                        .arg(walkFrom_.x()).arg(walkFrom_.y()).arg(walkTo_.x()).arg(walkTo_.y())
