@@ -69,7 +69,7 @@ void sitting(Atelier& a)
 void ingredientsWith(Atelier& a, int overlay)
 {
     BeginTableFrame(a);
-    TableStripFrame(a, kIngredients, a.life.CraftRecipe, kTableTop);
+    TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
     TableOver(a, overlay);
     ShowTableFrame(a);
 }
@@ -83,7 +83,7 @@ void upperBody(Atelier& a)
 
 void showResult(Atelier& a, int month)
 {
-    const int recipe = a.life.CraftRecipe;
+    const int recipe = a.core.life.CraftRecipe;
     BeginTableFrame(a);
     if (recipe == kSeasonalRecipe) {
         TableStripFrame(a, kSeasonals, month - 1, kTablePlace);
@@ -108,46 +108,46 @@ bool anythingPending(const LifeState& life)
 // is set up at once, one for the window waits for its own errand.
 void settleNewThings(Atelier& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
     if (life.PendingItems[item::Lantern] != 0) {
         life.PendingItems[item::Lantern] = 0;
-        DrawRoomItem(a, item::Lantern, g.Light, 1);
+        DrawRoomItem(a.stage, item::Lantern, g.Light, 1);
     }
     const int month = life.PendingSeasonal;
     if (month == 0)
         return;
-    DrawSeasonItem(a, -7, 0);
+    DrawSeasonItem(a.stage, -7, 0);
     if (SeasonalInfo(month).hangsInWindow) {
-        DrawSeasonItem(a, -1, 1);
+        DrawSeasonItem(a.stage, -1, 1);
         return;
     }
     life.PendingSeasonal = 0;
     g.Resent_SItem = month;
-    a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
-    DrawSeasonItem(a, month, 1);
+    a.stage.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
+    DrawSeasonItem(a.stage, month, 1);
 }
 
 // After a cycle: whether the visit ends.
 bool visitEnds(Atelier& a)
 {
-    if (anythingPending(a.life)) {
+    if (anythingPending(a.core.life)) {
         settleNewThings(a);
         return true;
     }
-    if (!CanCraft(a.g, a.Now()))
+    if (!CanCraft(a.core.g, a.core.Now()))
         return true;
-    return roundHalfEven(a.Rand() * kEnoughDraws) + 1 > kEnoughAbove;
+    return roundHalfEven(a.core.Rand() * kEnoughDraws) + 1 > kEnoughAbove;
 }
 
 // The choice of the cycle; false when nothing can be made.
 bool chooseCraft(Atelier& a)
 {
-    const Craft craft = ChooseCraft(a.g, a.Now().month(), [&a] { return a.Rand(); });
+    const Craft craft = ChooseCraft(a.core.g, a.core.Now().month(), [&a] { return a.core.Rand(); });
     if (!craft.made())
         return false;
-    a.life.CraftKind = craft.kind;
-    a.life.CraftRecipe = craft.recipe;
+    a.core.life.CraftKind = craft.kind;
+    a.core.life.CraftRecipe = craft.recipe;
     return true;
 }
 
@@ -155,19 +155,19 @@ bool chooseCraft(Atelier& a)
 
 Task<> activities::Alchemy(Atelier& a, int)
 {
-    GameState& g = a.g;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    a.core.runner.stop();
     if (g.ActStep < 0) {
         upperBody(a);
         g.ActStep = -g.ActStep;
     }
     switch (g.ActStep) {
     case kSitDown:
-        EraseSprite(a);
+        EraseSprite(a.stage);
         for (int slot = 0; slot < int(std::size(kPictures)); ++slot)
-            LoadSprite(a, slot, QString::fromLatin1(kPictures[slot]));
+            LoadSprite(a.stage, slot, QString::fromLatin1(kPictures[slot]));
         upperBody(a);
-        g.Act_start = a.Now();
+        g.Act_start = a.core.Now();
         next(a, kSeat, 1000);
         break;
     case kSeat:
@@ -177,7 +177,7 @@ Task<> activities::Alchemy(Atelier& a, int)
     case kChoose:
         sittingWith(a, kThinking);
         if (chooseCraft(a))
-            next(a, kReach, 1000 * (1 + roundHalfEven(a.Rand() * 2)));
+            next(a, kReach, 1000 * (1 + roundHalfEven(a.core.Rand() * 2)));
         else
             next(a, kStandUp, 100);
         break;
@@ -192,7 +192,7 @@ Task<> activities::Alchemy(Atelier& a, int)
     case kLook:
         BeginTableFrame(a);
         TableOpaque(a, kSitting);
-        TableStripFrame(a, kIngredients, a.life.CraftRecipe, kTableTop);
+        TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
         ShowTableFrame(a);
         next(a, kCast1, 1000);
         break;
@@ -202,7 +202,7 @@ Task<> activities::Alchemy(Atelier& a, int)
         break;
     case kCast2:
         ingredientsWith(a, kCastB);
-        co_await PlaySoundWait(a, QStringLiteral("alchemy1"));
+        co_await PlaySoundWait(a.core, QStringLiteral("alchemy1"));
         next(a, kCast3, 500);
         break;
     case kCast3:
@@ -213,15 +213,15 @@ Task<> activities::Alchemy(Atelier& a, int)
         BeginTableFrame(a);
         TableOpaque(a, kFlash);
         ShowTableFrame(a);
-        co_await PlaySoundWait(a, QStringLiteral("alchemy2"));
+        co_await PlaySoundWait(a.core, QStringLiteral("alchemy2"));
         next(a, kResult, 100);
         break;
     case kResult: {
-        const int month = a.Now().month();
+        const int month = a.core.Now().month();
         showResult(a, month);
-        ApplyRecipe(g, a.life, a.life.CraftRecipe, month);
-        if (a.watcher)
-            a.watcher->crafted(a.life.CraftRecipe);
+        ApplyRecipe(g, a.core.life, a.core.life.CraftRecipe, month);
+        if (a.core.watcher)
+            a.core.watcher->crafted(a.core.life.CraftRecipe);
         next(a, kNext, 2000);
         break;
     }

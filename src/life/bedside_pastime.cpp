@@ -19,9 +19,9 @@ void arm(Atelier& a, int frame) { ShowPastimeFrame(a, kArm, frame, kArea); }
 
 void sittingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1: {
-        const int b = roundHalfEven(a.Rand() * 19);
+        const int b = roundHalfEven(a.core.Rand() * 19);
         if (b <= 8) {
             eyes(a, 1);
             NextPastimeStep(a, 4, 200);
@@ -32,7 +32,7 @@ void sittingStep(Atelier& a)
         break;
     }
     case 2:
-        if (roundHalfEven(a.Rand() * 9) != 0) {
+        if (roundHalfEven(a.core.Rand() * 9) != 0) {
             eyes(a, 0);
             arm(a, 2);
             NextPastimeStep(a, 3, 1000);
@@ -42,11 +42,11 @@ void sittingStep(Atelier& a)
         }
         break;
     case 3:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
             eyes(a, 1);
             NextPastimeStep(a, 5, 200);
         } else {
-            a.g.ActStep = 2;
+            a.core.g.ActStep = 2;
         }
         arm(a, 1);
         break;
@@ -67,7 +67,7 @@ void sittingStep(Atelier& a)
 
 Task<> activities::BedsidePastime(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
         ShowPastimeFrame(a, kSitting, 0, kArea);
         g.ActStep = -g.ActStep;

@@ -30,13 +30,13 @@ constexpr int kLastStep = int(std::size(kSteps));
 
 void finish(Atelier& a)
 {
-    GameState& g = a.g;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    a.core.runner.stop();
     g.Act_no = LieOnBed; // the indoor walking set
     LoadWalkSprites(a);
     g.Act_no = NoActivity;
     ClearPastimeArea(a, kArea, false);
-    DrawSprite(a, 6, 0, 0);
+    DrawSprite(a.stage, 6, 0, 0);
     ChooseNextAct(a);
 }
 
@@ -44,7 +44,7 @@ void finish(Atelier& a)
 
 Task<> activities::BedsideRoutine(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
         ShowPastimeFrame(a, kSitting, 0, kArea);
         g.ActStep = -g.ActStep;

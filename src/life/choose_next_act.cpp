@@ -30,33 +30,33 @@ int newStories(const GameState& g)
 // Goes to the shelf column of book n, or for the top row to the magic hand.
 void headForBook(Atelier& a, int book, int atShelf, int handReturning)
 {
-    const QRect place = ShelfPlace(a.g, book);
+    const QRect place = ShelfPlace(a.core.g, book);
     if (place.y() > 95) {
-        a.life.Destination = {ShelfColumn(place.x()), place::ShelfRow};
-        a.g.Act_no = atShelf;
+        a.core.life.Destination = {ShelfColumn(place.x()), place::ShelfRow};
+        a.core.g.Act_no = atShelf;
     } else {
-        a.life.Destination = place::MagicHand;
-        a.g.Act_no = TakeMagicHand;
-        a.life.HandReturning = handReturning;
+        a.core.life.Destination = place::MagicHand;
+        a.core.g.Act_no = TakeMagicHand;
+        a.core.life.HandReturning = handReturning;
     }
 }
 
 // Porun takes up activity `act` and walks to its place.
 Outcome walkTo(Atelier& a, int act)
 {
-    a.g.Act_no = act;
-    a.life.Destination = FactsOf(act).place;
-    a.g.ActStep = 0;
+    a.core.g.Act_no = act;
+    a.core.life.Destination = FactsOf(act).place;
+    a.core.g.ActStep = 0;
     return Outcome::Walk;
 }
 
 // The candidate activity (or choice code) of one round of the choice.
 int candidate(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.PicturePending == 1)
         return HangPicture;
-    if (!(g.Wopen != 0 || roundHalfEven(a.Rand() * 4) + 1 > 3))
+    if (!(g.Wopen != 0 || roundHalfEven(a.core.Rand() * 4) + 1 > 3))
         return AtWindow;
     if (g.Daytime == 0 && g.Item_cnt[item::Lantern] == 1 && g.Light == 0) {
         if (g.Sozai_cnt[material::Nature] > 0)
@@ -65,9 +65,9 @@ int candidate(Atelier& a)
     }
     if (g.Daytime == 1 && g.Item_cnt[item::Lantern] == 1 && g.Light == 1)
         return ChoosePutOutLantern;
-    const DateTime now = a.Now();
+    const DateTime now = a.core.Now();
     const int news = newStories(g);
-    const int h = roundHalfEven(a.Rand() * 9);
+    const int h = roundHalfEven(a.core.Rand() * 9);
     if (SeasonalInfo(g.Resent_SItem).hangsInWindow && now.month() != g.Resent_SItem)
         return RemoveSeasonalItem;
     if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[CoolDownSlot(Meal)], now) > 2)
@@ -80,10 +80,10 @@ int candidate(Atelier& a)
         return LeaveRoom;
     }
     if (out && g.ShelfReadCount < g.ShelfCount && !ActIs(g.Act_no, Reading) && g.Act_no != ReturnBook)
-        return ReadBookA + roundHalfEven(a.Rand());
-    const int m = roundHalfEven(a.Rand() * 9);
+        return ReadBookA + roundHalfEven(a.core.Rand());
+    const int m = roundHalfEven(a.core.Rand() * 9);
     if (m >= 4 || g.Act_no == StoreMaterials || !CanCraft(g, now))
-        return LieOnBed + roundHalfEven(a.Rand() * (Bath - LieOnBed)); // any of the first eighteen
+        return LieOnBed + roundHalfEven(a.core.Rand() * (Bath - LieOnBed)); // any of the first eighteen
     return Alchemy;
 }
 
@@ -91,9 +91,9 @@ int candidate(Atelier& a)
 // another round.
 Outcome apply(Atelier& a, int c)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    const DateTime now = a.Now();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    const DateTime now = a.core.Now();
     for (;;) {
         if (c == g.Act_no && !ActIs(c, Reading))
             return Outcome::ChooseAgain;
@@ -131,7 +131,7 @@ Outcome apply(Atelier& a, int c)
         case Bath:
             if (minutesCrossed(g.Act_end[CoolDownSlot(c)], now) <= 59)
                 return refuse(false);
-            if (a.room.ClothesOff == 1)
+            if (a.stage.room.ClothesOff == 1)
                 return walkTo(a, c);
             life.UndressForBath = c == Bath ? 1 : 0;
             return walkTo(a, Undress);
@@ -174,10 +174,10 @@ int ShelfColumn(int x)
 
 void ChooseNextAct(Atelier& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
-    a.screen().setCommandEnabled(Command::Call, false);
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
+    a.core.screen().setCommandEnabled(Command::Call, false);
     life.LampTouched = 0;
     for (;;) {
         if (ActIs(g.Act_no, Reading)) {

@@ -18,31 +18,31 @@ constexpr int kMinutesPerUnit = 11;
 
 void LightTheLantern(Atelier& a)
 {
-    PlaySoundAsync(a, QStringLiteral("fire"));
-    DrawRoomItem(a, item::Lantern, 1, 1);
-    --a.g.Sozai_cnt[material::Nature];
-    a.g.Light = 1;
-    a.life.LanternTicks = 0;
-    a.timers.Light_timer->start();
-    RedrawRoom(a);
+    PlaySoundAsync(a.core, QStringLiteral("fire"));
+    DrawRoomItem(a.stage, item::Lantern, 1, 1);
+    --a.core.g.Sozai_cnt[material::Nature];
+    a.core.g.Light = 1;
+    a.core.life.LanternTicks = 0;
+    a.core.timers.Light_timer->start();
+    RedrawRoom(a.stage);
 }
 
 void PutOutTheLantern(Atelier& a)
 {
-    DrawRoomItem(a, item::Lantern, 0, 1);
-    a.g.Light = 0;
-    a.timers.Light_timer->stop();
-    RedrawRoom(a);
+    DrawRoomItem(a.stage, item::Lantern, 0, 1);
+    a.core.g.Light = 0;
+    a.core.timers.Light_timer->stop();
+    RedrawRoom(a.stage);
 }
 
 Task<> Light_timer_Tick(Atelier& a)
 {
-    GameState& g = a.g;
-    if (++a.life.LanternTicks < kMinutesPerUnit)
+    GameState& g = a.core.g;
+    if (++a.core.life.LanternTicks < kMinutesPerUnit)
         co_return;
-    a.life.LanternTicks = 0;
+    a.core.life.LanternTicks = 0;
     if (g.Sozai_cnt[material::Nature] >= 2) {
-        PlaySoundAsync(a, QStringLiteral("fire"));
+        PlaySoundAsync(a.core, QStringLiteral("fire"));
         --g.Sozai_cnt[material::Nature];
         co_return;
     }
@@ -51,23 +51,23 @@ Task<> Light_timer_Tick(Atelier& a)
         LowerMood(g);
         ++g.LightOff_cnt;
     }
-    if (a.runner.doing() == Doing::Acting)
+    if (a.core.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 
 Task<> activities::TendLantern(Atelier& a, int puttingOut)
 {
-    GameState& g = a.g;
-    a.runner.stop();
-    EraseSprite(a);
-    DrawSprite(a, 6, 0, 0);
-    co_await Pause(a, 5);
+    GameState& g = a.core.g;
+    a.core.runner.stop();
+    EraseSprite(a.stage);
+    DrawSprite(a.stage, 6, 0, 0);
+    co_await Pause(a.core, 5);
     if (puttingOut && g.Light == 1)
         PutOutTheLantern(a);
     else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)
         LightTheLantern(a);
-    DrawSprite(a, 6, 0, 0);
-    co_await Pause(a, 5);
+    DrawSprite(a.stage, 6, 0, 0);
+    co_await Pause(a.core, 5);
     co_await StepUpTimes(a, 3);
     ChooseNextAct(a);
 }

@@ -24,28 +24,28 @@ constexpr int kLimitMinutes = 5;
 // "act5" with the cushion taken off its place on the bed and held.
 void showResting(Atelier& a)
 {
-    const bool cushion = a.g.Item_cnt[item::CatCushion] != 0;
+    const bool cushion = a.core.g.Item_cnt[item::CatCushion] != 0;
     if (cushion)
-        DrawRoomItem(a, -item::CatCushion, 0, 1);
+        DrawRoomItem(a.stage, -item::CatCushion, 0, 1);
     const QRect& r = kArea;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
     if (cushion)
-        TransparentDraw(a.room.work, kCushion.x(), kCushion.y(), kCushion.width(), kCushion.height(), a.room.src[2]);
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
-    Present(a, r);
-    RefreshMain(a);
+        TransparentDraw(a.stage.room.work, kCushion.x(), kCushion.y(), kCushion.width(), kCushion.height(), a.stage.room.src[2]);
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
+    Present(a.stage, r);
+    RefreshMain(a.stage);
 }
 
 void showHead(Atelier& a, int frame) { ShowPastimeFrame(a, kHead, frame, kArea); }
 
 void restingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
             showHead(a, 1);
             NextPastimeStep(a, 2, 200);
-        } else if (roundHalfEven(a.Rand() * 19) == 0) {
+        } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
             showHead(a, 2);
             NextPastimeStep(a, 3, 10000);
         }
@@ -56,11 +56,11 @@ void restingStep(Atelier& a)
         break;
     case 3:
         showHead(a, 2);
-        if (roundHalfEven(a.Rand() * 8) == 0)
+        if (roundHalfEven(a.core.Rand() * 8) == 0)
             NextPastimeStep(a, 4, 100);
         break;
     case 4: case 5: case 6: {
-        const int step = a.g.ActStep;
+        const int step = a.core.g.ActStep;
         showHead(a, step == 5 ? 1 : 0);
         if (step == 6)
             NextPastimeStep(a, 1, 1000);
@@ -77,10 +77,10 @@ void restingStep(Atelier& a)
 
 Task<> activities::LazeOnBed(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
         showResting(a);
-        DrawShoes(a, true, true);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
@@ -91,12 +91,12 @@ Task<> activities::LazeOnBed(Atelier& a, int)
             LoadPastimePictures(a, {"act5", "sact5"});
         showResting(a);
         if (g.Item_cnt[item::CatCushion] != 0) {
-            if (a.life.LampTouched)
-                a.life.LampTouched = 0;
+            if (a.core.life.LampTouched)
+                a.core.life.LampTouched = 0;
             else
-                PlaySoundAsync(a, QStringLiteral("cat"));
+                PlaySoundAsync(a.core, QStringLiteral("cat"));
         }
-        DrawShoes(a, true, true);
+        DrawShoes(a.stage, true, true);
         if (ResumePastime(a))
             restingStep(a);
         else

@@ -49,8 +49,8 @@ void endOnBed(Atelier& a, const QRect& area, bool routine)
         return;
     }
     ClearPastimeArea(a, area, true);
-    DrawShoes(a, false, true);
-    a.g.Act_no = BedsideRoutine;
+    DrawShoes(a.stage, false, true);
+    a.core.g.Act_no = BedsideRoutine;
     NextPastimeStep(a, 0, 100);
 }
 
@@ -58,7 +58,7 @@ void fallAsleep(Atelier& a)
 {
     clearWithoutCushion(a, kLyingArea);
     showNap(a, 0);
-    a.g.Act_no = NapOnBed;
+    a.core.g.Act_no = NapOnBed;
     NextPastimeStep(a, 1, 10000);
 }
 
@@ -67,25 +67,25 @@ void wakeUp(Atelier& a)
     clearWithoutCushion(a, kNapArea);
     const QRect& r = kLyingArea;
     const QRect& eyes = kEyes.place;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
-    picture::copyRect(a.room.work, eyes.x(), eyes.y(), a.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
+    picture::copyRect(a.stage.room.work, eyes.x(), eyes.y(), a.stage.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
     PastimeCushion(a);
-    Present(a, r);
-    RefreshMain(a);
-    a.g.Act_no = LieOnBed;
+    Present(a.stage, r);
+    RefreshMain(a.stage);
+    a.core.g.Act_no = LieOnBed;
     NextPastimeStep(a, 3, 5000);
 }
 
 // One step of lying; false when the tick turned him to napping.
 bool lyingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
             showEyes(a, 1, false);
             NextPastimeStep(a, 2, 200);
-        } else if (roundHalfEven(a.Rand() * 19) == 0) {
+        } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
             showEyes(a, 1, true);
             NextPastimeStep(a, 3, 10000);
         }
@@ -95,7 +95,7 @@ bool lyingStep(Atelier& a)
         NextPastimeStep(a, 1, 1000);
         return true;
     case 3: {
-        const int c = roundHalfEven(a.Rand() * 4);
+        const int c = roundHalfEven(a.core.Rand() * 4);
         if (c == 0) {
             NextPastimeStep(a, 4, 100);
         } else if (c == 1) {
@@ -105,7 +105,7 @@ bool lyingStep(Atelier& a)
         return true;
     }
     case 4: case 5: case 6: {
-        const int step = a.g.ActStep;
+        const int step = a.core.g.ActStep;
         showEyes(a, step == 5 ? 1 : 0, true);
         if (step == 6)
             NextPastimeStep(a, 1, 1000);
@@ -121,12 +121,12 @@ bool lyingStep(Atelier& a)
 // One step of napping; false when the tick woke him.
 bool nappingStep(Atelier& a)
 {
-    if (a.g.ActStep != 1)
+    if (a.core.g.ActStep != 1)
         return true;
-    const int n = roundHalfEven(a.Rand() * 4);
+    const int n = roundHalfEven(a.core.Rand() * 4);
     if (n <= 1) {
         showNap(a, n);
-    } else if (roundHalfEven(a.Rand() * 4) == 0) {
+    } else if (roundHalfEven(a.core.Rand() * 4) == 0) {
         wakeUp(a);
         return false;
     }
@@ -145,8 +145,8 @@ struct BedPose {
     bool (*routineFollows)(Atelier&);
 };
 
-bool routineAfterLying(Atelier& a) { return roundHalfEven(a.Rand() * 2) == 0; }
-bool routineAfterNap(Atelier& a) { return roundHalfEven(a.Rand()) != 1; }
+bool routineAfterLying(Atelier& a) { return roundHalfEven(a.core.Rand() * 2) == 0; }
+bool routineAfterNap(Atelier& a) { return roundHalfEven(a.core.Rand()) != 1; }
 
 const BedPose kLyingPose{kLying, lyingStep, 1000, routineAfterLying};
 const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
@@ -156,11 +156,11 @@ const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
 // drew may end the pastime.
 void runOnBed(Atelier& a, const BedPose& pose)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const QRect& area = pose.picture.place;
     if (g.ActStep < 0) {
         ShowPastimeFrame(a, pose.picture, 0, area);
-        DrawShoes(a, true, true);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
@@ -169,7 +169,7 @@ void runOnBed(Atelier& a, const BedPose& pose)
         loadPictures(a);
         ShowPastimeFrame(a, pose.picture, 0, area);
         PastimeCushion(a);
-        DrawShoes(a, true, true);
+        DrawShoes(a.stage, true, true);
         if (ResumePastime(a))
             endingDraw = pose.step(a);
         else

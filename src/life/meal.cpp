@@ -62,23 +62,23 @@ bool wholeBreakPictures(int dish) { return dish == HoneyToast || dish == Pizza; 
 void loadPictures(Atelier& a, int dish)
 {
     const DishFacts& facts = DishOf(dish);
-    LoadSprite(a, kUpperBody, QStringLiteral("eat"));
-    LoadSprite(a, kPlate, QString::fromLatin1(facts.foodStrip));
+    LoadSprite(a.stage, kUpperBody, QStringLiteral("eat"));
+    LoadSprite(a.stage, kPlate, QString::fromLatin1(facts.foodStrip));
     for (int i = 0; i < int(facts.pictures.size()); ++i) {
         const int slot = kFirstBite + i;
         if (facts.pictures[size_t(i)])
-            LoadSprite(a, slot, QString::fromLatin1(facts.pictures[size_t(i)]));
+            LoadSprite(a.stage, slot, QString::fromLatin1(facts.pictures[size_t(i)]));
         else
-            a.room.src[size_t(slot)] = QImage();
+            a.stage.room.src[size_t(slot)] = QImage();
     }
-    LoadSprite(a, kHandsUp, QStringLiteral("act9b"));
-    LoadSprite(a, kMouth, QStringLiteral("seat"));
+    LoadSprite(a.stage, kHandsUp, QStringLiteral("act9b"));
+    LoadSprite(a.stage, kMouth, QStringLiteral("seat"));
 }
 
 // A bite being chewed, without the frame being shown.
 void drawBite(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     BeginTableFrame(a);
     if (life.MealDish == RaspberryTart) {
         plate(a, 1);
@@ -95,17 +95,17 @@ void drawBite(Atelier& a)
 void drawSkewerBite(Atelier& a)
 {
     BeginTableFrame(a);
-    plate(a, a.life.MealFrame);
-    TableOpaque(a, a.life.MealBite + kFirstBite, kUpperBodyRows);
+    plate(a, a.core.life.MealFrame);
+    TableOpaque(a, a.core.life.MealBite + kFirstBite, kUpperBodyRows);
 }
 
 // The chance that the chewing goes on at step 5: Round(Rand x 4) is not 0.
-bool chewingGoesOn(Atelier& a) { return roundHalfEven(a.Rand() * 4) != 0; }
+bool chewingGoesOn(Atelier& a) { return roundHalfEven(a.core.Rand() * 4) != 0; }
 
 // Step 5: the next step once the chewing is shown.
 int afterChewing(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     if (chewingGoesOn(a))
         return kChew;
     switch (life.MealDish) {
@@ -133,8 +133,8 @@ int afterChewing(Atelier& a)
 // Step 22: the next step of the dango.
 int afterSkewerBite(Atelier& a)
 {
-    LifeState& life = a.life;
-    if (roundHalfEven(a.Rand() * 2) != 0)
+    LifeState& life = a.core.life;
+    if (roundHalfEven(a.core.Rand() * 2) != 0)
         return kSkewerChew;
     if (life.MealBite < 3) {
         life.MealBreak = 0;
@@ -154,36 +154,36 @@ int afterSkewerBite(Atelier& a)
 }
 
 // 3, 4 or 5 seconds.
-int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.Rand() * 2) + 3); }
+int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.core.Rand() * 2) + 3); }
 
 void sitDown(Atelier& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    EraseSprite(a);
-    const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.Rand(); });
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    EraseSprite(a.stage);
+    const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.core.Rand(); });
     loadPictures(a, dish);
     life.MealDish = dish;
     ServeDish(g, dish);
-    if (a.watcher)
-        a.watcher->mealServed(dish);
+    if (a.core.watcher)
+        a.core.watcher->mealServed(dish);
     life.MealBite = 0;
     life.MealBreak = 0;
     life.MealChew = 0;
     life.MealFrame = 0;
-    g.Act_start = a.Now();
+    g.Act_start = a.core.Now();
     upperBodyOnly(a);
 }
 
 Task<> teaSip(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     wholePicture(a, kTeaB);
-    if (roundHalfEven(a.Rand() * 9) + 1 > 6) {
+    if (roundHalfEven(a.core.Rand() * 9) + 1 > 6) {
         next(a, kTeaUp, restMs(a));
         co_return;
     }
-    co_await Pause(a, 2);
+    co_await Pause(a.core, 2);
     wholePicture(a, kTeaA);
     if (life.MealDish != Dango) {
         next(a, kPutDown, 500);
@@ -201,7 +201,7 @@ Task<> teaSip(Atelier& a)
 // The drink of the break: the cup raised.
 void breakDrink(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (wholeBreakPictures(life.MealDish)) {
         wholePicture(a, kBreakA);
         return;
@@ -214,7 +214,7 @@ void breakDrink(Atelier& a)
 
 Task<> breakRest(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (wholeBreakPictures(life.MealDish)) {
         wholePicture(a, kBreakB);
     } else {
@@ -223,11 +223,11 @@ Task<> breakRest(Atelier& a)
         plate(a, life.MealBite + 3);
         ShowTableFrame(a);
     }
-    if (roundHalfEven(a.Rand() * 9) + 1 > 7) {
+    if (roundHalfEven(a.core.Rand() * 9) + 1 > 7) {
         next(a, kBreakDrink, restMs(a));
         co_return;
     }
-    co_await Pause(a, 2);
+    co_await Pause(a.core, 2);
     breakDrink(a);
     next(a, kBite, 500);
 }
@@ -236,9 +236,9 @@ Task<> breakRest(Atelier& a)
 
 Task<> activities::Meal(Atelier& a, int)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
     if (g.ActStep < 0) {
         upperBodyOnly(a);
         g.ActStep = -g.ActStep;

@@ -14,73 +14,73 @@ void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
 {
     int slot = 0;
     for (const char* name : names)
-        LoadSprite(a, slot++, QString::fromLatin1(name));
+        LoadSprite(a.stage, slot++, QString::fromLatin1(name));
 }
 
 void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown)
 {
     const QRect& r = frames.place;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
                       r.height());
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
-    Present(a, shown);
-    RefreshMain(a);
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
+    Present(a.stage, shown);
+    RefreshMain(a.stage);
 }
 
 void PastimeCushion(Atelier& a)
 {
-    if (a.g.Item_cnt[item::CatCushion] != 0)
-        DrawRoomItem(a, item::CatCushion, 0, 1);
+    if (a.core.g.Item_cnt[item::CatCushion] != 0)
+        DrawRoomItem(a.stage, item::CatCushion, 0, 1);
 }
 
 void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
 {
-    RestoreRect(a, area);
-    DarkenRect(a, area.x(), area.y(), area.width(), area.height());
+    RestoreRect(a.stage, area);
+    DarkenRect(a.stage, area.x(), area.y(), area.width(), area.height());
     if (cushion)
         PastimeCushion(a);
-    Present(a, area);
-    RefreshMain(a);
+    Present(a.stage, area);
+    RefreshMain(a.stage);
 }
 
 void BeginPastime(Atelier& a)
 {
-    EraseSprite(a);
-    a.g.Act_start = a.Now();
+    EraseSprite(a.stage);
+    a.core.g.Act_start = a.core.Now();
 }
 
 bool ResumePastime(Atelier& a)
 {
-    if (a.room.SavedActStep == 0)
+    if (a.stage.room.SavedActStep == 0)
         return false;
-    a.g.ActStep = a.room.SavedActStep;
-    a.room.SavedActStep = 0;
+    a.core.g.ActStep = a.stage.room.SavedActStep;
+    a.stage.room.SavedActStep = 0;
     return true;
 }
 
 void NextPastimeStep(Atelier& a, int step, int intervalMs)
 {
-    a.g.ActStep = step;
-    a.runner.act(intervalMs);
+    a.core.g.ActStep = step;
+    a.core.runner.act(intervalMs);
 }
 
 bool PastimeOver(Atelier& a, int limitMinutes)
 {
-    const int r = roundHalfEven(a.Rand() * 49);
-    const auto minutes = minutesCrossed(a.g.Act_start, a.Now());
+    const int r = roundHalfEven(a.core.Rand() * 49);
+    const auto minutes = minutesCrossed(a.core.g.Act_start, a.core.Now());
     return minutes <= limitMinutes ? r == 0 : r <= 38;
 }
 
-void RecordActivityEnd(Atelier& a) { a.g.Act_end[CoolDownSlot(a.g.Act_no)] = a.Now(); }
+void RecordActivityEnd(Atelier& a) { a.core.g.Act_end[CoolDownSlot(a.core.g.Act_no)] = a.core.Now(); }
 
 void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
-    a.runner.stop();
+    a.core.runner.stop();
     LoadWalkSprites(a);
     ClearPastimeArea(a, area, cushion);
     if (shoesOn)
-        DrawShoes(a, false, true);
-    DrawSprite(a, 6, 0, 0);
+        DrawShoes(a.stage, false, true);
+    DrawSprite(a.stage, 6, 0, 0);
 }
 
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)

@@ -20,8 +20,8 @@ constexpr int kLiftForTheWall = 30; // he steps up to the picture frame's wall, 
 
 Task<> frame(Atelier& a, int f, int pause, int dy = 0)
 {
-    DrawSprite(a, f, 0, dy);
-    co_await Pause(a, pause);
+    DrawSprite(a.stage, f, 0, dy);
+    co_await Pause(a.core, pause);
 }
 
 Task<> reachTo(Atelier& a, int item)
@@ -38,7 +38,7 @@ Task<> reachTo(Atelier& a, int item)
         held = kHoldUp;
     }
     co_await frame(a, held, 5);
-    EraseSprite(a);
+    EraseSprite(a.stage);
 }
 
 Task<> stepBack(Atelier& a, int item)
@@ -68,14 +68,14 @@ int lowestPending(const LifeState& life)
 
 Task<> activities::PlaceItem(Atelier& a, int)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
     const int item = lowestPending(life);
-    EraseSprite(a);
+    EraseSprite(a.stage);
     if (item != 0) {
         co_await reachTo(a, item);
-        DrawRoomItem(a, item, 0, 0);
+        DrawRoomItem(a.stage, item, 0, 0);
         life.PendingItems[size_t(item)] = 0;
         co_await stepBack(a, item);
     }

@@ -40,28 +40,28 @@ int thingAt(int x, int y)
 // A toy on the shelf plays its animation; each click counts for the diary.
 void playToy(Atelier& a, int item, int diarySlot)
 {
-    if (a.g.Item_cnt[size_t(item)] == 0)
+    if (a.core.g.Item_cnt[size_t(item)] == 0)
         return;
-    CountForDiary(a.g, diarySlot);
-    StartItemAnimation(a, item);
+    CountForDiary(a.core.g, diarySlot);
+    StartItemAnimation(a.stage, item);
 }
 
 void openTreasureBox(Atelier& a)
 {
-    if (a.g.Item_cnt[item::TreasureBox] == 0)
+    if (a.core.g.Item_cnt[item::TreasureBox] == 0)
         return;
-    PlaySoundAsync(a, QStringLiteral("open"));
-    DrawRoomItem(a, item::TreasureBox, 1, 1);
-    a.screen().openTreasureBox([&a] { DrawRoomItem(a, item::TreasureBox, 0, 1); });
+    PlaySoundAsync(a.core, QStringLiteral("open"));
+    DrawRoomItem(a.stage, item::TreasureBox, 1, 1);
+    a.core.screen().openTreasureBox([&a] { DrawRoomItem(a.stage, item::TreasureBox, 0, 1); });
 }
 
 Task<> switchLantern(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Item_cnt[item::Lantern] == 0)
         co_return;
     if (g.ActStep > 0)
-        a.life.LampTouched = 1;
+        a.core.life.LampTouched = 1;
     if (g.Light == 1) {
         PutOutTheLantern(a);
         if (g.Daytime == 0) {
@@ -79,7 +79,7 @@ Task<> switchLantern(Atelier& a)
             co_return;
         LightTheLantern(a);
     }
-    if (a.runner.doing() == Doing::Acting)
+    if (a.core.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 
@@ -88,51 +88,51 @@ Task<> switchLantern(Atelier& a)
 // picture (judged by its header; nothing of it is decoded or kept).
 void openFramedPicture(Atelier& a)
 {
-    const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
+    const QStringList lines = textfile::readLines(a.core.dataPath(QStringLiteral("picture")));
     if (lines.isEmpty())
         return;
-    const QString path = TreasureFilePath(a.os.desktop.homeFolder(), lines.last());
+    const QString path = TreasureFilePath(a.core.os.desktop.homeFolder(), lines.last());
     if (path.isEmpty() || !picture::isForeignPicture(path))
         return;
-    a.os.desktop.openDocument(path);
+    a.core.os.desktop.openDocument(path);
 }
 
 Task<> strokeCushion(Atelier& a)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
     if (g.Item_cnt[item::CatCushion] == 0 || held)
         co_return;
-    CountForDiary(a.g, 13);
-    co_await PlaySoundWait(a, QStringLiteral("cat"));
+    CountForDiary(a.core.g, 13);
+    co_await PlaySoundWait(a.core, QStringLiteral("cat"));
 }
 
 Task<> toggleWindow(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Act_no == AtWindow)
         co_return;
     g.Wopen = g.Wopen == 0 ? 1 : 0;
-    co_await PlaySoundWait(a, QStringLiteral("window"));
-    DrawWindow(a, g.Wopen, true);
+    co_await PlaySoundWait(a.core, QStringLiteral("window"));
+    DrawWindow(a.stage, g.Wopen, true);
     CountForDiary(g, 14);
 }
 
 Task<> openDiary(Atelier& a)
 {
-    if (a.g.Inroom == 1) {
-        LowerMood(a.g);
-        a.g.Diary_view = 1;
+    if (a.core.g.Inroom == 1) {
+        LowerMood(a.core.g);
+        a.core.g.Diary_view = 1;
     }
-    co_await PlaySoundWait(a, QStringLiteral("page"));
-    a.screen().openDiaryViewer();
+    co_await PlaySoundWait(a.core, QStringLiteral("page"));
+    a.core.screen().openDiaryViewer();
 }
 
 } // namespace
 
 Task<> main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
+    if (a.core.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         co_return;
     switch (thingAt(x, y)) {
     case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;

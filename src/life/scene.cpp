@@ -21,36 +21,36 @@ namespace {
 int changeWeather(Atelier& a, int s, bool wet)
 {
     if (s <= 3) {
-        const int g = roundHalfEven(a.Rand() * 9);
+        const int g = roundHalfEven(a.core.Rand() * 9);
         return (wet && g < 6) || (!wet && g == 0) ? s + 4 : s;
     }
     if (s <= 7) {
-        const int h = roundHalfEven(a.Rand() * 14);
+        const int h = roundHalfEven(a.core.Rand() * 14);
         if (h == 0)
             return s - 4;
         return (wet && h <= 10) || (!wet && h == 1) ? s + 4 : s;
     }
-    return roundHalfEven(a.Rand() * 9) == 0 ? s - 4 : s;
+    return roundHalfEven(a.core.Rand() * 9) == 0 ? s - 4 : s;
 }
 
 bool switchesDayAndNight(const Atelier& a)
 {
-    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && a.runner.doing() != Doing::Walking;
+    return ActIs(a.core.g.Act_no, FollowsDaylight) && a.core.life.FinishingRead == 0 && a.core.runner.doing() != Doing::Walking;
 }
 
 } // namespace
 
 Task<> UpdateScene(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     if (life.SceneBusy)
         co_return;
     life.SceneBusy = 1;
-    const DateTime now = a.Now();
+    const DateTime now = a.core.Now();
     int s = TimeBand(now.hour()) + 4 * (life.SceneIndex / 4);
     if (hoursCrossed(life.WeatherSince, now) > 1) {
         const bool wet = now.month() == 6 || now.month() == 9;
-        const bool tryChange = wet ? roundHalfEven(a.Rand() * 2) == 0 : roundHalfEven(a.Rand() * 5) == 0;
+        const bool tryChange = wet ? roundHalfEven(a.core.Rand() * 2) == 0 : roundHalfEven(a.core.Rand() * 5) == 0;
         if (tryChange) {
             const int changed = changeWeather(a, s, wet);
             if (changed != s) {
@@ -63,10 +63,10 @@ Task<> UpdateScene(Atelier& a)
     if (switchesDayAndNight(a)) {
         if (life.AppliedScene != -1 && s != life.AppliedScene) {
             const int daytime = s % 4 != 3 ? 1 : 0;
-            if (daytime != a.g.Daytime) {
-                a.g.Daytime = daytime;
-                RedrawRoom(a);
-                if (a.runner.doing() == Doing::Acting)
+            if (daytime != a.core.g.Daytime) {
+                a.core.g.Daytime = daytime;
+                RedrawRoom(a.stage);
+                if (a.core.runner.doing() == Doing::Acting)
                     co_await ActRedraw(a);
             }
         }

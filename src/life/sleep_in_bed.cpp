@@ -25,10 +25,10 @@ constexpr int kUpright = 2; // the step at which he sits up
 void showPose(Atelier& a, bool upright)
 {
     const QRect r(kArea.topLeft(), upright ? QSize(230, 220) : kArea.size());
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
-    Present(a, r);
-    RefreshMain(a);
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
+    Present(a.stage, r);
+    RefreshMain(a.stage);
     PastimeCushion(a);
 }
 
@@ -39,16 +39,16 @@ void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeF
 // then.
 void getUp(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     RecordActivityEnd(a);
-    a.runner.stop();
+    a.core.runner.stop();
     LoadWalkSprites(a);
     ClearPastimeArea(a, kArea, true);
-    DrawShoes(a, false, false);
-    DrawSprite(a, 9, 0, 0);
-    a.life.Destination = roomplan::place::Dressing;
+    DrawShoes(a.stage, false, false);
+    DrawSprite(a.stage, 9, 0, 0);
+    a.core.life.Destination = roomplan::place::Dressing;
     g.Act_no = Dress;
-    a.life.UndressForBath = 0;
+    a.core.life.UndressForBath = 0;
     g.ActStep = 0;
     StartWalk(a);
 }
@@ -56,34 +56,34 @@ void getUp(Atelier& a)
 // One step of the sleep; false when he got up.
 bool sleepingStep(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     switch (g.ActStep) {
     case 1: {
-        const int n = roundHalfEven(a.Rand() * 4);
+        const int n = roundHalfEven(a.core.Rand() * 4);
         if (n <= 2) {
             showOwn(a, kHead, n == 2 ? 0 : n + 1);
-        } else if (roundHalfEven(a.Rand() * 49) == 0) {
+        } else if (roundHalfEven(a.core.Rand() * 49) == 0) {
             g.ActStep = kUpright;
             showPose(a, true);
-            DrawShoes(a, true, true);
-            a.runner.setActInterval(1000);
+            DrawShoes(a.stage, true, true);
+            a.core.runner.setActInterval(1000);
         }
         return true;
     }
     case 2: {
         showPose(a, true);
-        DrawShoes(a, true, true);
-        const int d = roundHalfEven(a.Rand() * 9);
+        DrawShoes(a.stage, true, true);
+        const int d = roundHalfEven(a.core.Rand() * 9);
         if (d <= 3) {
             showOwn(a, kEyes, 1);
             NextPastimeStep(a, 3, 500);
         } else if (d == 9) {
-            const int f = roundHalfEven(a.Rand() * 9);
+            const int f = roundHalfEven(a.core.Rand() * 9);
             if (f == 0) {
                 g.ActStep = 1;
                 showPose(a, false);
-                DrawShoes(a, true, true);
-                a.runner.setActInterval(10000);
+                DrawShoes(a.stage, true, true);
+                a.core.runner.setActInterval(10000);
             } else if (f == 1) {
                 getUp(a);
                 return false;
@@ -104,11 +104,11 @@ bool sleepingStep(Atelier& a)
 
 Task<> activities::SleepInBed(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
         showPose(a, false);
-        DrawClothes(a, true, false);
-        DrawShoes(a, true, true);
+        DrawClothes(a.stage, true, false);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
@@ -116,8 +116,8 @@ Task<> activities::SleepInBed(Atelier& a, int)
         BeginPastime(a);
         LoadPastimePictures(a, {"act8", "sact8a", "sact8b", "sact8c"});
         showPose(a, false);
-        DrawClothes(a, true, false);
-        DrawShoes(a, true, true);
+        DrawClothes(a.stage, true, false);
+        DrawShoes(a.stage, true, true);
         if (ResumePastime(a))
             endingDraw = sleepingStep(a);
         else

@@ -23,23 +23,23 @@ constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::pla
 // nothing is played).
 Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& sound)
 {
-    GameState& g = a.g;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    a.core.runner.stop();
     if (g.ActStep < 0)
         g.ActStep = -g.ActStep;
     if (g.ActStep >= seconds)
         co_return true;
     if (const QString name = sound(); !name.isEmpty())
-        co_await PlaySoundWait(a, name);
+        co_await PlaySoundWait(a.core, name);
     NextPastimeStep(a, g.ActStep + 1, 1000);
     co_return false;
 }
 
 void walkTo(Atelier& a, QPoint place, int act)
 {
-    a.life.Destination = place;
-    a.g.Act_no = act;
-    a.g.ActStep = 0;
+    a.core.life.Destination = place;
+    a.core.g.Act_no = act;
+    a.core.g.ActStep = 0;
     StartWalk(a);
 }
 
@@ -56,7 +56,7 @@ Task<> climbIntoRoom(Atelier& a)
 // in this order; with nothing new he comes back up into the room.
 Task<> afterStoring(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (life.PendingSeasonal != 0) {
         walkTo(a, PlaceSeasonalItem);
         co_return;
@@ -75,7 +75,7 @@ Task<> afterStoring(Atelier& a)
 Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
 {
     const bool done = co_await busyFor(a, kMaterialSteps, [&a] {
-        const int e = roundHalfEven(a.Rand() * 3);
+        const int e = roundHalfEven(a.core.Rand() * 3);
         if (e == 0)
             return QStringLiteral("sozai1");
         if (e == 1)
@@ -94,9 +94,9 @@ Task<> activities::CookOrWashUp(Atelier& a, int washing)
 {
     const bool done = co_await busyFor(a, kKitchenSteps, [&a, washing] {
         if (washing)
-            return roundHalfEven(a.Rand()) == 0 ? QStringLiteral("bath2") : QString();
+            return roundHalfEven(a.core.Rand()) == 0 ? QStringLiteral("bath2") : QString();
         static const char* const kCooking[] = {"water1", "chop1", "chop2", "coffee"};
-        return QString::fromLatin1(kCooking[roundHalfEven(a.Rand() * 3)]);
+        return QString::fromLatin1(kCooking[roundHalfEven(a.core.Rand() * 3)]);
     });
     if (!done)
         co_return;

@@ -10,52 +10,52 @@
 
 namespace {
 
-const QImage& sprite(const Atelier& a, int slot) { return a.room.src[size_t(slot)]; }
+const QImage& sprite(const Atelier& a, int slot) { return a.stage.room.src[size_t(slot)]; }
 
 } // namespace
 
 void BeginTableFrame(Atelier& a, int rows)
 {
-    LightenRect(a, kTablePlace.x(), kTablePlace.y(), kTablePlace.width(), rows);
+    LightenRect(a.stage, kTablePlace.x(), kTablePlace.y(), kTablePlace.width(), rows);
 }
 
 void TableOpaque(Atelier& a, int slot, int rows)
 {
-    picture::copyRect(a.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
+    picture::copyRect(a.stage.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
 }
 
 void TableOver(Atelier& a, int slot)
 {
     const QImage& picture = sprite(a, slot);
-    TransparentDraw(a.room.work, kTablePlace.x(), kTablePlace.y(), picture.width(), picture.height(), picture);
+    TransparentDraw(a.stage.room.work, kTablePlace.x(), kTablePlace.y(), picture.width(), picture.height(), picture);
 }
 
 void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target)
 {
-    picture::copyRect(a.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame, target.width(),
+    picture::copyRect(a.stage.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame, target.width(),
                       target.height());
 }
 
-void TableBackground(Atelier& a) { RestoreRect(a, kTablePlace); }
+void TableBackground(Atelier& a) { RestoreRect(a.stage, kTablePlace); }
 
 void ShowTableFrame(Atelier& a, int rows)
 {
     const QRect shown(kTablePlace.topLeft(), QSize(kTablePlace.width(), rows));
-    DarkenRect(a, shown.x(), shown.y(), shown.width(), shown.height());
-    Present(a, shown);
-    RefreshMain(a);
+    DarkenRect(a.stage, shown.x(), shown.y(), shown.width(), shown.height());
+    Present(a.stage, shown);
+    RefreshMain(a.stage);
 }
 
 void LeaveTable(Atelier& a, int nextAct)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     BeginTableFrame(a);
     TableBackground(a);
     ShowTableFrame(a);
-    g.Act_end[CoolDownSlot(g.Act_no)] = a.Now();
-    a.runner.stop();
+    g.Act_end[CoolDownSlot(g.Act_no)] = a.core.Now();
+    a.core.runner.stop();
     LoadWalkSprites(a);
-    a.life.Destination = FactsOf(nextAct).place;
+    a.core.life.Destination = FactsOf(nextAct).place;
     g.Act_no = nextAct;
     g.ActStep = 0;
     StartWalk(a);

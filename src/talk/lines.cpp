@@ -9,22 +9,22 @@ namespace {
 void setFaces(Atelier& a, const Line& line)
 {
     if (line.eye != Eye::Keep)
-        a.g.EyeFace = int(line.eye);
+        a.core.g.EyeFace = int(line.eye);
     if (line.mouth != Mouth::Keep)
-        a.g.MouthFace = int(line.mouth);
+        a.core.g.MouthFace = int(line.mouth);
 }
 
 Task<> typeLine(Atelier& a, const Line& face, const QString& text, int mode)
 {
     if (face.frame != NoRedraw)
-        Draw_Porun(a, face.frame);
+        Draw_Porun(a.stage, face.frame);
     if (face.blush != Blush::Off)
-        Draw_Porun_Cheek(a, true);
-    co_await ShowMsg(a, text, mode);
+        Draw_Porun_Cheek(a.stage, true);
+    co_await ShowMsg(a.stage, text, mode);
     if (face.frame > Open)
-        Draw_Porun(a, Open);
+        Draw_Porun(a.stage, Open);
     if (face.blush == Blush::During)
-        Draw_Porun_Cheek(a, false);
+        Draw_Porun_Cheek(a.stage, false);
 }
 
 } // namespace
@@ -41,9 +41,9 @@ void PutOnFace(Atelier& a, const Line& face)
 {
     setFaces(a, face);
     if (face.frame != NoRedraw)
-        Draw_Porun(a, face.frame);
+        Draw_Porun(a.stage, face.frame);
     if (face.blush != Blush::Off)
-        Draw_Porun_Cheek(a, true);
+        Draw_Porun_Cheek(a.stage, true);
 }
 
 Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
@@ -55,7 +55,7 @@ Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
 Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text)
 {
     setFaces(a, face);
-    if (text == a.balloon.LastLine)
+    if (text == a.stage.balloon.LastLine)
         co_return false;
     co_await typeLine(a, face, text, 0);
     co_return true;

@@ -19,10 +19,10 @@ constexpr int kCheerful = 10;  // Porun_temp from which he smiles at rest
 constexpr int kSettled = 15;   // Porun_temp from which he feels at home
 constexpr int kWarm = 11;      // Porun_love from which he shows he cares
 
-int roundDraw(Atelier& a, int n) { return roundHalfEven(a.Rand() * n); }
+int roundDraw(Atelier& a, int n) { return roundHalfEven(a.core.Rand() * n); }
 
 // The weather of the window scene: 0 clear, 1 cloudy, 2 rain.
-int weather(const Atelier& a) { return a.life.SceneIndex / 4; }
+int weather(const Atelier& a) { return a.core.life.SceneIndex / 4; }
 
 Task<> part(Atelier& a, const Line& line)
 {
@@ -33,8 +33,8 @@ Task<> part(Atelier& a, const Line& line)
 
 const Line& byMeal(Atelier& a, const std::array<Line, 3>& lines)
 {
-    const DateTime meal = a.g.Act_end[CoolDownSlot(Meal)];
-    const DateTime now = a.Now();
+    const DateTime meal = a.core.g.Act_end[CoolDownSlot(Meal)];
+    const DateTime now = a.core.Now();
     if (hoursCrossed(meal, now) > 2)
         return lines[0];
     if (minutesCrossed(meal, now) < 59)
@@ -47,8 +47,8 @@ bool oneInEight(Atelier& a) { return roundDraw(a, 4) == 0; }
 // The time talk; false when its line was the last one said.
 Task<bool> timeTalk(Atelier& a)
 {
-    const GameState& g = a.g;
-    const int hour = a.Now().hour();
+    const GameState& g = a.core.g;
+    const int hour = a.core.Now().hour();
     const QString h = QString::number(hour);
     const int w = weather(a);
     const bool good = g.Porun_temp >= kGoodMood;
@@ -97,20 +97,20 @@ Task<bool> timeTalk(Atelier& a)
     if (d == 0)
         co_return co_await SayAfresh(a, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
     if (d == 1) {
-        co_await ShowMsg(a, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
+        co_await ShowMsg(a.stage, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
         co_return true;
     }
     if (oneInEight(a))
         PutOnFace(a, kCheerfulFace);
-    co_await ShowMsg(a, QStringLiteral("おっす！"), 0);
-    Draw_Porun(a, Open);
+    co_await ShowMsg(a.stage, QStringLiteral("おっす！"), 0);
+    Draw_Porun(a.stage, Open);
     co_return true;
 }
 
 // A subject of his own; false when its line was the last one said.
 Task<bool> subject(Atelier& a)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     switch (roundDraw(a, 5)) {
     case 0: co_return co_await SayAfresh(a, kBooks[size_t(roundDraw(a, 2))]);
     case 1: co_return co_await SayAfresh(a, kDishes, DishesLine(g.Porun_cook));
@@ -133,14 +133,14 @@ Task<bool> subject(Atelier& a)
 // A taught phrase, said with its emotion; false when it was the last line.
 Task<bool> taughtWord(Atelier& a)
 {
-    const std::vector<TaughtWord>& words = a.g.WordList;
-    const TaughtWord& w = words[size_t(floorInt(a.Rand() * double(words.size())))];
+    const std::vector<TaughtWord>& words = a.core.g.WordList;
+    const TaughtWord& w = words[size_t(floorInt(a.core.Rand() * double(words.size())))];
     const Line face = EmotionFace(w.emotion);
     PutOnFace(a, face);
     if (!co_await SayAfresh(a, Line{}, w.text))
         co_return false;
-    Draw_Porun(a, Open);
-    Draw_Porun_Cheek(a, false);
+    Draw_Porun(a.stage, Open);
+    Draw_Porun_Cheek(a.stage, false);
     co_return true;
 }
 
@@ -148,7 +148,7 @@ Task<bool> taughtWord(Atelier& a)
 // that said the last line again.
 Task<bool> news(Atelier& a)
 {
-    const auto& feeds = a.g.Feeds;
+    const auto& feeds = a.core.g.Feeds;
     if (feeds[1].RDF_cnt + feeds[2].RDF_cnt + feeds[3].RDF_cnt == 0)
         co_return co_await timeTalk(a);
     int h = 0;
@@ -165,9 +165,9 @@ Task<bool> news(Atelier& a)
 // Said when called while dozing.
 Task<> wokenUp(Atelier& a)
 {
-    CountForDiary(a.g, 6);
+    CountForDiary(a.core.g, 6);
     const int h = roundDraw(a, 2);
-    if (a.g.Porun_temp >= kGoodMood)
+    if (a.core.g.Porun_temp >= kGoodMood)
         co_await SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
     else
         co_await SayLine(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
@@ -175,14 +175,14 @@ Task<> wokenUp(Atelier& a)
 
 Task<> calledInBath(Atelier& a)
 {
-    Draw_Porun_Cheek(a, true);
-    if (a.g.Porun_temp >= kGoodMood) {
-        a.g.MouthFace = 3;
+    Draw_Porun_Cheek(a.stage, true);
+    if (a.core.g.Porun_temp >= kGoodMood) {
+        a.core.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
         co_await SayLine(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
     } else {
-        a.g.EyeFace = 3;
-        a.g.MouthFace = 3;
+        a.core.g.EyeFace = 3;
+        a.core.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
         co_await SayLine(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
     }
@@ -190,7 +190,7 @@ Task<> calledInBath(Atelier& a)
 
 Task<> calledWhileReading(Atelier& a)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     if (g.Porun_temp >= kGoodMood) {
         if (roundDraw(a, 3) + 1 > 2)
             co_await Talk_topic(a);
@@ -204,9 +204,9 @@ Task<> calledWhileReading(Atelier& a)
 // The idle menu of any activity: a topic, or he goes back.
 Task<> idleGeneral(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.EyeFace = 1;
-    Draw_Porun(a, Open);
+    Draw_Porun(a.stage, Open);
     g.MouthFace = g.Porun_temp >= kCheerful ? 1 : 3;
     const int d = roundDraw(a, 9) + 1;
     if (g.Porun_temp >= kGoodMood) {
@@ -247,7 +247,7 @@ int AlchemySkillLine(int level)
 
 Task<> Talk_first(Atelier& a)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     if (IsDozing(g))
         co_await wokenUp(a);
     else if (IsBathing(g))
@@ -260,7 +260,7 @@ Task<> Talk_first(Atelier& a)
 
 Task<> Talk_idle(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const bool good = g.Porun_temp >= kGoodMood;
     if (IsDozing(g)) {
         const int d = roundDraw(a, 9);
@@ -272,7 +272,7 @@ Task<> Talk_idle(Atelier& a)
             co_return co_await SayLine(a, kYawn, 0);
     } else if (IsReading(g)) {
         g.EyeFace = 1;
-        Draw_Porun(a, Open);
+        Draw_Porun(a.stage, Open);
         const int l = roundDraw(a, 19) + 1;
         if (good && l < 3)
             co_return co_await part(a, kBackToBookGlad);
@@ -293,10 +293,10 @@ Task<> Talk_idle(Atelier& a)
 Task<> Talk_topic(Atelier& a)
 {
     for (;;) {
-        a.g.EyeFace = 1;
-        Draw_Porun(a, Open);
+        a.core.g.EyeFace = 1;
+        Draw_Porun(a.stage, Open);
         const int d = roundDraw(a, 3);
-        if (d == 0 && !a.g.WordList.empty()) {
+        if (d == 0 && !a.core.g.WordList.empty()) {
             if (co_await taughtWord(a))
                 co_return;
         } else if (d == 1) {

@@ -39,7 +39,7 @@ Task<> say(Atelier& a, const Line& line) { co_await SayLine(a, line, 0); }
 
 Task<> tellBooks(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ShelfCount == 0)
         co_await say(a, kShelfEmpty);
     else if (g.ShelfCount == g.ShelfReadCount)
@@ -58,7 +58,7 @@ Task<> tellBooks(Atelier& a)
 
 Task<> tellItems(Atelier& a, bool all)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     if (all) {
         co_await SayAll(a, kAllCrafted, 0);
         co_return;
@@ -73,7 +73,7 @@ Task<> tellItems(Atelier& a, bool all)
 
 Task<> tellLastItem(Atelier& a, bool all)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
         co_await SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
@@ -87,7 +87,7 @@ Task<> tellLastItem(Atelier& a, bool all)
 
 Task<> tellSeasonalItem(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
         co_return;
     if (IsSeasonalItem(g.Resent_SItem)) {
@@ -102,7 +102,7 @@ Task<> tellSeasonalItem(Atelier& a)
 // A complaint or a thank-you that ends the report; true when one was said.
 Task<bool> complaintOrThanks(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.LightOff_cnt != 0) {
         co_await say(a, kLightComplaint);
         g.LightOff_cnt = 0;
@@ -115,7 +115,7 @@ Task<bool> complaintOrThanks(Atelier& a)
     }
     if (g.KindnessCount[0] != 0) {
         g.KindnessCount[0] = 0;
-        if (roundHalfEven(a.Rand() * 2) > 0) {
+        if (roundHalfEven(a.core.Rand() * 2) > 0) {
             co_await SayAll(a, kThanksForDarkness, 0);
             co_return true;
         }
@@ -148,20 +148,20 @@ ItemShortage NextItemShortage(const GameState& g)
 
 Task<> StatusReport(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (co_await complaintOrThanks(a))
         co_return;
     if (g.KindnessCount[1] != 0) {
         g.KindnessCount[1] = 0;
-        if (roundHalfEven(a.Rand() * 2) > 0)
+        if (roundHalfEven(a.core.Rand() * 2) > 0)
             co_await say(a, kLitRoomWelcome);
     }
     if (g.Food_cnt < kFoodLow)
         co_await say(a, kShortOfFood);
     g.EyeFace = 1;
-    Draw_Porun(a, Open);
+    Draw_Porun(a.stage, Open);
     co_await tellBooks(a);
-    if (!CanCraft(g, a.Now()))
+    if (!CanCraft(g, a.core.Now()))
         co_await say(a, kShortOfMaterials);
     const bool all = allCrafted(g);
     co_await tellItems(a, all);
@@ -169,5 +169,5 @@ Task<> StatusReport(Atelier& a)
     PutOnFace(a, kRestingFace);
     co_await tellSeasonalItem(a);
     g.EyeFace = 1;
-    Draw_Porun(a, Open);
+    Draw_Porun(a.stage, Open);
 }

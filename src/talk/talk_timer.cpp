@@ -9,7 +9,7 @@
 
 Task<> talk_timer_Tick(Atelier& a)
 {
-    Timer& timer = *a.timers.talk_timer;
+    Timer& timer = *a.core.timers.talk_timer;
     const bool menu = MenuShowing(a);
     if (!menu && a.talk.Phase != TalkPhase::Meeting) {
         timer.stop();

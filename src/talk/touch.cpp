@@ -64,14 +64,14 @@ constexpr int kTickleLove = 10;
 Task<> scold(Atelier& a, const Line& line)
 {
     co_await SayLine(a, line, 1);
-    LowerMood(a.g);
+    LowerMood(a.core.g);
 }
 
 bool ticklish(const GameState& g) { return g.Porun_temp > kTickleMood && g.Porun_love > kTickleLove; }
 
 Task<> arm(Atelier& a)
 {
-    if (roundHalfEven(a.Rand()) == 0)
+    if (roundHalfEven(a.core.Rand()) == 0)
         co_await scold(a, kArmCareful);
     else
         co_await SayLine(a, kArmFine, 1);
@@ -83,7 +83,7 @@ Task<> arm(Atelier& a)
 Task<> armOrChest(Atelier& a, int o, bool chest)
 {
     if (o == 0) {
-        if (ticklish(a.g))
+        if (ticklish(a.core.g))
             co_await SayLine(a, kTickles, 1);
     } else if ((o == 1) == chest) {
         co_await SayLine(a, kMuscles, 1);
@@ -94,11 +94,11 @@ Task<> armOrChest(Atelier& a, int o, bool chest)
 
 Task<> react(Atelier& a, TouchRegion region)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const bool bathing = IsBathing(g);
-    auto c4 = [&a] { return roundHalfEven(a.Rand() * 4); };
-    auto c5 = [&a] { return roundHalfEven(a.Rand() * 5); };
-    auto c1 = [&a] { return roundHalfEven(a.Rand()); };
+    auto c4 = [&a] { return roundHalfEven(a.core.Rand() * 4); };
+    auto c5 = [&a] { return roundHalfEven(a.core.Rand() * 5); };
+    auto c1 = [&a] { return roundHalfEven(a.core.Rand()); };
     switch (region) {
     case TouchRegion::HairTuft: co_await SayLine(a, kAntenna, 1); break;
     case TouchRegion::Eyes: co_await scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
@@ -170,8 +170,8 @@ Task<> main_porun_MouseDown(Atelier& a, int x, int y)
     if (!TouchAccepted(a))
         co_return;
     const TalkTurn turn(a);
-    a.timers.talk_timer->stop();
-    CountForDiary(a.g, 1);
-    co_await react(a, RegionAt(x, y, a.g.Outfit, a.g.Hairstyle, IsBathing(a.g)));
-    a.timers.talk_timer->start();
+    a.core.timers.talk_timer->stop();
+    CountForDiary(a.core.g, 1);
+    co_await react(a, RegionAt(x, y, a.core.g.Outfit, a.core.g.Hairstyle, IsBathing(a.core.g)));
+    a.core.timers.talk_timer->start();
 }

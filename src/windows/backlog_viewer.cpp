@@ -46,5 +46,5 @@ QString BacklogWindow::shownText(const QStringList& lines)
 
 void ShowBacklog(Atelier& a, const QStringList& lines, QWidget* parent)
 {
-    a.os.desktop.showModal(new BacklogWindow(lines, parent));
+    a.core.os.desktop.showModal(new BacklogWindow(lines, parent));
 }
