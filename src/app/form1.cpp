@@ -213,7 +213,7 @@ QPoint Form1::roomViewPosition() const { return main->pos(); }
 
 void Form1::moveRoomView(QPoint topLeft) { main->move(topLeft); }
 
-void Form1::openTreasureBox(std::function<void()> closed) { ShowTreasureBox(a_, this, std::move(closed)); }
+void Form1::openTreasureBox(std::function<void()> closed) { ShowTreasureBox(a_.core, this, std::move(closed)); }
 
 void Form1::openDiaryViewer() { ShowDiaryViewer(a_, this); }
 

@@ -47,7 +47,7 @@ void CreateTimers(Atelier& a)
     // The runner gives Porun's timers their intervals as it starts them.
     a.core.runner.install({timer(s, a, 0, act_timer_Tick), timer(s, a, 0, move_timer_Tick), timer(s, a, 0, out_timer_Tick)});
     t.Light_timer = timer(s, a, 60000, Light_timer_Tick);
-    t.small_timer = timer(s, a, 500, UpdateSmallView);
+    t.small_timer = timer(s, a.core, 500, UpdateSmallView);
     t.talk_timer = timer(s, a, 8000, talk_timer_Tick);
     t.rdf_timer = timer(s, a, 1000, rdf_timer_Tick);
     t.wink_timer = timer(s, a.stage, 1000, wink_timer_Tick);

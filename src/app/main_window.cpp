@@ -25,7 +25,7 @@ void cmd_Small_Click(Atelier& a)
     a.core.g.Small_mode = enter ? 1 : 0;
     a.core.screen().setSmallMode(enter);
     if (enter) {
-        UpdateSmallView(a);
+        UpdateSmallView(a.core);
         a.core.timers.small_timer->start();
     } else {
         a.core.timers.small_timer->stop();
@@ -33,17 +33,17 @@ void cmd_Small_Click(Atelier& a)
     }
 }
 
-void UpdateSmallView(Atelier& a)
+void UpdateSmallView(AtelierCore& a)
 {
-    QPoint place = a.core.screen().roomViewPosition();
-    if (a.core.runner.doing() == Doing::Acting || a.core.g.Act_no == Meal) {
-        const ActivityFacts& act = FactsOf(a.core.g.Act_no);
+    QPoint place = a.screen().roomViewPosition();
+    if (a.runner.doing() == Doing::Acting || a.g.Act_no == Meal) {
+        const ActivityFacts& act = FactsOf(a.g.Act_no);
         if (act.fixedSmallView) // other activities leave the view where it is
             place = act.smallView;
     } else {
-        const QPoint p = a.core.g.RoomPosition;
+        const QPoint p = a.g.RoomPosition;
         place.setX(std::clamp(120 - p.x(), -500, 0));
         place.setY(p.y() <= 920 ? std::max(320 - p.y(), -255) : -255);
     }
-    a.core.screen().moveRoomView(place);
+    a.screen().moveRoomView(place);
 }

@@ -41,23 +41,23 @@ bool canWriteIn(const QString& folder)
 }
 
 // A warning; `read` runs once the user has closed it.
-void tellUser(Atelier& a, const QString& text, std::function<void()> read)
+void tellUser(AtelierCore& a, const QString& text, std::function<void()> read)
 {
-    a.core.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
+    a.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
                             [read = std::move(read)](Desktop::Answer) { read(); });
 }
 
 // The data folder and the settings store must be writable, and the room's
 // pictures present, before anything is read or written. Returns what is
 // wrong, or nothing.
-QString installationProblem(Atelier& a)
+QString installationProblem(Stage& a)
 {
     if (!canWriteIn(a.core.DataDir))
         return QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.core.DataDir));
     const QString store = QFileInfo(a.core.settings.location()).absolutePath();
     if (!canWriteIn(store))
         return QStringLiteral("設定を保存できません。\r\n%1").arg(a.core.settings.location());
-    const QString missing = LoadBuiltInPictures(a.stage);
+    const QString missing = LoadBuiltInPictures(a);
     if (!missing.isEmpty())
         return QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.core.AssetDir + missing);
     return {};
@@ -65,19 +65,19 @@ QString installationProblem(Atelier& a)
 
 // The program was closed while Porun was in the room: now and then he went
 // out meanwhile.
-void applyOutingWhileClosed(Atelier& a)
+void applyOutingWhileClosed(AtelierCore& a)
 {
-    GameState& g = a.core.g;
-    if (!(g.Inroom == 1 && minutesCrossed(g.Act_start, a.core.Now()) > 30 && roundHalfEven(a.core.Rand() * 4) == 0))
+    GameState& g = a.g;
+    if (!(g.Inroom == 1 && minutesCrossed(g.Act_start, a.Now()) > 30 && roundHalfEven(a.Rand() * 4) == 0))
         return;
     g.Inroom = 0;
-    g.Out_Interval = roundHalfEven(a.core.Rand() * 29) * 10 + 10;
+    g.Out_Interval = roundHalfEven(a.Rand() * 29) * 10 + 10;
     // The book he was reading goes back unread: he reads it again.
     if (ActIs(g.Act_no, Reading))
         g.Book_idx = 0;
 }
 
-void startOut(Atelier& a)
+void startOut(Stage& a)
 {
     GameState& g = a.core.g;
     if (g.First_flag == 1) {
@@ -85,19 +85,19 @@ void startOut(Atelier& a)
         a.core.screen().setCommandEnabled(Command::Small, true);
     }
     g.Wopen = 0;
-    DrawWindow(a.stage, 0, true);
+    DrawWindow(a, 0, true);
     if (g.Item_cnt[item::Lantern] != 0 && g.Light == 1) {
-        DrawRoomItem(a.stage, item::Lantern, 0, 0);
+        DrawRoomItem(a, item::Lantern, 0, 0);
         g.Light = 0;
         a.core.timers.Light_timer->stop();
-        RedrawRoom(a.stage);
+        RedrawRoom(a);
     }
     a.core.runner.beOut(g.First_flag == 1 ? kOutTickMs : kFirstArrivalTickMs);
 }
 
-bool savedActivityIsOver(const Atelier& a, DateTime now)
+bool savedActivityIsOver(const AtelierCore& a, DateTime now)
 {
-    const GameState& g = a.core.g;
+    const GameState& g = a.g;
     const auto minutes = minutesCrossed(g.Act_start, now);
     const bool asleep = g.Act_no == SleepInBed;
     return (minutes > 10 && !asleep) || (hoursCrossed(g.Act_start, now) > 1 && asleep) || g.Act_no == NoActivity;
@@ -108,14 +108,14 @@ Task<> startInRoom(Atelier& a)
     GameState& g = a.core.g;
     a.core.screen().setCommandEnabled(Command::End, true);
     a.core.screen().setCommandEnabled(Command::Small, true);
-    if (savedActivityIsOver(a, a.core.Now())) {
+    if (savedActivityIsOver(a.core, a.core.Now())) {
         DrawClothes(a.stage, false, false);
         if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
             Draw_book(a.stage, g.Book_idx, true);
             g.Book_idx = 0; // back unread: he reads it again
         }
         g.Act_no = NoActivity;
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
         g.RoomPosition = roomplan::place::MidRoom;
         DrawSprite(a.stage, 0, 0, 0);
         co_await Pause(a.core, 1);
@@ -153,8 +153,8 @@ Task<> finishStartUp(Atelier& a, DateTime now)
         g.Resent_SItem = 0;
     if (const SeasonalKind& hung = SeasonalInfo(g.Resent_SItem); hung.ringsInWind && now.month() == hung.month)
         a.core.timers.fu_timer->start();
-    applyOutingWhileClosed(a);
-    ShelveBookLeftInTransit(a);
+    applyOutingWhileClosed(a.core);
+    ShelveBookLeftInTransit(a.core);
 
     const QString framed = a.core.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))
@@ -173,7 +173,7 @@ Task<> finishStartUp(Atelier& a, DateTime now)
     }
     a.core.timers.autosave_timer->start();
     if (g.Inroom == 0)
-        startOut(a);
+        startOut(a.stage);
     else
         co_await startInRoom(a);
     a.core.startUpOver = true;
@@ -200,8 +200,8 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
 {
     GameState& g = a.core.g;
     const DateTime now = a.core.Now();
-    if (const QString problem = installationProblem(a); !problem.isEmpty()) {
-        tellUser(a, problem, [over] { over(false); });
+    if (const QString problem = installationProblem(a.stage); !problem.isEmpty()) {
+        tellUser(a.core, problem, [over] { over(false); });
         return;
     }
     // Files a killed run left half-written are of no use to anyone.
@@ -234,5 +234,5 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
     if (notes.isEmpty())
         finish();
     else
-        tellUser(a, notes.join(QStringLiteral("\r\n\r\n")), finish);
+        tellUser(a.core, notes.join(QStringLiteral("\r\n\r\n")), finish);
 }

@@ -48,43 +48,43 @@ enum Step : int {
 constexpr int kEnoughDraws = 49;   // Round(Rand x 49) + 1 > 39 ends a visit that could go on
 constexpr int kEnoughAbove = 39;
 
-void next(Atelier& a, int step, int ms) { NextPastimeStep(a, step, ms); }
+void next(Atelier& a, int step, int ms) { NextPastimeStep(a.core, step, ms); }
 
 // The place with Porun sitting and `overlay` laid over him.
 void sittingWith(Atelier& a, int overlay)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kSitting);
     TableOver(a, overlay);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void sitting(Atelier& a)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kSitting);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void ingredientsWith(Atelier& a, int overlay)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
     TableOver(a, overlay);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void upperBody(Atelier& a)
 {
-    BeginTableFrame(a, kUpperBodyRows);
+    BeginTableFrame(a.stage, kUpperBodyRows);
     TableOpaque(a, kSeated, kUpperBodyRows);
-    ShowTableFrame(a, kUpperBodyRows);
+    ShowTableFrame(a.stage, kUpperBodyRows);
 }
 
 void showResult(Atelier& a, int month)
 {
     const int recipe = a.core.life.CraftRecipe;
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     if (recipe == kSeasonalRecipe) {
         TableStripFrame(a, kSeasonals, month - 1, kTablePlace);
     } else if (recipe >= kFirstItemRecipe) {
@@ -93,7 +93,7 @@ void showResult(Atelier& a, int month)
         TableStripFrame(a, kCompounds, recipe, kTableTop);
         TableOver(a, kProud);
     }
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 bool anythingPending(const LifeState& life)
@@ -106,33 +106,33 @@ bool anythingPending(const LifeState& life)
 
 // A new lantern goes straight to its place; a new seasonal item of the room
 // is set up at once, one for the window waits for its own errand.
-void settleNewThings(Atelier& a)
+void settleNewThings(Stage& a)
 {
     GameState& g = a.core.g;
     LifeState& life = a.core.life;
     if (life.PendingItems[item::Lantern] != 0) {
         life.PendingItems[item::Lantern] = 0;
-        DrawRoomItem(a.stage, item::Lantern, g.Light, 1);
+        DrawRoomItem(a, item::Lantern, g.Light, 1);
     }
     const int month = life.PendingSeasonal;
     if (month == 0)
         return;
-    DrawSeasonItem(a.stage, -7, 0);
+    DrawSeasonItem(a, -7, 0);
     if (SeasonalInfo(month).hangsInWindow) {
-        DrawSeasonItem(a.stage, -1, 1);
+        DrawSeasonItem(a, -1, 1);
         return;
     }
     life.PendingSeasonal = 0;
     g.Resent_SItem = month;
-    a.stage.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
-    DrawSeasonItem(a.stage, month, 1);
+    a.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
+    DrawSeasonItem(a, month, 1);
 }
 
 // After a cycle: whether the visit ends.
 bool visitEnds(Atelier& a)
 {
     if (anythingPending(a.core.life)) {
-        settleNewThings(a);
+        settleNewThings(a.stage);
         return true;
     }
     if (!CanCraft(a.core.g, a.core.Now()))
@@ -190,10 +190,10 @@ Task<> activities::Alchemy(Atelier& a, int)
         next(a, kLook, 500);
         break;
     case kLook:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kSitting);
         TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kCast1, 1000);
         break;
     case kCast1:
@@ -210,9 +210,9 @@ Task<> activities::Alchemy(Atelier& a, int)
         next(a, kBurst, 200);
         break;
     case kBurst:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kFlash);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         co_await PlaySoundWait(a.core, QStringLiteral("alchemy2"));
         next(a, kResult, 100);
         break;
@@ -234,10 +234,10 @@ Task<> activities::Alchemy(Atelier& a, int)
         next(a, kRise, 1000);
         break;
     case kRise:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableBackground(a);
         TableOpaque(a, kSeated, kUpperBodyRows);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kLeave, 1000);
         break;
     case kLeave:

@@ -14,10 +14,10 @@ constexpr int kBathLimitMinutes = 5;
 
 // The bath's ending draw: 1/98 per tick for its first five minutes, then
 // 77/98.
-bool bathOver(Atelier& a)
+bool bathOver(AtelierCore& a)
 {
-    const int b = roundHalfEven(a.core.Rand() * 49);
-    return minutesCrossed(a.core.g.Act_start, a.core.Now()) <= kBathLimitMinutes ? b == 0 : b < 39;
+    const int b = roundHalfEven(a.Rand() * 49);
+    return minutesCrossed(a.g.Act_start, a.Now()) <= kBathLimitMinutes ? b == 0 : b < 39;
 }
 
 } // namespace
@@ -38,10 +38,10 @@ Task<> activities::UndressOrDress(Atelier& a, int dressing)
         const bool bath = a.core.life.UndressForBath == 1;
         a.core.life.Destination = bath ? roomplan::place::BackRooms : roomplan::place::Bed;
         g.Act_no = bath ? ActNumber::Bath : ActNumber::SleepInBed;
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
     } else {
         g.Act_no = ActNumber::LieOnBed;
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
         if (a.core.life.UndressForBath == 1) {
             co_await StepUpTimes(a, 3);
             ChooseNextAct(a);
@@ -51,7 +51,7 @@ Task<> activities::UndressOrDress(Atelier& a, int dressing)
         g.Act_no = ActNumber::BedsideRoutine;
         g.ActStep = 0;
     }
-    StartWalk(a);
+    StartWalk(a.core);
 }
 
 Task<> activities::Bath(Atelier& a, int)
@@ -75,12 +75,12 @@ Task<> activities::Bath(Atelier& a, int)
             co_await PlaySoundWait(a.core, QStringLiteral("bath2"));
         a.core.runner.act(5000);
     }
-    if (!bathOver(a))
+    if (!bathOver(a.core))
         co_return;
     g.Act_end[CoolDownSlot(ActNumber::Bath)] = a.core.Now();
     a.core.runner.stop();
     a.core.life.Destination = roomplan::place::Dressing;
     g.Act_no = ActNumber::Dress;
     g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }

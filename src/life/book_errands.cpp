@@ -23,7 +23,7 @@ void walkTo(Atelier& a, QPoint to, int act)
     a.core.life.Destination = to;
     a.core.g.Act_no = act;
     a.core.g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }
 
 bool inTransit(int act) { return !ActIs(act, Reading); }
@@ -104,9 +104,9 @@ Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
     walkTo(a, column, a.core.life.HandReturning ? ReturnBook : TakeBook);
 }
 
-void ShelveBookLeftInTransit(Atelier& a)
+void ShelveBookLeftInTransit(AtelierCore& a)
 {
-    GameState& g = a.core.g;
+    GameState& g = a.g;
     if (g.Book_idx == 0 || !inTransit(g.Act_no))
         return;
     // The save marked the book read if he had finished it, and the loading

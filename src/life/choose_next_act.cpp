@@ -28,25 +28,25 @@ int newStories(const GameState& g)
 }
 
 // Goes to the shelf column of book n, or for the top row to the magic hand.
-void headForBook(Atelier& a, int book, int atShelf, int handReturning)
+void headForBook(AtelierCore& a, int book, int atShelf, int handReturning)
 {
-    const QRect place = ShelfPlace(a.core.g, book);
+    const QRect place = ShelfPlace(a.g, book);
     if (place.y() > 95) {
-        a.core.life.Destination = {ShelfColumn(place.x()), place::ShelfRow};
-        a.core.g.Act_no = atShelf;
+        a.life.Destination = {ShelfColumn(place.x()), place::ShelfRow};
+        a.g.Act_no = atShelf;
     } else {
-        a.core.life.Destination = place::MagicHand;
-        a.core.g.Act_no = TakeMagicHand;
-        a.core.life.HandReturning = handReturning;
+        a.life.Destination = place::MagicHand;
+        a.g.Act_no = TakeMagicHand;
+        a.life.HandReturning = handReturning;
     }
 }
 
 // Porun takes up activity `act` and walks to its place.
-Outcome walkTo(Atelier& a, int act)
+Outcome walkTo(AtelierCore& a, int act)
 {
-    a.core.g.Act_no = act;
-    a.core.life.Destination = FactsOf(act).place;
-    a.core.g.ActStep = 0;
+    a.g.Act_no = act;
+    a.life.Destination = FactsOf(act).place;
+    a.g.ActStep = 0;
     return Outcome::Walk;
 }
 
@@ -109,8 +109,8 @@ Outcome apply(Atelier& a, int c)
         };
         switch (c) {
         case LieOnBed: case NapOnBed: case LazeOnBed: case BedsidePastime: case AtWindow: case RemoveSeasonalItem:
-            walkTo(a, c);
-            LoadWalkSprites(a);
+            walkTo(a.core, c);
+            LoadWalkSprites(a.stage);
             return Outcome::Walk;
         case ReadBookA: case ReadBookB: {
             if (g.ShelfReadCount >= g.ShelfCount)
@@ -123,7 +123,7 @@ Outcome apply(Atelier& a, int c)
             }
             life.ResumeReadAct = c;
             g.Book_idx = book;
-            headForBook(a, book, TakeBook, 0);
+            headForBook(a.core, book, TakeBook, 0);
             g.ActStep = 0;
             return Outcome::Walk;
         }
@@ -132,13 +132,13 @@ Outcome apply(Atelier& a, int c)
             if (minutesCrossed(g.Act_end[CoolDownSlot(c)], now) <= 59)
                 return refuse(false);
             if (a.stage.room.ClothesOff == 1)
-                return walkTo(a, c);
+                return walkTo(a.core, c);
             life.UndressForBath = c == Bath ? 1 : 0;
-            return walkTo(a, Undress);
+            return walkTo(a.core, Undress);
         case Alchemy:
             if (!CanCraft(g, now))
                 return refuse(true);
-            return walkTo(a, FetchMaterials);
+            return walkTo(a.core, FetchMaterials);
         case Meal:
             if (minutesCrossed(g.Act_end[CoolDownSlot(Meal)], now) < 59)
                 return refuse(false);
@@ -146,15 +146,15 @@ Outcome apply(Atelier& a, int c)
                 LowerMood(g);
                 return Outcome::ChooseAgain;
             }
-            return walkTo(a, Cook);
+            return walkTo(a.core, Cook);
         case LeaveRoom:
-            return walkTo(a, ChangeOutdoors);
+            return walkTo(a.core, ChangeOutdoors);
         case ChooseLightLantern:
-            return walkTo(a, LightLantern);
+            return walkTo(a.core, LightLantern);
         case ChoosePutOutLantern:
-            return walkTo(a, PutOutLantern);
+            return walkTo(a.core, PutOutLantern);
         case HangPicture:
-            return walkTo(a, HangPicture);
+            return walkTo(a.core, HangPicture);
         default: // the errands and changes of clothes are never chosen by themselves
             return refuse(false);
         }
@@ -182,9 +182,9 @@ void ChooseNextAct(Atelier& a)
     for (;;) {
         if (ActIs(g.Act_no, Reading)) {
             // A book has just been finished: it goes back.
-            headForBook(a, g.Book_idx, ReturnBook, 1);
+            headForBook(a.core, g.Book_idx, ReturnBook, 1);
             g.ActStep = 0;
-            LoadWalkSprites(a);
+            LoadWalkSprites(a.stage);
             break;
         }
         if (g.Act_no == TakeBook || (g.Act_no == ReturnMagicHand && life.HandReturning == 0)) {
@@ -192,11 +192,11 @@ void ChooseNextAct(Atelier& a)
             life.Destination = place::Bed;
             g.Act_no = life.ResumeReadAct;
             g.ActStep = 0;
-            LoadWalkSprites(a);
+            LoadWalkSprites(a.stage);
             break;
         }
         if (apply(a, candidate(a)) == Outcome::Walk)
             break;
     }
-    StartWalk(a);
+    StartWalk(a.core);
 }

@@ -33,5 +33,5 @@ Task<> FirstMeeting(Atelier& a)
     for (const char16_t* line : kGreeting)
         co_await ShowMsg(a.stage, QString::fromUtf16(line), 0);
     co_await ShowMsg(a.stage, QStringLiteral("あんたの名前教えてよ"), 0);
-    ShowNamePrompt(a);
+    ShowNamePrompt(a.core);
 }

@@ -19,7 +19,7 @@ constexpr int kBedHeight = 30;
 
 // Keeps the new picture in pic.bmp; the frame shows it only once it is
 // safely on disk, so a failed write leaves the old picture in both.
-void keepPicture(Atelier& a, const QImage& found)
+void keepPicture(Stage& a, const QImage& found)
 {
     if (found.isNull())
         return;
@@ -27,7 +27,7 @@ void keepPicture(Atelier& a, const QImage& found)
     const QString path = a.core.AppDir + QStringLiteral("/pic.bmp");
     if (!picture::saveBitmap(framed, path) || picture::load(path) != framed)
         return;
-    a.stage.room.gaku_pic = framed;
+    a.room.gaku_pic = framed;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ Task<> activities::HangPicture(Atelier& a, int)
     co_await Pause(a.core, 5);
     PlaySoundAsync(a.core, QStringLiteral("sozai1"));
     QImage& found = a.stage.room.src2[kFoundPictureSlot];
-    keepPicture(a, found);
+    keepPicture(a.stage, found);
     found = QImage();
     // A picture found with only the treasure box waits in pic.bmp until the
     // frame is made.

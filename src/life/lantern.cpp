@@ -16,23 +16,23 @@ constexpr int kMinutesPerUnit = 11;
 
 } // namespace
 
-void LightTheLantern(Atelier& a)
+void LightTheLantern(Stage& a)
 {
     PlaySoundAsync(a.core, QStringLiteral("fire"));
-    DrawRoomItem(a.stage, item::Lantern, 1, 1);
+    DrawRoomItem(a, item::Lantern, 1, 1);
     --a.core.g.Sozai_cnt[material::Nature];
     a.core.g.Light = 1;
     a.core.life.LanternTicks = 0;
     a.core.timers.Light_timer->start();
-    RedrawRoom(a.stage);
+    RedrawRoom(a);
 }
 
-void PutOutTheLantern(Atelier& a)
+void PutOutTheLantern(Stage& a)
 {
-    DrawRoomItem(a.stage, item::Lantern, 0, 1);
+    DrawRoomItem(a, item::Lantern, 0, 1);
     a.core.g.Light = 0;
     a.core.timers.Light_timer->stop();
-    RedrawRoom(a.stage);
+    RedrawRoom(a);
 }
 
 Task<> Light_timer_Tick(Atelier& a)
@@ -46,7 +46,7 @@ Task<> Light_timer_Tick(Atelier& a)
         --g.Sozai_cnt[material::Nature];
         co_return;
     }
-    PutOutTheLantern(a);
+    PutOutTheLantern(a.stage);
     if (g.Daytime == 0 && ActIs(g.Act_no, NeedsLight)) {
         LowerMood(g);
         ++g.LightOff_cnt;
@@ -63,9 +63,9 @@ Task<> activities::TendLantern(Atelier& a, int puttingOut)
     DrawSprite(a.stage, 6, 0, 0);
     co_await Pause(a.core, 5);
     if (puttingOut && g.Light == 1)
-        PutOutTheLantern(a);
+        PutOutTheLantern(a.stage);
     else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)
-        LightTheLantern(a);
+        LightTheLantern(a.stage);
     DrawSprite(a.stage, 6, 0, 0);
     co_await Pause(a.core, 5);
     co_await StepUpTimes(a, 3);

@@ -22,21 +22,21 @@ const QRect kCushion(663, 340, 28, 29);               // "sact5b", transparent
 constexpr int kLimitMinutes = 5;
 
 // "act5" with the cushion taken off its place on the bed and held.
-void showResting(Atelier& a)
+void showResting(Stage& a)
 {
     const bool cushion = a.core.g.Item_cnt[item::CatCushion] != 0;
     if (cushion)
-        DrawRoomItem(a.stage, -item::CatCushion, 0, 1);
+        DrawRoomItem(a, -item::CatCushion, 0, 1);
     const QRect& r = kArea;
-    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
     if (cushion)
-        TransparentDraw(a.stage.room.work, kCushion.x(), kCushion.y(), kCushion.width(), kCushion.height(), a.stage.room.src[2]);
-    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
-    Present(a.stage, r);
-    RefreshMain(a.stage);
+        TransparentDraw(a.room.work, kCushion.x(), kCushion.y(), kCushion.width(), kCushion.height(), a.room.src[2]);
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, r);
+    RefreshMain(a);
 }
 
-void showHead(Atelier& a, int frame) { ShowPastimeFrame(a, kHead, frame, kArea); }
+void showHead(Atelier& a, int frame) { ShowPastimeFrame(a.stage, kHead, frame, kArea); }
 
 void restingStep(Atelier& a)
 {
@@ -44,28 +44,28 @@ void restingStep(Atelier& a)
     case 1:
         if (roundHalfEven(a.core.Rand() * 4) == 0) {
             showHead(a, 1);
-            NextPastimeStep(a, 2, 200);
+            NextPastimeStep(a.core, 2, 200);
         } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
             showHead(a, 2);
-            NextPastimeStep(a, 3, 10000);
+            NextPastimeStep(a.core, 3, 10000);
         }
         break;
     case 2:
         showHead(a, 0);
-        NextPastimeStep(a, 1, 1000);
+        NextPastimeStep(a.core, 1, 1000);
         break;
     case 3:
         showHead(a, 2);
         if (roundHalfEven(a.core.Rand() * 8) == 0)
-            NextPastimeStep(a, 4, 100);
+            NextPastimeStep(a.core, 4, 100);
         break;
     case 4: case 5: case 6: {
         const int step = a.core.g.ActStep;
         showHead(a, step == 5 ? 1 : 0);
         if (step == 6)
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
         else
-            NextPastimeStep(a, step + 1, 200);
+            NextPastimeStep(a.core, step + 1, 200);
         break;
     }
     default:
@@ -79,17 +79,17 @@ Task<> activities::LazeOnBed(Atelier& a, int)
 {
     GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        showResting(a);
+        showResting(a.stage);
         DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
-        BeginPastime(a);
+        BeginPastime(a.stage);
         if (g.Item_cnt[item::CatCushion] != 0)
-            LoadPastimePictures(a, {"act5", "sact5", "sact5b"});
+            LoadPastimePictures(a.stage, {"act5", "sact5", "sact5b"});
         else
-            LoadPastimePictures(a, {"act5", "sact5"});
-        showResting(a);
+            LoadPastimePictures(a.stage, {"act5", "sact5"});
+        showResting(a.stage);
         if (g.Item_cnt[item::CatCushion] != 0) {
             if (a.core.life.LampTouched)
                 a.core.life.LampTouched = 0;
@@ -97,14 +97,14 @@ Task<> activities::LazeOnBed(Atelier& a, int)
                 PlaySoundAsync(a.core, QStringLiteral("cat"));
         }
         DrawShoes(a.stage, true, true);
-        if (ResumePastime(a))
+        if (ResumePastime(a.stage))
             restingStep(a);
         else
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
     } else {
         restingStep(a);
     }
-    if (PastimeOver(a, kLimitMinutes)) {
+    if (PastimeOver(a.core, kLimitMinutes)) {
         RecordActivityEnd(a);
         HandBackFromPastime(a, kArea, true, true);
     }

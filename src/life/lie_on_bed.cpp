@@ -21,19 +21,19 @@ const PastimePicture kNapping{2, kNapArea};         // "act2": two poses
 
 constexpr int kLimitMinutes = 5;
 
-void loadPictures(Atelier& a) { LoadPastimePictures(a, {"act1", "sact1", "act2"}); }
+void loadPictures(Atelier& a) { LoadPastimePictures(a.stage, {"act1", "sact1", "act2"}); }
 
 void showEyes(Atelier& a, int frame, bool cushion)
 {
-    ShowPastimeFrame(a, kEyes, frame, kLyingArea);
+    ShowPastimeFrame(a.stage, kEyes, frame, kLyingArea);
     if (cushion)
-        PastimeCushion(a);
+        PastimeCushion(a.stage);
 }
 
 void showNap(Atelier& a, int pose)
 {
-    ShowPastimeFrame(a, kNapping, pose, kNapArea);
-    PastimeCushion(a);
+    ShowPastimeFrame(a.stage, kNapping, pose, kNapArea);
+    PastimeCushion(a.stage);
 }
 
 // The area cleared without the cushion, as when one pose gives way to the
@@ -51,7 +51,7 @@ void endOnBed(Atelier& a, const QRect& area, bool routine)
     ClearPastimeArea(a, area, true);
     DrawShoes(a.stage, false, true);
     a.core.g.Act_no = BedsideRoutine;
-    NextPastimeStep(a, 0, 100);
+    NextPastimeStep(a.core, 0, 100);
 }
 
 void fallAsleep(Atelier& a)
@@ -59,7 +59,7 @@ void fallAsleep(Atelier& a)
     clearWithoutCushion(a, kLyingArea);
     showNap(a, 0);
     a.core.g.Act_no = NapOnBed;
-    NextPastimeStep(a, 1, 10000);
+    NextPastimeStep(a.core, 1, 10000);
 }
 
 void wakeUp(Atelier& a)
@@ -70,11 +70,11 @@ void wakeUp(Atelier& a)
     picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
     picture::copyRect(a.stage.room.work, eyes.x(), eyes.y(), a.stage.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
     DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
-    PastimeCushion(a);
+    PastimeCushion(a.stage);
     Present(a.stage, r);
     RefreshMain(a.stage);
     a.core.g.Act_no = LieOnBed;
-    NextPastimeStep(a, 3, 5000);
+    NextPastimeStep(a.core, 3, 5000);
 }
 
 // One step of lying; false when the tick turned him to napping.
@@ -84,20 +84,20 @@ bool lyingStep(Atelier& a)
     case 1:
         if (roundHalfEven(a.core.Rand() * 4) == 0) {
             showEyes(a, 1, false);
-            NextPastimeStep(a, 2, 200);
+            NextPastimeStep(a.core, 2, 200);
         } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
             showEyes(a, 1, true);
-            NextPastimeStep(a, 3, 10000);
+            NextPastimeStep(a.core, 3, 10000);
         }
         return true;
     case 2:
         showEyes(a, 0, false);
-        NextPastimeStep(a, 1, 1000);
+        NextPastimeStep(a.core, 1, 1000);
         return true;
     case 3: {
         const int c = roundHalfEven(a.core.Rand() * 4);
         if (c == 0) {
-            NextPastimeStep(a, 4, 100);
+            NextPastimeStep(a.core, 4, 100);
         } else if (c == 1) {
             fallAsleep(a);
             return false;
@@ -108,9 +108,9 @@ bool lyingStep(Atelier& a)
         const int step = a.core.g.ActStep;
         showEyes(a, step == 5 ? 1 : 0, true);
         if (step == 6)
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
         else
-            NextPastimeStep(a, step + 1, 200);
+            NextPastimeStep(a.core, step + 1, 200);
         return true;
     }
     default:
@@ -159,25 +159,25 @@ void runOnBed(Atelier& a, const BedPose& pose)
     GameState& g = a.core.g;
     const QRect& area = pose.picture.place;
     if (g.ActStep < 0) {
-        ShowPastimeFrame(a, pose.picture, 0, area);
+        ShowPastimeFrame(a.stage, pose.picture, 0, area);
         DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {
-        BeginPastime(a);
+        BeginPastime(a.stage);
         loadPictures(a);
-        ShowPastimeFrame(a, pose.picture, 0, area);
-        PastimeCushion(a);
+        ShowPastimeFrame(a.stage, pose.picture, 0, area);
+        PastimeCushion(a.stage);
         DrawShoes(a.stage, true, true);
-        if (ResumePastime(a))
+        if (ResumePastime(a.stage))
             endingDraw = pose.step(a);
         else
-            NextPastimeStep(a, 1, pose.firstIntervalMs);
+            NextPastimeStep(a.core, 1, pose.firstIntervalMs);
     } else {
         endingDraw = pose.step(a);
     }
-    if (endingDraw && PastimeOver(a, kLimitMinutes))
+    if (endingDraw && PastimeOver(a.core, kLimitMinutes))
         endOnBed(a, area, pose.routineFollows(a));
 }
 

@@ -37,49 +37,49 @@ enum Step : int {
     kSkewer = 20, kSkewerChew = 21, kSkewerChewOn = 22, kLastStick = 23,
 };
 
-void next(Atelier& a, int step, int ms) { NextPastimeStep(a, step, ms); }
+void next(Atelier& a, int step, int ms) { NextPastimeStep(a.core, step, ms); }
 
 void plate(Atelier& a, int frame) { TableStripFrame(a, kPlate, frame, kPlateArea); }
 void mouth(Atelier& a, int frame) { TableStripFrame(a, kMouth, frame, kMouthArea); }
 
 void upperBodyOnly(Atelier& a)
 {
-    BeginTableFrame(a, kUpperBodyRows);
+    BeginTableFrame(a.stage, kUpperBodyRows);
     TableOpaque(a, kUpperBody, kUpperBodyRows);
-    ShowTableFrame(a, kUpperBodyRows);
+    ShowTableFrame(a.stage, kUpperBodyRows);
 }
 
 void wholePicture(Atelier& a, int slot)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, slot);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 // The breaks of the honey toast and the pizza fill the whole place.
 bool wholeBreakPictures(int dish) { return dish == HoneyToast || dish == Pizza; }
 
-void loadPictures(Atelier& a, int dish)
+void loadPictures(Stage& a, int dish)
 {
     const DishFacts& facts = DishOf(dish);
-    LoadSprite(a.stage, kUpperBody, QStringLiteral("eat"));
-    LoadSprite(a.stage, kPlate, QString::fromLatin1(facts.foodStrip));
+    LoadSprite(a, kUpperBody, QStringLiteral("eat"));
+    LoadSprite(a, kPlate, QString::fromLatin1(facts.foodStrip));
     for (int i = 0; i < int(facts.pictures.size()); ++i) {
         const int slot = kFirstBite + i;
         if (facts.pictures[size_t(i)])
-            LoadSprite(a.stage, slot, QString::fromLatin1(facts.pictures[size_t(i)]));
+            LoadSprite(a, slot, QString::fromLatin1(facts.pictures[size_t(i)]));
         else
-            a.stage.room.src[size_t(slot)] = QImage();
+            a.room.src[size_t(slot)] = QImage();
     }
-    LoadSprite(a.stage, kHandsUp, QStringLiteral("act9b"));
-    LoadSprite(a.stage, kMouth, QStringLiteral("seat"));
+    LoadSprite(a, kHandsUp, QStringLiteral("act9b"));
+    LoadSprite(a, kMouth, QStringLiteral("seat"));
 }
 
 // A bite being chewed, without the frame being shown.
 void drawBite(Atelier& a)
 {
     const LifeState& life = a.core.life;
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     if (life.MealDish == RaspberryTart) {
         plate(a, 1);
         TableOpaque(a, life.MealBite + kFirstBite, kUpperBodyRows);
@@ -94,7 +94,7 @@ void drawBite(Atelier& a)
 
 void drawSkewerBite(Atelier& a)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     plate(a, a.core.life.MealFrame);
     TableOpaque(a, a.core.life.MealBite + kFirstBite, kUpperBodyRows);
 }
@@ -131,10 +131,10 @@ int afterChewing(Atelier& a)
 }
 
 // Step 22: the next step of the dango.
-int afterSkewerBite(Atelier& a)
+int afterSkewerBite(AtelierCore& a)
 {
-    LifeState& life = a.core.life;
-    if (roundHalfEven(a.core.Rand() * 2) != 0)
+    LifeState& life = a.life;
+    if (roundHalfEven(a.Rand() * 2) != 0)
         return kSkewerChew;
     if (life.MealBite < 3) {
         life.MealBreak = 0;
@@ -162,7 +162,7 @@ void sitDown(Atelier& a)
     LifeState& life = a.core.life;
     EraseSprite(a.stage);
     const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.core.Rand(); });
-    loadPictures(a, dish);
+    loadPictures(a.stage, dish);
     life.MealDish = dish;
     ServeDish(g, dish);
     if (a.core.watcher)
@@ -189,10 +189,10 @@ Task<> teaSip(Atelier& a)
         next(a, kPutDown, 500);
         co_return;
     }
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kUpperBody, kUpperBodyRows);
     plate(a, life.MealFrame);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
     life.MealBite = 0;
     life.MealChew = 0;
     next(a, kSkewer, 500);
@@ -206,10 +206,10 @@ void breakDrink(Atelier& a)
         wholePicture(a, kBreakA);
         return;
     }
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     plate(a, life.MealBite + 3);
     TableOver(a, kBreakA);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 Task<> breakRest(Atelier& a)
@@ -218,10 +218,10 @@ Task<> breakRest(Atelier& a)
     if (wholeBreakPictures(life.MealDish)) {
         wholePicture(a, kBreakB);
     } else {
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kBreakB, kUpperBodyRows);
         plate(a, life.MealBite + 3);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
     }
     if (roundHalfEven(a.core.Rand() * 9) + 1 > 7) {
         next(a, kBreakDrink, restMs(a));
@@ -250,33 +250,33 @@ Task<> activities::Meal(Atelier& a, int)
         next(a, kHands, 1000);
         break;
     case kHands:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealBite);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kPickUp, 1000);
         break;
     case kPickUp:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
         plate(a, life.MealBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         life.MealBite = 0;
         next(a, dish == Dango ? kSkewer : kBite, 1000);
         break;
     case kBite:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         if (dish != RaspberryTart && life.MealBreak == 0 && life.MealBite == 2) {
             life.MealBreak = 1;
             TableOpaque(a, kUpperBody, kUpperBodyRows);
             plate(a, life.MealBite);
-            ShowTableFrame(a);
+            ShowTableFrame(a.stage);
             next(a, kBreakDrink, 500);
             break;
         }
         plate(a, life.MealBite);
         TableOver(a, kFirstBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kChew, 500);
         break;
     case kChew:
@@ -285,20 +285,20 @@ Task<> activities::Meal(Atelier& a, int)
             life.MealChew = 1;
         }
         drawBite(a);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kChewOn, 1000);
         break;
     case kChewOn:
         drawBite(a);
         mouth(a, dish == RaspberryTart ? dish + life.MealBite - 2 : dish - 1);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, afterChewing(a), 200);
         break;
     case kPutDown:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
         plate(a, dish == RaspberryTart ? 1 : life.MealBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         if (dish != RaspberryTart) {
             next(a, kEmpty, 1000);
         } else if (life.MealBite != 0) {
@@ -317,17 +317,17 @@ Task<> activities::Meal(Atelier& a, int)
         co_await teaSip(a);
         break;
     case kEmpty:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealBite);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kRise, 1000);
         break;
     case kRise:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableBackground(a);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kLeave, 1000);
         break;
     case kLeave:
@@ -343,10 +343,10 @@ Task<> activities::Meal(Atelier& a, int)
     case kSkewer:
         if (life.MealFrame > 0)
             ++life.MealFrame;
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealFrame);
         TableOver(a, kFirstBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         ++life.MealFrame;
         next(a, kSkewerChew, 500);
         break;
@@ -356,21 +356,21 @@ Task<> activities::Meal(Atelier& a, int)
             life.MealChew = 1;
         }
         drawSkewerBite(a);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kSkewerChewOn, 1000);
         break;
     case kSkewerChewOn:
         drawSkewerBite(a);
         mouth(a, life.MealBite + 9);
-        ShowTableFrame(a);
-        next(a, afterSkewerBite(a), 200);
+        ShowTableFrame(a.stage);
+        next(a, afterSkewerBite(a.core), 200);
         break;
     case kLastStick:
         ++life.MealFrame;
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealFrame);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kRise, 1000);
         break;
     default:

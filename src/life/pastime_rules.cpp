@@ -10,27 +10,27 @@
 #include "state/items.h"
 #include "walk.h"
 
-void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
+void LoadPastimePictures(Stage& a, std::initializer_list<const char*> names)
 {
     int slot = 0;
     for (const char* name : names)
-        LoadSprite(a.stage, slot++, QString::fromLatin1(name));
+        LoadSprite(a, slot++, QString::fromLatin1(name));
 }
 
-void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown)
+void ShowPastimeFrame(Stage& a, const PastimePicture& frames, int frame, const QRect& shown)
 {
     const QRect& r = frames.place;
-    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
                       r.height());
-    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
-    Present(a.stage, shown);
-    RefreshMain(a.stage);
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, shown);
+    RefreshMain(a);
 }
 
-void PastimeCushion(Atelier& a)
+void PastimeCushion(Stage& a)
 {
     if (a.core.g.Item_cnt[item::CatCushion] != 0)
-        DrawRoomItem(a.stage, item::CatCushion, 0, 1);
+        DrawRoomItem(a, item::CatCushion, 0, 1);
 }
 
 void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
@@ -38,36 +38,36 @@ void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
     RestoreRect(a.stage, area);
     DarkenRect(a.stage, area.x(), area.y(), area.width(), area.height());
     if (cushion)
-        PastimeCushion(a);
+        PastimeCushion(a.stage);
     Present(a.stage, area);
     RefreshMain(a.stage);
 }
 
-void BeginPastime(Atelier& a)
+void BeginPastime(Stage& a)
 {
-    EraseSprite(a.stage);
+    EraseSprite(a);
     a.core.g.Act_start = a.core.Now();
 }
 
-bool ResumePastime(Atelier& a)
+bool ResumePastime(Stage& a)
 {
-    if (a.stage.room.SavedActStep == 0)
+    if (a.room.SavedActStep == 0)
         return false;
-    a.core.g.ActStep = a.stage.room.SavedActStep;
-    a.stage.room.SavedActStep = 0;
+    a.core.g.ActStep = a.room.SavedActStep;
+    a.room.SavedActStep = 0;
     return true;
 }
 
-void NextPastimeStep(Atelier& a, int step, int intervalMs)
+void NextPastimeStep(AtelierCore& a, int step, int intervalMs)
 {
-    a.core.g.ActStep = step;
-    a.core.runner.act(intervalMs);
+    a.g.ActStep = step;
+    a.runner.act(intervalMs);
 }
 
-bool PastimeOver(Atelier& a, int limitMinutes)
+bool PastimeOver(AtelierCore& a, int limitMinutes)
 {
-    const int r = roundHalfEven(a.core.Rand() * 49);
-    const auto minutes = minutesCrossed(a.core.g.Act_start, a.core.Now());
+    const int r = roundHalfEven(a.Rand() * 49);
+    const auto minutes = minutesCrossed(a.g.Act_start, a.Now());
     return minutes <= limitMinutes ? r == 0 : r <= 38;
 }
 
@@ -76,7 +76,7 @@ void RecordActivityEnd(Atelier& a) { a.core.g.Act_end[CoolDownSlot(a.core.g.Act_
 void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
     a.core.runner.stop();
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     ClearPastimeArea(a, area, cushion);
     if (shoesOn)
         DrawShoes(a.stage, false, true);

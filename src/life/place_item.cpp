@@ -18,9 +18,9 @@ constexpr int kCatCushion = item::CatCushion;
 enum Frame : int { kFront = 0, kDown = 2, kBack = 3, kUp = 4, kReachOut = 9, kHoldUp = 10, kHighReach = 12, kSide = 6 };
 constexpr int kLiftForTheWall = 30; // he steps up to the picture frame's wall, and down again
 
-Task<> frame(Atelier& a, int f, int pause, int dy = 0)
+Task<> frame(Stage& a, int f, int pause, int dy = 0)
 {
-    DrawSprite(a.stage, f, 0, dy);
+    DrawSprite(a, f, 0, dy);
     co_await Pause(a.core, pause);
 }
 
@@ -28,31 +28,31 @@ Task<> reachTo(Atelier& a, int item)
 {
     int held;
     if (item == kPictureFrame) {
-        co_await frame(a, kUp, 1, -kLiftForTheWall);
-        co_await frame(a, kBack, 5);
+        co_await frame(a.stage, kUp, 1, -kLiftForTheWall);
+        co_await frame(a.stage, kBack, 5);
         held = kHighReach;
     } else if (item == kCatCushion) {
         held = -kSide;
     } else {
-        co_await frame(a, kReachOut, 5);
+        co_await frame(a.stage, kReachOut, 5);
         held = kHoldUp;
     }
-    co_await frame(a, held, 5);
+    co_await frame(a.stage, held, 5);
     EraseSprite(a.stage);
 }
 
 Task<> stepBack(Atelier& a, int item)
 {
     if (item == kPictureFrame) {
-        co_await frame(a, kHighReach, 5);
-        co_await frame(a, kBack, 5);
-        co_await frame(a, kDown, 1, kLiftForTheWall);
-        co_await frame(a, kFront, 1);
+        co_await frame(a.stage, kHighReach, 5);
+        co_await frame(a.stage, kBack, 5);
+        co_await frame(a.stage, kDown, 1, kLiftForTheWall);
+        co_await frame(a.stage, kFront, 1);
     } else if (item == kCatCushion) {
-        co_await frame(a, -kSide, 5);
+        co_await frame(a.stage, -kSide, 5);
     } else {
-        co_await frame(a, kHoldUp, 5);
-        co_await frame(a, kReachOut, 5);
+        co_await frame(a.stage, kHoldUp, 5);
+        co_await frame(a.stage, kReachOut, 5);
     }
 }
 
@@ -84,7 +84,7 @@ Task<> activities::PlaceItem(Atelier& a, int)
             life.Destination = ItemInfo(next).placedFrom;
             g.Act_no = ActNumber::PlaceItem;
             g.ActStep = 0;
-            StartWalk(a);
+            StartWalk(a.core);
             co_return;
         }
     }

@@ -49,17 +49,17 @@ bool ownsCushion(const Atelier& a) { return a.core.g.Item_cnt[item::CatCushion] 
 const BookRecord& bookInHand(const Atelier& a) { return a.core.g.Shelf[size_t(a.core.g.Book_idx)]; }
 
 // Copies frame `frame` of the picture into the room, undarkened.
-void copyFrame(Atelier& a, const PastimePicture& p, int frame)
+void copyFrame(Stage& a, const PastimePicture& p, int frame)
 {
     const QRect& r = p.place;
-    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[size_t(p.slot)], 0, r.height() * frame, r.width(),
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(p.slot)], 0, r.height() * frame, r.width(),
                       r.height());
 }
 
-void drawCushion(Atelier& a, const ReadingPose& pose)
+void drawCushion(Stage& a, const ReadingPose& pose)
 {
     const QRect& c = pose.cushion;
-    TransparentDraw(a.stage.room.work, c.x(), c.y(), c.width(), c.height(), a.stage.room.src[kCushionSlot]);
+    TransparentDraw(a.room.work, c.x(), c.y(), c.width(), c.height(), a.room.src[kCushionSlot]);
 }
 
 // The reading picture: the cushion taken off its place on the bed, the pose
@@ -72,9 +72,9 @@ void showReading(Atelier& a, const ReadingPose& pose, bool purr)
         DrawRoomItem(a.stage, -item::CatCushion, 0, 1);
     const QRect& r = pose.area;
     picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
-    copyFrame(a, pose.book, HeldBookFrame(pose.variant, bookInHand(a).genre));
+    copyFrame(a.stage, pose.book, HeldBookFrame(pose.variant, bookInHand(a).genre));
     if (cushion) {
-        drawCushion(a, pose);
+        drawCushion(a.stage, pose);
         if (purr) {
             if (a.core.life.LampTouched)
                 a.core.life.LampTouched = 0;
@@ -101,7 +101,7 @@ void openBook(Atelier& a)
 
 void loadPictures(Atelier& a, const ReadingPose& pose)
 {
-    LoadPastimePictures(a, {pose.pictures[0], pose.pictures[1], pose.pictures[2]});
+    LoadPastimePictures(a.stage, {pose.pictures[0], pose.pictures[1], pose.pictures[2]});
     if (ownsCushion(a))
         LoadSprite(a.stage, kCushionSlot, QString::fromLatin1(pose.pictures[kCushionSlot]));
 }
@@ -109,13 +109,13 @@ void loadPictures(Atelier& a, const ReadingPose& pose)
 // Sitting up: the book frame with the cushion drawn over it again.
 void showBookSittingUp(Atelier& a, int frame)
 {
-    copyFrame(a, kSittingUp.book, frame);
+    copyFrame(a.stage, kSittingUp.book, frame);
     const QRect& b = kSittingUp.book.place;
     DarkenRect(a.stage, b.x(), b.y(), b.width(), b.height());
     if (ownsCushion(a)) {
         const QRect& c = kSittingUp.cushion;
         LightenRect(a.stage, c.x(), c.y(), c.width(), c.height());
-        drawCushion(a, kSittingUp);
+        drawCushion(a.stage, kSittingUp);
         DarkenRect(a.stage, c.x(), c.y(), c.width(), c.height());
     }
     Present(a.stage, kSittingUp.area);
@@ -130,19 +130,19 @@ Task<> sittingUpStep(Atelier& a, int genre)
         if (roundHalfEven(a.core.Rand() * 19) >= 15) {
             showBookSittingUp(a, k + 1);
             co_await PlaySoundWait(a.core, QStringLiteral("page"));
-            NextPastimeStep(a, 2, 500);
+            NextPastimeStep(a.core, 2, 500);
         } else if (const int f = roundHalfEven(a.core.Rand() * LegDrawRange(genre)); f <= 1) {
-            ShowPastimeFrame(a, kLegs, f + 1, kSittingUp.area);
-            NextPastimeStep(a, 3, 1000);
+            ShowPastimeFrame(a.stage, kLegs, f + 1, kSittingUp.area);
+            NextPastimeStep(a.core, 3, 1000);
         }
         break;
     case 2:
         showBookSittingUp(a, k);
-        NextPastimeStep(a, 1, 5000);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     case 3:
-        ShowPastimeFrame(a, kLegs, 0, kSittingUp.area);
-        NextPastimeStep(a, 1, 5000);
+        ShowPastimeFrame(a.stage, kLegs, 0, kSittingUp.area);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     default:
         break;
@@ -156,22 +156,22 @@ Task<> onStomachStep(Atelier& a, int genre)
     case 1: {
         const int c = roundHalfEven(a.core.Rand() * 19);
         if (c >= 15) {
-            ShowPastimeFrame(a, kOnStomach.book, k + 1, kOnStomach.area);
+            ShowPastimeFrame(a.stage, kOnStomach.book, k + 1, kOnStomach.area);
             co_await PlaySoundWait(a.core, QStringLiteral("page"));
-            NextPastimeStep(a, 2, 500);
+            NextPastimeStep(a.core, 2, 500);
         } else if (c <= 8) {
-            ShowPastimeFrame(a, kEyes, 1, kOnStomach.area);
-            NextPastimeStep(a, 3, 200);
+            ShowPastimeFrame(a.stage, kEyes, 1, kOnStomach.area);
+            NextPastimeStep(a.core, 3, 200);
         }
         break;
     }
     case 2:
-        ShowPastimeFrame(a, kOnStomach.book, k, kOnStomach.area);
-        NextPastimeStep(a, 1, 5000);
+        ShowPastimeFrame(a.stage, kOnStomach.book, k, kOnStomach.area);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     case 3:
-        ShowPastimeFrame(a, kEyes, 0, kOnStomach.area);
-        NextPastimeStep(a, 1, 5000);
+        ShowPastimeFrame(a.stage, kEyes, 0, kOnStomach.area);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     default:
         break;
@@ -207,17 +207,17 @@ Task<> activities::ReadBook(Atelier& a, int variant)
     }
     if (g.ActStep == 0) {
         openBook(a);
-        BeginPastime(a);
+        BeginPastime(a.stage);
         loadPictures(a, pose);
         showReading(a, pose, true);
-        if (ResumePastime(a))
+        if (ResumePastime(a.stage))
             co_await readingStep(a, variant, genre);
         else
-            NextPastimeStep(a, 1, 3000);
+            NextPastimeStep(a.core, 1, 3000);
     } else {
         co_await readingStep(a, variant, genre);
     }
-    if (PastimeOver(a, ReadingLimitMinutes(genre)))
+    if (PastimeOver(a.core, ReadingLimitMinutes(genre)))
         FinishReading(a, pose.area);
 }
 

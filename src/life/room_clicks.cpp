@@ -38,12 +38,12 @@ int thingAt(int x, int y)
 }
 
 // A toy on the shelf plays its animation; each click counts for the diary.
-void playToy(Atelier& a, int item, int diarySlot)
+void playToy(Stage& a, int item, int diarySlot)
 {
     if (a.core.g.Item_cnt[size_t(item)] == 0)
         return;
     CountForDiary(a.core.g, diarySlot);
-    StartItemAnimation(a.stage, item);
+    StartItemAnimation(a, item);
 }
 
 void openTreasureBox(Atelier& a)
@@ -63,7 +63,7 @@ Task<> switchLantern(Atelier& a)
     if (g.ActStep > 0)
         a.core.life.LampTouched = 1;
     if (g.Light == 1) {
-        PutOutTheLantern(a);
+        PutOutTheLantern(a.stage);
         if (g.Daytime == 0) {
             if (ActIs(g.Act_no, NeedsLight)) {
                 LowerMood(g);
@@ -77,7 +77,7 @@ Task<> switchLantern(Atelier& a)
     } else {
         if (g.Sozai_cnt[material::Nature] < 1)
             co_return;
-        LightTheLantern(a);
+        LightTheLantern(a.stage);
     }
     if (a.core.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
@@ -86,46 +86,46 @@ Task<> switchLantern(Atelier& a)
 // The picture in the frame, the last one listed in `picture`, opens in the
 // user's picture viewer, as long as the file there still claims to be a
 // picture (judged by its header; nothing of it is decoded or kept).
-void openFramedPicture(Atelier& a)
+void openFramedPicture(AtelierCore& a)
 {
-    const QStringList lines = textfile::readLines(a.core.dataPath(QStringLiteral("picture")));
+    const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
     if (lines.isEmpty())
         return;
-    const QString path = TreasureFilePath(a.core.os.desktop.homeFolder(), lines.last());
+    const QString path = TreasureFilePath(a.os.desktop.homeFolder(), lines.last());
     if (path.isEmpty() || !picture::isForeignPicture(path))
         return;
-    a.core.os.desktop.openDocument(path);
+    a.os.desktop.openDocument(path);
 }
 
-Task<> strokeCushion(Atelier& a)
+Task<> strokeCushion(AtelierCore& a)
 {
-    const GameState& g = a.core.g;
+    const GameState& g = a.g;
     const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
     if (g.Item_cnt[item::CatCushion] == 0 || held)
         co_return;
-    CountForDiary(a.core.g, 13);
-    co_await PlaySoundWait(a.core, QStringLiteral("cat"));
+    CountForDiary(a.g, 13);
+    co_await PlaySoundWait(a, QStringLiteral("cat"));
 }
 
-Task<> toggleWindow(Atelier& a)
+Task<> toggleWindow(Stage& a)
 {
     GameState& g = a.core.g;
     if (g.Act_no == AtWindow)
         co_return;
     g.Wopen = g.Wopen == 0 ? 1 : 0;
     co_await PlaySoundWait(a.core, QStringLiteral("window"));
-    DrawWindow(a.stage, g.Wopen, true);
+    DrawWindow(a, g.Wopen, true);
     CountForDiary(g, 14);
 }
 
-Task<> openDiary(Atelier& a)
+Task<> openDiary(AtelierCore& a)
 {
-    if (a.core.g.Inroom == 1) {
-        LowerMood(a.core.g);
-        a.core.g.Diary_view = 1;
+    if (a.g.Inroom == 1) {
+        LowerMood(a.g);
+        a.g.Diary_view = 1;
     }
-    co_await PlaySoundWait(a.core, QStringLiteral("page"));
-    a.core.screen().openDiaryViewer();
+    co_await PlaySoundWait(a, QStringLiteral("page"));
+    a.screen().openDiaryViewer();
 }
 
 } // namespace
@@ -135,16 +135,16 @@ Task<> main_MouseDown(Atelier& a, int x, int y)
     if (a.core.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         co_return;
     switch (thingAt(x, y)) {
-    case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;
-    case item::MimDoll: playToy(a, item::MimDoll, 10); break;
+    case item::PorunDoll: playToy(a.stage, item::PorunDoll, 9); break;
+    case item::MimDoll: playToy(a.stage, item::MimDoll, 10); break;
     case item::TreasureBox: openTreasureBox(a); break;
-    case item::ToyTank: playToy(a, item::ToyTank, 11); break;
-    case item::ToyVacuum: playToy(a, item::ToyVacuum, 12); break;
+    case item::ToyTank: playToy(a.stage, item::ToyTank, 11); break;
+    case item::ToyVacuum: playToy(a.stage, item::ToyVacuum, 12); break;
     case item::Lantern: co_await switchLantern(a); break;
-    case item::PictureFrame: openFramedPicture(a); break;
-    case item::CatCushion: co_await strokeCushion(a); break;
-    case Window: co_await toggleWindow(a); break;
-    case Diary: co_await openDiary(a); break;
+    case item::PictureFrame: openFramedPicture(a.core); break;
+    case item::CatCushion: co_await strokeCushion(a.core); break;
+    case Window: co_await toggleWindow(a.stage); break;
+    case Diary: co_await openDiary(a.core); break;
     default: break;
     }
 }

@@ -18,24 +18,24 @@ int TimeBand(int hour)
 namespace {
 
 // One try at changing the weather of scene s; returns the new scene.
-int changeWeather(Atelier& a, int s, bool wet)
+int changeWeather(AtelierCore& a, int s, bool wet)
 {
     if (s <= 3) {
-        const int g = roundHalfEven(a.core.Rand() * 9);
+        const int g = roundHalfEven(a.Rand() * 9);
         return (wet && g < 6) || (!wet && g == 0) ? s + 4 : s;
     }
     if (s <= 7) {
-        const int h = roundHalfEven(a.core.Rand() * 14);
+        const int h = roundHalfEven(a.Rand() * 14);
         if (h == 0)
             return s - 4;
         return (wet && h <= 10) || (!wet && h == 1) ? s + 4 : s;
     }
-    return roundHalfEven(a.core.Rand() * 9) == 0 ? s - 4 : s;
+    return roundHalfEven(a.Rand() * 9) == 0 ? s - 4 : s;
 }
 
-bool switchesDayAndNight(const Atelier& a)
+bool switchesDayAndNight(const AtelierCore& a)
 {
-    return ActIs(a.core.g.Act_no, FollowsDaylight) && a.core.life.FinishingRead == 0 && a.core.runner.doing() != Doing::Walking;
+    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && a.runner.doing() != Doing::Walking;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ Task<> UpdateScene(Atelier& a)
         const bool wet = now.month() == 6 || now.month() == 9;
         const bool tryChange = wet ? roundHalfEven(a.core.Rand() * 2) == 0 : roundHalfEven(a.core.Rand() * 5) == 0;
         if (tryChange) {
-            const int changed = changeWeather(a, s, wet);
+            const int changed = changeWeather(a.core, s, wet);
             if (changed != s) {
                 s = changed;
                 life.WeatherSince = now;
@@ -60,7 +60,7 @@ Task<> UpdateScene(Atelier& a)
         }
     }
     life.SceneIndex = s;
-    if (switchesDayAndNight(a)) {
+    if (switchesDayAndNight(a.core)) {
         if (life.AppliedScene != -1 && s != life.AppliedScene) {
             const int daytime = s % 4 != 3 ? 1 : 0;
             if (daytime != a.core.g.Daytime) {

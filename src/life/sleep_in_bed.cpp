@@ -29,11 +29,11 @@ void showPose(Atelier& a, bool upright)
     DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
     Present(a.stage, r);
     RefreshMain(a.stage);
-    PastimeCushion(a);
+    PastimeCushion(a.stage);
 }
 
 // A small frame presented at its own rectangle.
-void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a, frames, frame, frames.place); }
+void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a.stage, frames, frame, frames.place); }
 
 // He gets out of bed and goes to dress; the clothes stay on the floor until
 // then.
@@ -42,7 +42,7 @@ void getUp(Atelier& a)
     GameState& g = a.core.g;
     RecordActivityEnd(a);
     a.core.runner.stop();
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     ClearPastimeArea(a, kArea, true);
     DrawShoes(a.stage, false, false);
     DrawSprite(a.stage, 9, 0, 0);
@@ -50,7 +50,7 @@ void getUp(Atelier& a)
     g.Act_no = Dress;
     a.core.life.UndressForBath = 0;
     g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }
 
 // One step of the sleep; false when he got up.
@@ -76,7 +76,7 @@ bool sleepingStep(Atelier& a)
         const int d = roundHalfEven(a.core.Rand() * 9);
         if (d <= 3) {
             showOwn(a, kEyes, 1);
-            NextPastimeStep(a, 3, 500);
+            NextPastimeStep(a.core, 3, 500);
         } else if (d == 9) {
             const int f = roundHalfEven(a.core.Rand() * 9);
             if (f == 0) {
@@ -93,7 +93,7 @@ bool sleepingStep(Atelier& a)
     }
     case 3:
         showOwn(a, kEyes, 0);
-        NextPastimeStep(a, 2, 1000);
+        NextPastimeStep(a.core, 2, 1000);
         return true;
     default:
         return true;
@@ -113,19 +113,19 @@ Task<> activities::SleepInBed(Atelier& a, int)
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {
-        BeginPastime(a);
-        LoadPastimePictures(a, {"act8", "sact8a", "sact8b", "sact8c"});
+        BeginPastime(a.stage);
+        LoadPastimePictures(a.stage, {"act8", "sact8a", "sact8b", "sact8c"});
         showPose(a, false);
         DrawClothes(a.stage, true, false);
         DrawShoes(a.stage, true, true);
-        if (ResumePastime(a))
+        if (ResumePastime(a.stage))
             endingDraw = sleepingStep(a);
         else
-            NextPastimeStep(a, 1, 10000);
+            NextPastimeStep(a.core, 1, 10000);
     } else {
         endingDraw = sleepingStep(a);
     }
-    if (endingDraw && PastimeOver(a, kLimitMinutes))
+    if (endingDraw && PastimeOver(a.core, kLimitMinutes))
         getUp(a);
     co_return;
 }

@@ -31,7 +31,7 @@ Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& soun
         co_return true;
     if (const QString name = sound(); !name.isEmpty())
         co_await PlaySoundWait(a.core, name);
-    NextPastimeStep(a, g.ActStep + 1, 1000);
+    NextPastimeStep(a.core, g.ActStep + 1, 1000);
     co_return false;
 }
 
@@ -40,7 +40,7 @@ void walkTo(Atelier& a, QPoint place, int act)
     a.core.life.Destination = place;
     a.core.g.Act_no = act;
     a.core.g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }
 
 void walkTo(Atelier& a, int act) { walkTo(a, FactsOf(act).place, act); }

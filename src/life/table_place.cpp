@@ -14,9 +14,9 @@ const QImage& sprite(const Atelier& a, int slot) { return a.stage.room.src[size_
 
 } // namespace
 
-void BeginTableFrame(Atelier& a, int rows)
+void BeginTableFrame(Stage& a, int rows)
 {
-    LightenRect(a.stage, kTablePlace.x(), kTablePlace.y(), kTablePlace.width(), rows);
+    LightenRect(a, kTablePlace.x(), kTablePlace.y(), kTablePlace.width(), rows);
 }
 
 void TableOpaque(Atelier& a, int slot, int rows)
@@ -38,25 +38,25 @@ void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target)
 
 void TableBackground(Atelier& a) { RestoreRect(a.stage, kTablePlace); }
 
-void ShowTableFrame(Atelier& a, int rows)
+void ShowTableFrame(Stage& a, int rows)
 {
     const QRect shown(kTablePlace.topLeft(), QSize(kTablePlace.width(), rows));
-    DarkenRect(a.stage, shown.x(), shown.y(), shown.width(), shown.height());
-    Present(a.stage, shown);
-    RefreshMain(a.stage);
+    DarkenRect(a, shown.x(), shown.y(), shown.width(), shown.height());
+    Present(a, shown);
+    RefreshMain(a);
 }
 
 void LeaveTable(Atelier& a, int nextAct)
 {
     GameState& g = a.core.g;
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableBackground(a);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
     g.Act_end[CoolDownSlot(g.Act_no)] = a.core.Now();
     a.core.runner.stop();
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     a.core.life.Destination = FactsOf(nextAct).place;
     g.Act_no = nextAct;
     g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }

@@ -88,13 +88,13 @@ int chooseDirection(QPoint at, QPoint to, int lastDir, int exits)
 // frames are drawn as they are: 6 to 8 face right, 9 to 11 face left.
 bool nightSideways(const Atelier& a) { return ActIs(a.core.g.Act_no, NightSideways); }
 
-Task<> halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
+Task<> halfSteps(Stage& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
 {
     if (a.core.watcher)
         a.core.watcher->stepped(a.core.g.RoomPosition, direction);
-    DrawSprite(a.stage, flag == 0 ? firstA : firstB, half.x(), half.y());
+    DrawSprite(a, flag == 0 ? firstA : firstB, half.x(), half.y());
     co_await Pause(a.core, 1);
-    DrawSprite(a.stage, second, half.x(), half.y());
+    DrawSprite(a, second, half.x(), half.y());
     co_await Pause(a.core, 1);
     flag = flag == 0 ? 1 : 0;
 }
@@ -126,24 +126,24 @@ Task<bool> WalkStep(Atelier& a)
     co_return a.core.g.RoomPosition == a.core.life.Destination;
 }
 
-Task<> StepUp(Atelier& a) { return halfSteps(a, DirUp, a.core.life.StepUpFlag, 5, 4, 3, {0, -20}); }
+Task<> StepUp(Atelier& a) { return halfSteps(a.stage, DirUp, a.core.life.StepUpFlag, 5, 4, 3, {0, -20}); }
 
-Task<> StepDown(Atelier& a) { return halfSteps(a, DirDown, a.core.life.StepDownFlag, 2, 1, 0, {0, 20}); }
+Task<> StepDown(Atelier& a) { return halfSteps(a.stage, DirDown, a.core.life.StepDownFlag, 2, 1, 0, {0, 20}); }
 
 Task<> StepLeft(Atelier& a)
 {
     if (nightSideways(a))
-        co_await halfSteps(a, DirLeft, a.core.life.StepLeftFlag, 11, 10, 9, {-20, 0});
+        co_await halfSteps(a.stage, DirLeft, a.core.life.StepLeftFlag, 11, 10, 9, {-20, 0});
     else
-        co_await halfSteps(a, DirLeft, a.core.life.StepLeftFlag, 8, 7, 6, {-20, 0});
+        co_await halfSteps(a.stage, DirLeft, a.core.life.StepLeftFlag, 8, 7, 6, {-20, 0});
 }
 
 Task<> StepRight(Atelier& a)
 {
     if (nightSideways(a))
-        co_await halfSteps(a, DirRight, a.core.life.StepRightFlag, 8, 7, 6, {20, 0});
+        co_await halfSteps(a.stage, DirRight, a.core.life.StepRightFlag, 8, 7, 6, {20, 0});
     else
-        co_await halfSteps(a, DirRight, a.core.life.StepRightFlag, -8, -7, -6, {20, 0});
+        co_await halfSteps(a.stage, DirRight, a.core.life.StepRightFlag, -8, -7, -6, {20, 0});
 }
 
 Task<> StepUpTimes(Atelier& a, int n)
@@ -154,12 +154,12 @@ Task<> StepUpTimes(Atelier& a, int n)
     }
 }
 
-void StartWalk(Atelier& a)
+void StartWalk(AtelierCore& a)
 {
-    a.core.life.LastDir = 0;
-    if (a.core.watcher)
-        a.core.watcher->walkStarted(a.core.g.RoomPosition, a.core.life.Destination);
-    a.core.runner.walk(10);
+    a.life.LastDir = 0;
+    if (a.watcher)
+        a.watcher->walkStarted(a.g.RoomPosition, a.life.Destination);
+    a.runner.walk(10);
 }
 
 Task<> move_timer_Tick(Atelier& a)

@@ -31,9 +31,9 @@ void darken(Atelier& a, const QRect& r) { DarkenRect(a.stage, r.x(), r.y(), r.wi
 void lighten(Atelier& a, const QRect& r) { LightenRect(a.stage, r.x(), r.y(), r.width(), r.height()); }
 
 // The upper part in front of the shut window.
-void opaque(Atelier& a, int slot)
+void opaque(Stage& a, int slot)
 {
-    picture::copyRect(a.stage.room.work, kUpper.x(), kUpper.y(), a.stage.room.src[size_t(slot)], 0, 0, kUpper.width(),
+    picture::copyRect(a.room.work, kUpper.x(), kUpper.y(), a.room.src[size_t(slot)], 0, 0, kUpper.width(),
                       kUpper.height());
 }
 
@@ -48,44 +48,44 @@ void overlay(Atelier& a, int slot)
                     a.stage.room.src[size_t(slot)]);
 }
 
-void finish(Atelier& a, int height, bool refresh)
+void finish(Stage& a, int height, bool refresh)
 {
-    DarkenRect(a.stage, kFigure.x(), kFigure.y(), kFigure.width(), height);
-    Present(a.stage, kFigure);
+    DarkenRect(a, kFigure.x(), kFigure.y(), kFigure.width(), height);
+    Present(a, kFigure);
     if (refresh)
-        RefreshMain(a.stage);
+        RefreshMain(a);
 }
 
 // After the room was composed anew only the upper part is drawn by the next
 // step: the kneeling legs of "act7" go back at once.
-void redrawLegs(Atelier& a)
+void redrawLegs(Stage& a)
 {
     const int top = kUpper.height();
-    picture::copyRect(a.stage.room.work, kFigure.x(), kFigure.y() + top, a.stage.room.src[kWhole], 0, top, kFigure.width(),
+    picture::copyRect(a.room.work, kFigure.x(), kFigure.y() + top, a.room.src[kWhole], 0, top, kFigure.width(),
                       kFigure.height() - top);
-    DarkenRect(a.stage, kFigure.x(), kFigure.y() + top, kFigure.width(), kFigure.height() - top);
+    DarkenRect(a, kFigure.x(), kFigure.y() + top, kFigure.width(), kFigure.height() - top);
 }
 
 void firstStep(Atelier& a)
 {
     GameState& g = a.core.g;
-    BeginPastime(a);
-    LoadPastimePictures(a, {"act7", "sact7a", "sact7b", "sact7c", "sact7d", "sact7e"});
+    BeginPastime(a.stage);
+    LoadPastimePictures(a.stage, {"act7", "sact7a", "sact7b", "sact7c", "sact7d", "sact7e"});
     picture::copyRect(a.stage.room.work, kFigure.x(), kFigure.y(), a.stage.room.src[kWhole], 0, 0, kFigure.width(),
                       kFigure.height());
     if (g.Wopen != 0) {
         if (roundHalfEven(a.core.Rand() * 4) >= 3) {
             overlay(a, kLeaningOut);
-            NextPastimeStep(a, 3, 10000);
+            NextPastimeStep(a.core, 3, 10000);
         } else {
             overlay(a, kLookingOut);
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         }
     } else {
-        opaque(a, kBeforeShutters);
-        NextPastimeStep(a, 1, 1000);
+        opaque(a.stage, kBeforeShutters);
+        NextPastimeStep(a.core, 1, 1000);
     }
-    finish(a, kFigure.height(), false);
+    finish(a.stage, kFigure.height(), false);
     DrawShoes(a.stage, true, true);
 }
 
@@ -96,54 +96,54 @@ Task<bool> watchingStep(Atelier& a)
     const int upper = kUpper.height();
     switch (g.ActStep) {
     case 1:
-        opaque(a, kHandsOnShutters);
-        finish(a, upper, true);
-        NextPastimeStep(a, 2, 500);
+        opaque(a.stage, kHandsOnShutters);
+        finish(a.stage, upper, true);
+        NextPastimeStep(a.core, 2, 500);
         break;
     case 2:
         g.Wopen = 1;
         overlay(a, kLookingOut);
-        finish(a, upper, true);
+        finish(a.stage, upper, true);
         co_await PlaySoundWait(a.core, QStringLiteral("window"));
-        NextPastimeStep(a, 3, 1000);
+        NextPastimeStep(a.core, 3, 1000);
         break;
     case 3: {
         a.core.runner.setActInterval(10000);
         overlay(a, kLeaningOut);
-        finish(a, upper, true);
+        finish(a.stage, upper, true);
         const int n = roundHalfEven(a.core.Rand() * 99);
         if (n == 0)
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         else if (n >= 80)
             g.ActStep = 4;
         break;
     }
     case 4: {
         overlay(a, kPointing);
-        finish(a, upper, true);
+        finish(a.stage, upper, true);
         const int n = roundHalfEven(a.core.Rand() * 99);
         if (n == 0)
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         else if (n >= 90)
             g.ActStep = 3;
         break;
     }
     case 5:
         overlay(a, kLookingOut);
-        finish(a, upper, true);
-        NextPastimeStep(a, 6, 500);
+        finish(a.stage, upper, true);
+        NextPastimeStep(a.core, 6, 500);
         break;
     case 6:
         g.Wopen = 0;
         DrawWindow(a.stage, 0, false);
-        opaque(a, kHandsOnShutters);
-        finish(a, upper, true);
+        opaque(a.stage, kHandsOnShutters);
+        finish(a.stage, upper, true);
         co_await PlaySoundWait(a.core, QStringLiteral("window"));
-        NextPastimeStep(a, 7, 1000);
+        NextPastimeStep(a.core, 7, 1000);
         break;
     case 7:
-        opaque(a, kBeforeShutters);
-        finish(a, upper, true);
+        opaque(a.stage, kBeforeShutters);
+        finish(a.stage, upper, true);
         co_return true;
     default:
         break;
@@ -153,11 +153,11 @@ Task<bool> watchingStep(Atelier& a)
 
 // In the first minutes he stays until the shutters are open; then he is
 // soon done.
-bool doneWatching(Atelier& a)
+bool doneWatching(AtelierCore& a)
 {
-    const int r = roundHalfEven(a.core.Rand() * 49);
-    if (minutesCrossed(a.core.g.Act_start, a.core.Now()) <= kShortWatchMinutes)
-        return a.core.g.ActStep > 2 && r <= 28;
+    const int r = roundHalfEven(a.Rand() * 49);
+    if (minutesCrossed(a.g.Act_start, a.Now()) <= kShortWatchMinutes)
+        return a.g.ActStep > 2 && r <= 28;
     return r <= 38;
 }
 
@@ -168,7 +168,7 @@ void leaveWindow(Atelier& a)
     GameState& g = a.core.g;
     RecordActivityEnd(a);
     a.core.runner.stop();
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     RestoreRect(a.stage, kFigure);
     darken(a, kFigure);
     DrawWindow(a.stage, g.Wopen, false);
@@ -198,7 +198,7 @@ void roomUnderReach(Atelier& a)
     darken(a, kReachingUp);
 }
 
-void hangOrTakeDown(Atelier& a, bool takingDown)
+void hangOrTakeDown(Stage& a, bool takingDown)
 {
     GameState& g = a.core.g;
     if (takingDown) {
@@ -207,7 +207,7 @@ void hangOrTakeDown(Atelier& a, bool takingDown)
     }
     g.Resent_SItem = a.core.life.PendingSeasonal;
     a.core.life.PendingSeasonal = 0;
-    a.stage.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
+    a.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 }
 
 } // namespace
@@ -217,14 +217,14 @@ Task<> activities::AtWindow(Atelier& a, int)
     GameState& g = a.core.g;
     if (g.ActStep < 0) {
         g.ActStep = -g.ActStep;
-        redrawLegs(a);
+        redrawLegs(a.stage);
     }
     bool last = false;
     if (g.ActStep == 0)
         firstStep(a);
     else
         last = co_await watchingStep(a);
-    if (last || doneWatching(a))
+    if (last || doneWatching(a.core))
         leaveWindow(a);
 }
 
@@ -235,7 +235,7 @@ Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
         g.ActStep = -g.ActStep;
     if (g.ActStep == 0) {
         EraseSprite(a.stage);
-        LoadPastimePictures(a, {"sporun2_17", "sporun2_18"});
+        LoadPastimePictures(a.stage, {"sporun2_17", "sporun2_18"});
         g.Act_start = a.core.Now();
     }
     roomUnderReach(a);
@@ -244,31 +244,31 @@ Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
         DrawWindow(a.stage, g.Wopen, false);
         reachingPose(a, 0);
         DrawShoes(a.stage, true, true);
-        NextPastimeStep(a, 1, 1000);
+        NextPastimeStep(a.core, 1, 1000);
         break;
     case 1:
         DrawWindow(a.stage, g.Wopen, false);
         reachingPose(a, 1);
-        NextPastimeStep(a, 2, 500);
+        NextPastimeStep(a.core, 2, 500);
         break;
     case 2:
-        hangOrTakeDown(a, takingDown);
+        hangOrTakeDown(a.stage, takingDown);
         DrawWindow(a.stage, g.Wopen, false);
         if (!takingDown && !SeasonalInfo(g.Resent_SItem).hangsInWindow)
             DrawSeasonItem(a.stage, g.Resent_SItem, 0);
         reachingPose(a, 1);
         if (!takingDown && SeasonalInfo(g.Resent_SItem).ringsInWind)
             a.core.timers.fu_timer->start();
-        NextPastimeStep(a, 3, 500);
+        NextPastimeStep(a.core, 3, 500);
         break;
     case 3:
         DrawWindow(a.stage, g.Wopen, true);
         reachingPose(a, 0);
-        NextPastimeStep(a, 4, 500);
+        NextPastimeStep(a.core, 4, 500);
         break;
     default:
         a.core.runner.stop();
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
         DrawWindow(a.stage, g.Wopen, false);
         Present(a.stage, kReachingUp);
         DrawShoes(a.stage, false, true);

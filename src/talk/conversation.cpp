@@ -21,9 +21,9 @@
 namespace {
 
 // The close-up faces from what Porun was doing when called.
-void setFacesFromActivity(Atelier& a)
+void setFacesFromActivity(AtelierCore& a)
 {
-    GameState& g = a.core.g;
+    GameState& g = a.g;
     // In his night clothes (asleep, dressing after the bath, in the bath)
     // he wears no coat.
     if (FactsOf(g.Act_no).walkSet == WalkSet::Night) {
@@ -35,15 +35,15 @@ void setFacesFromActivity(Atelier& a)
     }
     g.Hairstyle = g.Act_no == Bath ? 1 : 0;
     if (IsDozing(g)) {
-        const int n = floorInt(a.core.Rand() * 10) + 1;
+        const int n = floorInt(a.Rand() * 10) + 1;
         if (n < (g.Porun_love > 9 ? 4 : 8))
             LowerMood(g);
-        g.EyeFace = g.Porun_temp > 4 ? 4 : roundHalfEven(4 + floorInt(a.core.Rand() * 2) + 1);
+        g.EyeFace = g.Porun_temp > 4 ? 4 : roundHalfEven(4 + floorInt(a.Rand() * 2) + 1);
         g.Outfit = g.Act_no == SleepInBed ? 1 : 0;
         g.MouthFace = 3;
     } else if (g.Act_no == Bath) {
         const int limit = g.Porun_love > 30 ? 4 : g.Porun_love <= 20 ? 8 : 6;
-        if (limit > floorInt(a.core.Rand() * 10) + 1)
+        if (limit > floorInt(a.Rand() * 10) + 1)
             LowerMood(g, 2);
         g.MouthFace = 3;
     } else {
@@ -79,7 +79,7 @@ Task<> cmd_call_Click(Atelier& a)
     a.core.runner.hold();
     a.core.screen().setCommandButtonsVisible(false);
     CountForDiary(a.core.g, 0);
-    setFacesFromActivity(a);
+    setFacesFromActivity(a.core);
     OpenCloseup(a.stage);
     ShowBalloon(a.stage, true);
     withdrawDressAnswered(a);

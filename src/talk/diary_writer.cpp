@@ -282,12 +282,12 @@ private:
 };
 
 // Told once: the failures that follow are not shown until an entry was written.
-void reportUnwritten(Atelier& a, const safefile::FileProblem& problem)
+void reportUnwritten(AtelierCore& a, const safefile::FileProblem& problem)
 {
-    if (a.core.diaryProblemShown)
+    if (a.diaryProblemShown)
         return;
-    a.core.diaryProblemShown = true;
-    a.core.os.desktop.messageBox(QStringLiteral("ポルンの日記に今日の分を書き足せませんでした。\r\n%1\r\n%2。")
+    a.diaryProblemShown = true;
+    a.os.desktop.messageBox(QStringLiteral("ポルンの日記に今日の分を書き足せませんでした。\r\n%1\r\n%2。")
                                 .arg(QDir::toNativeSeparators(problem.path), problem.reason),
                             QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning);
 }
@@ -304,7 +304,7 @@ void WriteDiary(Atelier& a)
     // what can be read back) is lost with a word to the user; the day's
     // counts are consumed all the same, so they never pile up.
     if (const safefile::Outcome problem = textfile::appendChecked(a.core.dataPath(QStringLiteral("diary")), entry)) {
-        reportUnwritten(a, *problem);
+        reportUnwritten(a.core, *problem);
     } else {
         a.core.diaryProblemShown = false;
         if (a.core.watcher)

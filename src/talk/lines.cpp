@@ -6,40 +6,40 @@
 
 namespace {
 
-void setFaces(Atelier& a, const Line& line)
+void setFaces(AtelierCore& a, const Line& line)
 {
     if (line.eye != Eye::Keep)
-        a.core.g.EyeFace = int(line.eye);
+        a.g.EyeFace = int(line.eye);
     if (line.mouth != Mouth::Keep)
-        a.core.g.MouthFace = int(line.mouth);
+        a.g.MouthFace = int(line.mouth);
 }
 
-Task<> typeLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> typeLine(Stage& a, const Line& face, const QString& text, int mode)
 {
     if (face.frame != NoRedraw)
-        Draw_Porun(a.stage, face.frame);
+        Draw_Porun(a, face.frame);
     if (face.blush != Blush::Off)
-        Draw_Porun_Cheek(a.stage, true);
-    co_await ShowMsg(a.stage, text, mode);
+        Draw_Porun_Cheek(a, true);
+    co_await ShowMsg(a, text, mode);
     if (face.frame > Open)
-        Draw_Porun(a.stage, Open);
+        Draw_Porun(a, Open);
     if (face.blush == Blush::During)
-        Draw_Porun_Cheek(a.stage, false);
+        Draw_Porun_Cheek(a, false);
 }
 
 } // namespace
 
 Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode)
 {
-    setFaces(a, face);
-    co_await typeLine(a, face, text, mode);
+    setFaces(a.core, face);
+    co_await typeLine(a.stage, face, text, mode);
 }
 
 Task<> SayLine(Atelier& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
 
 void PutOnFace(Atelier& a, const Line& face)
 {
-    setFaces(a, face);
+    setFaces(a.core, face);
     if (face.frame != NoRedraw)
         Draw_Porun(a.stage, face.frame);
     if (face.blush != Blush::Off)
@@ -54,9 +54,9 @@ Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
 
 Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text)
 {
-    setFaces(a, face);
+    setFaces(a.core, face);
     if (text == a.stage.balloon.LastLine)
         co_return false;
-    co_await typeLine(a, face, text, 0);
+    co_await typeLine(a.stage, face, text, 0);
     co_return true;
 }

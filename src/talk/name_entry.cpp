@@ -7,10 +7,10 @@
 #include "talk_gate.h"
 #include "talk_phase.h"
 
-void ShowNamePrompt(Atelier& a)
+void ShowNamePrompt(AtelierCore& a)
 {
-    a.core.screen().showNamePrompt();
-    a.core.timers.talk_timer->start();
+    a.screen().showNamePrompt();
+    a.timers.talk_timer->start();
 }
 
 Task<> cmd_NameOK_Click(Atelier& a)

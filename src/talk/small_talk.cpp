@@ -31,10 +31,10 @@ Task<> part(Atelier& a, const Line& line)
     Talk_end(a);
 }
 
-const Line& byMeal(Atelier& a, const std::array<Line, 3>& lines)
+const Line& byMeal(AtelierCore& a, const std::array<Line, 3>& lines)
 {
-    const DateTime meal = a.core.g.Act_end[CoolDownSlot(Meal)];
-    const DateTime now = a.core.Now();
+    const DateTime meal = a.g.Act_end[CoolDownSlot(Meal)];
+    const DateTime now = a.Now();
     if (hoursCrossed(meal, now) > 2)
         return lines[0];
     if (minutesCrossed(meal, now) < 59)
@@ -56,7 +56,7 @@ Task<bool> timeTalk(Atelier& a)
         co_return co_await SayAfresh(a, kSnackTime[size_t(roundDraw(a, 2))]);
     if (hour == 12 && good) {
         const int d = roundDraw(a, 2);
-        co_return co_await SayAfresh(a, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a, kLunchMeal));
+        co_return co_await SayAfresh(a, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a.core, kLunchMeal));
     }
     if (!good)
         co_return co_await SayAfresh(a, kWhatIsIt);
@@ -81,7 +81,7 @@ Task<bool> timeTalk(Atelier& a)
         if (d == 0)
             co_return co_await SayAfresh(a, kMorning[g.Porun_love > 10 ? 0 : 1]);
         if (d == 1)
-            co_return co_await SayAfresh(a, byMeal(a, kBreakfast));
+            co_return co_await SayAfresh(a, byMeal(a.core, kBreakfast));
         co_return co_await SayAfresh(a, oneInEight(a) ? kMorningHello : kWhatToDoToday);
     }
     if (hour == 17 || hour == 18) {
@@ -92,7 +92,7 @@ Task<bool> timeTalk(Atelier& a)
             }
             co_return co_await SayAfresh(a, kEvening);
         }
-        co_return co_await SayAfresh(a, d == 1 ? byMeal(a, kDinner) : kEveningSky[size_t(w)]);
+        co_return co_await SayAfresh(a, d == 1 ? byMeal(a.core, kDinner) : kEveningSky[size_t(w)]);
     }
     if (d == 0)
         co_return co_await SayAfresh(a, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);

@@ -44,7 +44,7 @@ QString BacklogWindow::shownText(const QStringList& lines)
     return shown.join(u'\n');
 }
 
-void ShowBacklog(Atelier& a, const QStringList& lines, QWidget* parent)
+void ShowBacklog(AtelierCore& a, const QStringList& lines, QWidget* parent)
 {
-    a.core.os.desktop.showModal(new BacklogWindow(lines, parent));
+    a.os.desktop.showModal(new BacklogWindow(lines, parent));
 }

@@ -88,7 +88,7 @@ void Form4::pic_Ico_MouseDown(int x, int y)
     desktop_.exploreFolder(path.left(path.lastIndexOf(u'/')));
 }
 
-void ShowTreasureBox(Atelier& a, QWidget* parent, std::function<void()> closed)
+void ShowTreasureBox(AtelierCore& a, QWidget* parent, std::function<void()> closed)
 {
-    a.core.os.desktop.showModal(new Form4(a.core.dataPath(QStringLiteral("treasure")), a.core.os.desktop, parent), std::move(closed));
+    a.os.desktop.showModal(new Form4(a.dataPath(QStringLiteral("treasure")), a.os.desktop, parent), std::move(closed));
 }

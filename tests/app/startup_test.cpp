@@ -287,7 +287,7 @@ TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
             a.core.runner.act(1000);
         else
             a.core.runner.stop();
-        UpdateSmallView(a);
+        UpdateSmallView(a.core);
         EXPECT_EQ(h.form().main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
     }
 }

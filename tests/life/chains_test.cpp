@@ -26,8 +26,8 @@ protected:
         a.core.life.Destination = to;
         a.core.g.Act_no = act;
         a.core.g.ActStep = 0;
-        LoadWalkSprites(a);
-        StartWalk(a);
+        LoadWalkSprites(a.stage);
+        StartWalk(a.core);
     }
     // Lets time pass a second at a time until `done` holds; false when it
     // did not within `hours`.

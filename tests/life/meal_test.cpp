@@ -126,7 +126,7 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
     a.core.g.RoomPosition = kKitchen;
     a.core.g.Act_no = Cook;
     a.core.g.ActStep = 0;
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     a.core.runner.act(10);
     for (int i = 0; i < 300 && seen.walks.empty(); ++i)
         h.clock().runFor(100);
@@ -160,8 +160,8 @@ TEST_F(Meals, CookingLeadsToTheMealAndTheMealToTheWashingUpBeforeTheNextChoice)
     a.core.life.Destination = kKitchen;
     a.core.g.Act_no = Cook;
     a.core.g.ActStep = 0;
-    LoadWalkSprites(a);
-    StartWalk(a);
+    LoadWalkSprites(a.stage);
+    StartWalk(a.core);
     for (int i = 0; i < 3600 && seen.walks.size() < 4; ++i)
         h.clock().runFor(1000);
     ASSERT_GE(seen.walks.size(), 4u);

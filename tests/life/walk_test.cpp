@@ -189,7 +189,7 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         a.core.g.Act_no = c.act;
         a.core.g.RoomPosition = {480, 450};
         a.core.life.Destination = {480, 410};
-        StartWalk(a);
+        StartWalk(a.core);
         h.clock().runFor(10);
         h.clock().finishTicks();
         EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
@@ -205,7 +205,7 @@ TEST_F(Walking, AWalkTakesAStepPerTickUntilItArrives)
     a.core.g.Act_no = 5;
     a.core.g.RoomPosition = {480, 610};
     a.core.life.Destination = {480, 410};
-    StartWalk(a);
+    StartWalk(a.core);
     ASSERT_EQ(seen.walks.size(), 1u);
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 610));
     h.clock().runFor(10);

@@ -49,7 +49,7 @@ protected:
         a.core.g.RoomPosition = at;
         a.core.g.Act_no = act;
         a.core.g.ActStep = 0;
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
         a.core.runner.act(10);
         const DateTime limit = a.core.Now().addMinutes(minutes);
         while (!done() && a.core.Now() < limit)

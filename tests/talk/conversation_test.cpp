@@ -214,7 +214,7 @@ TEST_F(Conversation, AWalkStepUnderWayWhenCalledWaitsForTheEndAndGoesOn)
     a.core.g.Act_no = 5;
     a.core.g.RoomPosition = {480, 610};
     a.core.life.Destination = {480, 410};
-    StartWalk(a);
+    StartWalk(a.core);
     h.clock().runFor(10); // the first step begins and waits between its half steps
     call();
     const QPoint during = a.core.g.RoomPosition;
