@@ -86,7 +86,7 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
     connect(cmd_call, &QPushButton::clicked, this, [this] { a_.core.sequences.start(cmd_call_Click(a_)); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
-    connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
+    connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_.core); });
     connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_, this); });
     connect(cmd_Status, &QPushButton::clicked, this, [this] { cmd_Status_Click(a_, this); });
 }

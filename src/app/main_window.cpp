@@ -19,17 +19,17 @@ void Shutdown(Atelier& a, Audience audience)
 
 void Autosave(Atelier& a, Audience audience) { ReportSave(a, SaveGameState(a.core, 0), audience); }
 
-void cmd_Small_Click(Atelier& a)
+void cmd_Small_Click(AtelierCore& a)
 {
-    const bool enter = a.core.g.Small_mode != 1;
-    a.core.g.Small_mode = enter ? 1 : 0;
-    a.core.screen().setSmallMode(enter);
+    const bool enter = a.g.Small_mode != 1;
+    a.g.Small_mode = enter ? 1 : 0;
+    a.screen().setSmallMode(enter);
     if (enter) {
-        UpdateSmallView(a.core);
-        a.core.timers.small_timer->start();
+        UpdateSmallView(a);
+        a.timers.small_timer->start();
     } else {
-        a.core.timers.small_timer->stop();
-        a.core.screen().moveRoomView({0, 0});
+        a.timers.small_timer->stop();
+        a.screen().moveRoomView({0, 0});
     }
 }
 

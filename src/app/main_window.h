@@ -16,6 +16,6 @@ void Shutdown(Atelier& a, Audience audience);
 void Autosave(Atelier& a, Audience audience);
 
 // "縮小化" / "元に戻す": switches small mode.
-void cmd_Small_Click(Atelier& a);
+void cmd_Small_Click(AtelierCore& a);
 // Moves the room inside the small window so that Porun's part shows.
 void UpdateSmallView(AtelierCore& a);

@@ -165,7 +165,7 @@ Task<> finishStartUp(Atelier& a, DateTime now)
     if (g.Small_mode == 1) {
         g.Small_mode = 0;
         g.RoomPosition = g.Inroom == 1 ? roomplan::place::MidRoom : roomplan::place::Entrance;
-        cmd_Small_Click(a);
+        cmd_Small_Click(a.core);
     }
     if (g.Light == 1) {
         a.core.life.LanternTicks = 0;

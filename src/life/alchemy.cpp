@@ -129,10 +129,10 @@ void settleNewThings(Stage& a)
 }
 
 // After a cycle: whether the visit ends.
-bool visitEnds(Atelier& a)
+bool visitEnds(Stage& a)
 {
     if (anythingPending(a.core.life)) {
-        settleNewThings(a.stage);
+        settleNewThings(a);
         return true;
     }
     if (!CanCraft(a.core.g, a.core.Now()))
@@ -227,7 +227,7 @@ Task<> activities::Alchemy(Atelier& a, int)
     }
     case kNext:
         sitting(a);
-        next(a, visitEnds(a) ? kStandUp : kChoose, 1000);
+        next(a, visitEnds(a.stage) ? kStandUp : kChoose, 1000);
         break;
     case kStandUp:
         sittingWith(a, kHandsUp);

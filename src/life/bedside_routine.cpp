@@ -35,7 +35,7 @@ void finish(Atelier& a)
     g.Act_no = LieOnBed; // the indoor walking set
     LoadWalkSprites(a.stage);
     g.Act_no = NoActivity;
-    ClearPastimeArea(a, kArea, false);
+    ClearPastimeArea(a.stage, kArea, false);
     DrawSprite(a.stage, 6, 0, 0);
     ChooseNextAct(a);
 }

@@ -18,12 +18,12 @@ constexpr int kReachingOut = 9;
 constexpr int kHoldingUp = 10;
 
 
-void walkTo(Atelier& a, QPoint to, int act)
+void walkTo(AtelierCore& a, QPoint to, int act)
 {
-    a.core.life.Destination = to;
-    a.core.g.Act_no = act;
-    a.core.g.ActStep = 0;
-    StartWalk(a.core);
+    a.life.Destination = to;
+    a.g.Act_no = act;
+    a.g.ActStep = 0;
+    StartWalk(a);
 }
 
 bool inTransit(int act) { return !ActIs(act, Reading); }
@@ -73,7 +73,7 @@ Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
     DrawSprite(a.stage, kFacingShelf, 0, 0);
     co_await Pause(a.core, 5);
     if (row == 1)
-        walkTo(a, roomplan::place::MagicHand, ReturnMagicHand);
+        walkTo(a.core, roomplan::place::MagicHand, ReturnMagicHand);
     else
         ChooseNextAct(a);
 }
@@ -101,7 +101,7 @@ Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
         co_return;
     }
     const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), roomplan::place::ShelfRow);
-    walkTo(a, column, a.core.life.HandReturning ? ReturnBook : TakeBook);
+    walkTo(a.core, column, a.core.life.HandReturning ? ReturnBook : TakeBook);
 }
 
 void ShelveBookLeftInTransit(AtelierCore& a)

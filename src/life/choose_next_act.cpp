@@ -89,7 +89,7 @@ int candidate(Atelier& a)
 
 // Applies candidate c: either sets the walk to its place or asks for
 // another round.
-Outcome apply(Atelier& a, int c)
+Outcome apply(Stage& a, int c)
 {
     GameState& g = a.core.g;
     LifeState& life = a.core.life;
@@ -110,7 +110,7 @@ Outcome apply(Atelier& a, int c)
         switch (c) {
         case LieOnBed: case NapOnBed: case LazeOnBed: case BedsidePastime: case AtWindow: case RemoveSeasonalItem:
             walkTo(a.core, c);
-            LoadWalkSprites(a.stage);
+            LoadWalkSprites(a);
             return Outcome::Walk;
         case ReadBookA: case ReadBookB: {
             if (g.ShelfReadCount >= g.ShelfCount)
@@ -131,7 +131,7 @@ Outcome apply(Atelier& a, int c)
         case Bath:
             if (minutesCrossed(g.Act_end[CoolDownSlot(c)], now) <= 59)
                 return refuse(false);
-            if (a.stage.room.ClothesOff == 1)
+            if (a.room.ClothesOff == 1)
                 return walkTo(a.core, c);
             life.UndressForBath = c == Bath ? 1 : 0;
             return walkTo(a.core, Undress);
@@ -195,7 +195,7 @@ void ChooseNextAct(Atelier& a)
             LoadWalkSprites(a.stage);
             break;
         }
-        if (apply(a, candidate(a)) == Outcome::Walk)
+        if (apply(a.stage, candidate(a)) == Outcome::Walk)
             break;
     }
     StartWalk(a.core);

@@ -23,22 +23,22 @@ constexpr int kLimitMinutes = 5;
 
 void loadPictures(Atelier& a) { LoadPastimePictures(a.stage, {"act1", "sact1", "act2"}); }
 
-void showEyes(Atelier& a, int frame, bool cushion)
+void showEyes(Stage& a, int frame, bool cushion)
 {
-    ShowPastimeFrame(a.stage, kEyes, frame, kLyingArea);
+    ShowPastimeFrame(a, kEyes, frame, kLyingArea);
     if (cushion)
-        PastimeCushion(a.stage);
+        PastimeCushion(a);
 }
 
-void showNap(Atelier& a, int pose)
+void showNap(Stage& a, int pose)
 {
-    ShowPastimeFrame(a.stage, kNapping, pose, kNapArea);
-    PastimeCushion(a.stage);
+    ShowPastimeFrame(a, kNapping, pose, kNapArea);
+    PastimeCushion(a);
 }
 
 // The area cleared without the cushion, as when one pose gives way to the
 // other.
-void clearWithoutCushion(Atelier& a, const QRect& area) { ClearPastimeArea(a, area, false); }
+void clearWithoutCushion(Atelier& a, const QRect& area) { ClearPastimeArea(a.stage, area, false); }
 
 // The end of lying or napping: the bedside routine follows, or the choice.
 void endOnBed(Atelier& a, const QRect& area, bool routine)
@@ -48,7 +48,7 @@ void endOnBed(Atelier& a, const QRect& area, bool routine)
         HandBackFromPastime(a, area, true, true);
         return;
     }
-    ClearPastimeArea(a, area, true);
+    ClearPastimeArea(a.stage, area, true);
     DrawShoes(a.stage, false, true);
     a.core.g.Act_no = BedsideRoutine;
     NextPastimeStep(a.core, 0, 100);
@@ -57,7 +57,7 @@ void endOnBed(Atelier& a, const QRect& area, bool routine)
 void fallAsleep(Atelier& a)
 {
     clearWithoutCushion(a, kLyingArea);
-    showNap(a, 0);
+    showNap(a.stage, 0);
     a.core.g.Act_no = NapOnBed;
     NextPastimeStep(a.core, 1, 10000);
 }
@@ -83,15 +83,15 @@ bool lyingStep(Atelier& a)
     switch (a.core.g.ActStep) {
     case 1:
         if (roundHalfEven(a.core.Rand() * 4) == 0) {
-            showEyes(a, 1, false);
+            showEyes(a.stage, 1, false);
             NextPastimeStep(a.core, 2, 200);
         } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
-            showEyes(a, 1, true);
+            showEyes(a.stage, 1, true);
             NextPastimeStep(a.core, 3, 10000);
         }
         return true;
     case 2:
-        showEyes(a, 0, false);
+        showEyes(a.stage, 0, false);
         NextPastimeStep(a.core, 1, 1000);
         return true;
     case 3: {
@@ -106,7 +106,7 @@ bool lyingStep(Atelier& a)
     }
     case 4: case 5: case 6: {
         const int step = a.core.g.ActStep;
-        showEyes(a, step == 5 ? 1 : 0, true);
+        showEyes(a.stage, step == 5 ? 1 : 0, true);
         if (step == 6)
             NextPastimeStep(a.core, 1, 1000);
         else
@@ -125,7 +125,7 @@ bool nappingStep(Atelier& a)
         return true;
     const int n = roundHalfEven(a.core.Rand() * 4);
     if (n <= 1) {
-        showNap(a, n);
+        showNap(a.stage, n);
     } else if (roundHalfEven(a.core.Rand() * 4) == 0) {
         wakeUp(a);
         return false;

@@ -33,14 +33,14 @@ void PastimeCushion(Stage& a)
         DrawRoomItem(a, item::CatCushion, 0, 1);
 }
 
-void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
+void ClearPastimeArea(Stage& a, const QRect& area, bool cushion)
 {
-    RestoreRect(a.stage, area);
-    DarkenRect(a.stage, area.x(), area.y(), area.width(), area.height());
+    RestoreRect(a, area);
+    DarkenRect(a, area.x(), area.y(), area.width(), area.height());
     if (cushion)
-        PastimeCushion(a.stage);
-    Present(a.stage, area);
-    RefreshMain(a.stage);
+        PastimeCushion(a);
+    Present(a, area);
+    RefreshMain(a);
 }
 
 void BeginPastime(Stage& a)
@@ -77,7 +77,7 @@ void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
     a.core.runner.stop();
     LoadWalkSprites(a.stage);
-    ClearPastimeArea(a, area, cushion);
+    ClearPastimeArea(a.stage, area, cushion);
     if (shoesOn)
         DrawShoes(a.stage, false, true);
     DrawSprite(a.stage, 6, 0, 0);

@@ -29,7 +29,7 @@ void ShowPastimeFrame(Stage& a, const PastimePicture& frames, int frame, const Q
 void PastimeCushion(Stage& a);
 // The area back to the empty room (darkened where dark), with the cushion
 // over it when asked, presented and refreshed.
-void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion);
+void ClearPastimeArea(Stage& a, const QRect& area, bool cushion);
 
 // The first step's common part: the walking figure taken off and the
 // pastime's clock started.

@@ -24,35 +24,35 @@ Task<> frame(Stage& a, int f, int pause, int dy = 0)
     co_await Pause(a.core, pause);
 }
 
-Task<> reachTo(Atelier& a, int item)
+Task<> reachTo(Stage& a, int item)
 {
     int held;
     if (item == kPictureFrame) {
-        co_await frame(a.stage, kUp, 1, -kLiftForTheWall);
-        co_await frame(a.stage, kBack, 5);
+        co_await frame(a, kUp, 1, -kLiftForTheWall);
+        co_await frame(a, kBack, 5);
         held = kHighReach;
     } else if (item == kCatCushion) {
         held = -kSide;
     } else {
-        co_await frame(a.stage, kReachOut, 5);
+        co_await frame(a, kReachOut, 5);
         held = kHoldUp;
     }
-    co_await frame(a.stage, held, 5);
-    EraseSprite(a.stage);
+    co_await frame(a, held, 5);
+    EraseSprite(a);
 }
 
-Task<> stepBack(Atelier& a, int item)
+Task<> stepBack(Stage& a, int item)
 {
     if (item == kPictureFrame) {
-        co_await frame(a.stage, kHighReach, 5);
-        co_await frame(a.stage, kBack, 5);
-        co_await frame(a.stage, kDown, 1, kLiftForTheWall);
-        co_await frame(a.stage, kFront, 1);
+        co_await frame(a, kHighReach, 5);
+        co_await frame(a, kBack, 5);
+        co_await frame(a, kDown, 1, kLiftForTheWall);
+        co_await frame(a, kFront, 1);
     } else if (item == kCatCushion) {
-        co_await frame(a.stage, -kSide, 5);
+        co_await frame(a, -kSide, 5);
     } else {
-        co_await frame(a.stage, kHoldUp, 5);
-        co_await frame(a.stage, kReachOut, 5);
+        co_await frame(a, kHoldUp, 5);
+        co_await frame(a, kReachOut, 5);
     }
 }
 
@@ -74,10 +74,10 @@ Task<> activities::PlaceItem(Atelier& a, int)
     const int item = lowestPending(life);
     EraseSprite(a.stage);
     if (item != 0) {
-        co_await reachTo(a, item);
+        co_await reachTo(a.stage, item);
         DrawRoomItem(a.stage, item, 0, 0);
         life.PendingItems[size_t(item)] = 0;
-        co_await stepBack(a, item);
+        co_await stepBack(a.stage, item);
     }
     for (const int next : {2, 3, 4, 5, 6, 8, 9}) {
         if (life.PendingItems[size_t(next)] != 0) {

@@ -149,28 +149,28 @@ Task<> sittingUpStep(Atelier& a, int genre)
     }
 }
 
-Task<> onStomachStep(Atelier& a, int genre)
+Task<> onStomachStep(Stage& a, int genre)
 {
     const int k = HeldBookFrame(1, genre);
     switch (a.core.g.ActStep) {
     case 1: {
         const int c = roundHalfEven(a.core.Rand() * 19);
         if (c >= 15) {
-            ShowPastimeFrame(a.stage, kOnStomach.book, k + 1, kOnStomach.area);
+            ShowPastimeFrame(a, kOnStomach.book, k + 1, kOnStomach.area);
             co_await PlaySoundWait(a.core, QStringLiteral("page"));
             NextPastimeStep(a.core, 2, 500);
         } else if (c <= 8) {
-            ShowPastimeFrame(a.stage, kEyes, 1, kOnStomach.area);
+            ShowPastimeFrame(a, kEyes, 1, kOnStomach.area);
             NextPastimeStep(a.core, 3, 200);
         }
         break;
     }
     case 2:
-        ShowPastimeFrame(a.stage, kOnStomach.book, k, kOnStomach.area);
+        ShowPastimeFrame(a, kOnStomach.book, k, kOnStomach.area);
         NextPastimeStep(a.core, 1, 5000);
         break;
     case 3:
-        ShowPastimeFrame(a.stage, kEyes, 0, kOnStomach.area);
+        ShowPastimeFrame(a, kEyes, 0, kOnStomach.area);
         NextPastimeStep(a.core, 1, 5000);
         break;
     default:
@@ -183,7 +183,7 @@ Task<> readingStep(Atelier& a, int variant, int genre)
     if (variant == 0)
         co_await sittingUpStep(a, genre);
     else
-        co_await onStomachStep(a, genre);
+        co_await onStomachStep(a.stage, genre);
 }
 
 } // namespace

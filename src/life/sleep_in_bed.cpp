@@ -22,14 +22,14 @@ constexpr int kUpright = 2; // the step at which he sits up
 
 // The whole lying ("act8", slot 0) or upright ("sact8b", slot 2) picture,
 // then the cushion over it.
-void showPose(Atelier& a, bool upright)
+void showPose(Stage& a, bool upright)
 {
     const QRect r(kArea.topLeft(), upright ? QSize(230, 220) : kArea.size());
-    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
-    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
-    Present(a.stage, r);
-    RefreshMain(a.stage);
-    PastimeCushion(a.stage);
+    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
+    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
+    Present(a, r);
+    RefreshMain(a);
+    PastimeCushion(a);
 }
 
 // A small frame presented at its own rectangle.
@@ -43,7 +43,7 @@ void getUp(Atelier& a)
     RecordActivityEnd(a);
     a.core.runner.stop();
     LoadWalkSprites(a.stage);
-    ClearPastimeArea(a, kArea, true);
+    ClearPastimeArea(a.stage, kArea, true);
     DrawShoes(a.stage, false, false);
     DrawSprite(a.stage, 9, 0, 0);
     a.core.life.Destination = roomplan::place::Dressing;
@@ -64,14 +64,14 @@ bool sleepingStep(Atelier& a)
             showOwn(a, kHead, n == 2 ? 0 : n + 1);
         } else if (roundHalfEven(a.core.Rand() * 49) == 0) {
             g.ActStep = kUpright;
-            showPose(a, true);
+            showPose(a.stage, true);
             DrawShoes(a.stage, true, true);
             a.core.runner.setActInterval(1000);
         }
         return true;
     }
     case 2: {
-        showPose(a, true);
+        showPose(a.stage, true);
         DrawShoes(a.stage, true, true);
         const int d = roundHalfEven(a.core.Rand() * 9);
         if (d <= 3) {
@@ -81,7 +81,7 @@ bool sleepingStep(Atelier& a)
             const int f = roundHalfEven(a.core.Rand() * 9);
             if (f == 0) {
                 g.ActStep = 1;
-                showPose(a, false);
+                showPose(a.stage, false);
                 DrawShoes(a.stage, true, true);
                 a.core.runner.setActInterval(10000);
             } else if (f == 1) {
@@ -106,7 +106,7 @@ Task<> activities::SleepInBed(Atelier& a, int)
 {
     GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        showPose(a, false);
+        showPose(a.stage, false);
         DrawClothes(a.stage, true, false);
         DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
@@ -115,7 +115,7 @@ Task<> activities::SleepInBed(Atelier& a, int)
     if (g.ActStep == 0) {
         BeginPastime(a.stage);
         LoadPastimePictures(a.stage, {"act8", "sact8a", "sact8b", "sact8c"});
-        showPose(a, false);
+        showPose(a.stage, false);
         DrawClothes(a.stage, true, false);
         DrawShoes(a.stage, true, true);
         if (ResumePastime(a.stage))

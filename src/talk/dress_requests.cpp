@@ -51,9 +51,9 @@ Task<> refuse(Atelier& a, const Request& r)
 {
     const int c = floorInt(a.core.Rand() * 2) + 1;
     switch (RefusalKind(r.question, a.core.g.Porun_love, c)) {
-    case 1: co_await SayLine(a, kDressNo, 1); break;
-    case 2: co_await SayLine(a, kDressSuspicious, 1); break;
-    default: co_await SayLine(a, r.lines.bother, 1); break;
+    case 1: co_await SayLine(a.stage, kDressNo, 1); break;
+    case 2: co_await SayLine(a.stage, kDressSuspicious, 1); break;
+    default: co_await SayLine(a.stage, r.lines.bother, 1); break;
     }
 }
 
@@ -63,9 +63,9 @@ Task<> accept(Atelier& a, const Request& r)
     CountForDiary(g, r.grantSlot);
     if (g.Porun_love >= kFond) {
         const int c = floorInt(a.core.Rand() * r.yesDraws) + 1;
-        co_await SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
+        co_await SayLine(a.stage, kDressYes[size_t(std::min(c, 3) - 1)], 1);
     } else {
-        co_await SayLine(a, r.lines.shrug, 1);
+        co_await SayLine(a.stage, r.lines.shrug, 1);
     }
     change(g, r.question);
     DrawCloseupBody(a.stage);
@@ -74,9 +74,9 @@ Task<> accept(Atelier& a, const Request& r)
     Draw_Porun(a.stage, 0);
     const int after = floorInt(a.core.Rand() * 4) + 1;
     if (after == 4) {
-        co_await SayLine(a, kDressAskIfAllRight, 0);
+        co_await SayLine(a.stage, kDressAskIfAllRight, 0);
     } else {
-        co_await SayLine(a, r.lines.after[size_t(after - 1)], 1);
+        co_await SayLine(a.stage, r.lines.after[size_t(after - 1)], 1);
         g.EyeFace = 1;
         Draw_Porun(a.stage, 0);
     }

@@ -29,34 +29,34 @@ Task<> typeLine(Stage& a, const Line& face, const QString& text, int mode)
 
 } // namespace
 
-Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> SayLine(Stage& a, const Line& face, const QString& text, int mode)
 {
     setFaces(a.core, face);
-    co_await typeLine(a.stage, face, text, mode);
+    co_await typeLine(a, face, text, mode);
 }
 
-Task<> SayLine(Atelier& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
+Task<> SayLine(Stage& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
 
-void PutOnFace(Atelier& a, const Line& face)
+void PutOnFace(Stage& a, const Line& face)
 {
     setFaces(a.core, face);
     if (face.frame != NoRedraw)
-        Draw_Porun(a.stage, face.frame);
+        Draw_Porun(a, face.frame);
     if (face.blush != Blush::Off)
-        Draw_Porun_Cheek(a.stage, true);
+        Draw_Porun_Cheek(a, true);
 }
 
-Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
+Task<> SayAll(Stage& a, std::span<const Line> lines, int mode)
 {
     for (const Line& line : lines)
         co_await SayLine(a, line, mode);
 }
 
-Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text)
+Task<bool> SayAfresh(Stage& a, const Line& face, const QString& text)
 {
     setFaces(a.core, face);
-    if (text == a.stage.balloon.LastLine)
+    if (text == a.balloon.LastLine)
         co_return false;
-    co_await typeLine(a.stage, face, text, 0);
+    co_await typeLine(a, face, text, 0);
     co_return true;
 }

@@ -21,8 +21,8 @@ Task<> cmd_NameOK_Click(Atelier& a)
     const TalkTurn turn(a);
     GameState& g = a.core.g;
     g.User_nm = a.core.screen().namePromptText();
-    co_await SayLine(a, lines::NameHeard, 0);
-    co_await SayLine(a, lines::NameRemembered, 0);
+    co_await SayLine(a.stage, lines::NameHeard, 0);
+    co_await SayLine(a.stage, lines::NameRemembered, 0);
     a.core.settings.save(QStringLiteral("User_nm"), g.User_nm);
     a.core.settings.flush();
     a.core.screen().hideNamePrompt();
@@ -41,5 +41,5 @@ Task<> NagForName(Atelier& a)
     // One time in ten each line, else he waits quietly.
     const int k = roundHalfEven(a.core.Rand() * 9);
     if (k < int(lines::NagForName.size()))
-        co_await SayLine(a, lines::NagForName[size_t(k)], 0);
+        co_await SayLine(a.stage, lines::NagForName[size_t(k)], 0);
 }

@@ -68,7 +68,7 @@ Task<> Talk_news(Atelier& a, const QString& title)
     const int list = KeywordListOf(title, a.core.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
     const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
-    co_await SayLine(a, face, title + text, 0);
+    co_await SayLine(a.stage, face, title + text, 0);
 }
 
 Task<> StartNewsTalk(Atelier& a)
@@ -78,9 +78,9 @@ Task<> StartNewsTalk(Atelier& a)
     for (int n = 1; n <= 3; ++n)
         count += newItems(feeds[size_t(n)]);
     if (feeds[1].RDF_url.isEmpty() && feeds[2].RDF_url.isEmpty() && feeds[3].RDF_url.isEmpty())
-        co_return co_await SayLine(a, kNoDetours, 0);
+        co_return co_await SayLine(a.stage, kNoDetours, 0);
     if (count == 0)
-        co_return co_await SayLine(a, kNoNews, 0);
+        co_return co_await SayLine(a.stage, kNoNews, 0);
     int chosen = 0;
     do
         chosen = roundHalfEven(a.core.Rand() * 2) + 1;
@@ -90,7 +90,7 @@ Task<> StartNewsTalk(Atelier& a)
     EnterPhase(a, TalkPhase::News);
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
-    co_await SayLine(a, kStoryFace,
+    co_await SayLine(a.stage, kStoryFace,
         feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
             + QStringLiteral("個の新しい話が聞けたよ"),
         1);
@@ -123,7 +123,7 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
         co_return;
     }
     EnterPhase(a, TalkPhase::News);
-    co_await SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    co_await SayLine(a.stage, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
     EnterPhase(a, TalkPhase::Menu);
     a.core.timers.talk_timer->start();
 }

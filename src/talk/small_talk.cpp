@@ -27,7 +27,7 @@ int weather(const Atelier& a) { return a.core.life.SceneIndex / 4; }
 Task<> part(Atelier& a, const Line& line)
 {
     EnterPhase(a, TalkPhase::Speaking);
-    co_await SayLine(a, line, 0);
+    co_await SayLine(a.stage, line, 0);
     Talk_end(a);
 }
 
@@ -53,55 +53,55 @@ Task<bool> timeTalk(Atelier& a)
     const int w = weather(a);
     const bool good = g.Porun_temp >= kGoodMood;
     if (hour == 15 && good)
-        co_return co_await SayAfresh(a, kSnackTime[size_t(roundDraw(a, 2))]);
+        co_return co_await SayAfresh(a.stage, kSnackTime[size_t(roundDraw(a, 2))]);
     if (hour == 12 && good) {
         const int d = roundDraw(a, 2);
-        co_return co_await SayAfresh(a, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a.core, kLunchMeal));
+        co_return co_await SayAfresh(a.stage, d < 2 ? kLunchQuestions[size_t(d)] : byMeal(a.core, kLunchMeal));
     }
     if (!good)
-        co_return co_await SayAfresh(a, kWhatIsIt);
+        co_return co_await SayAfresh(a.stage, kWhatIsIt);
     const int d = roundDraw(a, 2);
     if (hour >= 19 && hour <= 22)
-        co_return co_await SayAfresh(a, d < 2 ? kNight[size_t(d)] : kNightSky[size_t(w)]);
+        co_return co_await SayAfresh(a.stage, d < 2 ? kNight[size_t(d)] : kNightSky[size_t(w)]);
     if (hour <= 2 || hour == 23) {
         if (d == 0)
-            co_return co_await SayAfresh(a, kUpLate[g.Porun_love < kWarm ? 0 : 1]);
+            co_return co_await SayAfresh(a.stage, kUpLate[g.Porun_love < kWarm ? 0 : 1]);
         if (d == 1)
-            co_return co_await SayAfresh(a, Line{}, QStringLiteral("もう") + h + QStringLiteral("時だぜ\\夜更かしするのか？"));
-        co_return co_await SayAfresh(a, kTomorrow[size_t(w)]);
+            co_return co_await SayAfresh(a.stage, Line{}, QStringLiteral("もう") + h + QStringLiteral("時だぜ\\夜更かしするのか？"));
+        co_return co_await SayAfresh(a.stage, kTomorrow[size_t(w)]);
     }
     if (hour <= 6) {
         if (d == 0)
-            co_return co_await SayAfresh(a, kEarlyBird[g.Porun_love < kWarm ? 0 : 1]);
+            co_return co_await SayAfresh(a.stage, kEarlyBird[g.Porun_love < kWarm ? 0 : 1]);
         if (d == 1)
-            co_return co_await SayAfresh(a, kStillEarly, QStringLiteral("まだ") + h + QStringLiteral("時だぜ\\早起きだな"));
-        co_return co_await SayAfresh(a, oneInEight(a) ? kMorningHello : Line{.text = kMorningHello.text});
+            co_return co_await SayAfresh(a.stage, kStillEarly, QStringLiteral("まだ") + h + QStringLiteral("時だぜ\\早起きだな"));
+        co_return co_await SayAfresh(a.stage, oneInEight(a) ? kMorningHello : Line{.text = kMorningHello.text});
     }
     if (hour <= 9) {
         if (d == 0)
-            co_return co_await SayAfresh(a, kMorning[g.Porun_love > 10 ? 0 : 1]);
+            co_return co_await SayAfresh(a.stage, kMorning[g.Porun_love > 10 ? 0 : 1]);
         if (d == 1)
-            co_return co_await SayAfresh(a, byMeal(a.core, kBreakfast));
-        co_return co_await SayAfresh(a, oneInEight(a) ? kMorningHello : kWhatToDoToday);
+            co_return co_await SayAfresh(a.stage, byMeal(a.core, kBreakfast));
+        co_return co_await SayAfresh(a.stage, oneInEight(a) ? kMorningHello : kWhatToDoToday);
     }
     if (hour == 17 || hour == 18) {
         if (d == 0) {
             if (g.Porun_love > 10 && roundDraw(a, 1) == 0) {
-                co_await SayAll(a, kEveningPair, 0);
+                co_await SayAll(a.stage, kEveningPair, 0);
                 co_return true;
             }
-            co_return co_await SayAfresh(a, kEvening);
+            co_return co_await SayAfresh(a.stage, kEvening);
         }
-        co_return co_await SayAfresh(a, d == 1 ? byMeal(a.core, kDinner) : kEveningSky[size_t(w)]);
+        co_return co_await SayAfresh(a.stage, d == 1 ? byMeal(a.core, kDinner) : kEveningSky[size_t(w)]);
     }
     if (d == 0)
-        co_return co_await SayAfresh(a, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
+        co_return co_await SayAfresh(a.stage, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
     if (d == 1) {
         co_await ShowMsg(a.stage, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
         co_return true;
     }
     if (oneInEight(a))
-        PutOnFace(a, kCheerfulFace);
+        PutOnFace(a.stage, kCheerfulFace);
     co_await ShowMsg(a.stage, QStringLiteral("おっす！"), 0);
     Draw_Porun(a.stage, Open);
     co_return true;
@@ -112,20 +112,20 @@ Task<bool> subject(Atelier& a)
 {
     const GameState& g = a.core.g;
     switch (roundDraw(a, 5)) {
-    case 0: co_return co_await SayAfresh(a, kBooks[size_t(roundDraw(a, 2))]);
-    case 1: co_return co_await SayAfresh(a, kDishes, DishesLine(g.Porun_cook));
+    case 0: co_return co_await SayAfresh(a.stage, kBooks[size_t(roundDraw(a, 2))]);
+    case 1: co_return co_await SayAfresh(a.stage, kDishes, DishesLine(g.Porun_cook));
     case 2: {
         const int line = AlchemySkillLine(g.Porun_level);
         if (line < int(kAlchemySkill.size()))
-            co_return co_await SayAfresh(a, kAlchemySkill[size_t(line)]);
-        co_return co_await SayAfresh(a, kAlchemyLevel,
+            co_return co_await SayAfresh(a.stage, kAlchemySkill[size_t(line)]);
+        co_return co_await SayAfresh(a.stage, kAlchemyLevel,
                          QStringLiteral("今の練成レベルは数字で言うと") + QString::number(g.Porun_level) + QStringLiteral("だぜ！"));
     }
-    case 3: co_return co_await SayAfresh(a, kRoomFeeling[g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2]);
+    case 3: co_return co_await SayAfresh(a.stage, kRoomFeeling[g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2]);
     case 4:
         if (g.Favorite_book.isEmpty())
-            co_return co_await SayAfresh(a, kNoFavouriteBook);
-        co_return co_await SayAfresh(a, kFavouriteBook, QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
+            co_return co_await SayAfresh(a.stage, kNoFavouriteBook);
+        co_return co_await SayAfresh(a.stage, kFavouriteBook, QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
     default: co_return co_await timeTalk(a);
     }
 }
@@ -136,8 +136,8 @@ Task<bool> taughtWord(Atelier& a)
     const std::vector<TaughtWord>& words = a.core.g.WordList;
     const TaughtWord& w = words[size_t(floorInt(a.core.Rand() * double(words.size())))];
     const Line face = EmotionFace(w.emotion);
-    PutOnFace(a, face);
-    if (!co_await SayAfresh(a, Line{}, w.text))
+    PutOnFace(a.stage, face);
+    if (!co_await SayAfresh(a.stage, Line{}, w.text))
         co_return false;
     Draw_Porun(a.stage, Open);
     Draw_Porun_Cheek(a.stage, false);
@@ -168,9 +168,9 @@ Task<> wokenUp(Atelier& a)
     CountForDiary(a.core.g, 6);
     const int h = roundDraw(a, 2);
     if (a.core.g.Porun_temp >= kGoodMood)
-        co_await SayLine(a, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
+        co_await SayLine(a.stage, h == 2 ? kYawn : kWokenDrowsy[size_t(h)], 0);
     else
-        co_await SayLine(a, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
+        co_await SayLine(a.stage, h == 0 ? kGrumble : h == 1 ? kSleepy : kSilence, 0);
 }
 
 Task<> calledInBath(Atelier& a)
@@ -179,12 +179,12 @@ Task<> calledInBath(Atelier& a)
     if (a.core.g.Porun_temp >= kGoodMood) {
         a.core.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        co_await SayLine(a, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
+        co_await SayLine(a.stage, g == 0 ? kStartledInBath : g == 1 ? kCalledInBath : kSneeze, 0);
     } else {
         a.core.g.EyeFace = 3;
         a.core.g.MouthFace = 3;
         const int g = roundDraw(a, 2);
-        co_await SayLine(a, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
+        co_await SayLine(a.stage, g == 0 ? kGrumble : g == 1 ? kNotInTheBath : kWhatDoYouWant, 0);
     }
 }
 
@@ -195,10 +195,10 @@ Task<> calledWhileReading(Atelier& a)
         if (roundDraw(a, 3) + 1 > 2)
             co_await Talk_topic(a);
         else
-            co_await SayLine(a, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
+            co_await SayLine(a.stage, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
         co_return;
     }
-    co_await SayLine(a, kBusyReading[size_t(roundDraw(a, 2))], 0);
+    co_await SayLine(a.stage, kBusyReading[size_t(roundDraw(a, 2))], 0);
 }
 
 // The idle menu of any activity: a topic, or he goes back.
@@ -269,7 +269,7 @@ Task<> Talk_idle(Atelier& a)
         if (!good && d <= 3)
             co_return co_await part(a, kBackToSleep);
         if (d >= 8)
-            co_return co_await SayLine(a, kYawn, 0);
+            co_return co_await SayLine(a.stage, kYawn, 0);
     } else if (IsReading(g)) {
         g.EyeFace = 1;
         Draw_Porun(a.stage, Open);
@@ -285,7 +285,7 @@ Task<> Talk_idle(Atelier& a)
         if (!good && d <= 3)
             co_return co_await part(a, kLaterInBath);
         if (d >= (good ? 3 : 7))
-            co_return co_await SayLine(a, kSneeze, 0);
+            co_return co_await SayLine(a.stage, kSneeze, 0);
     }
     co_await idleGeneral(a);
 }

@@ -35,7 +35,7 @@ bool allCrafted(const GameState& g)
     return true;
 }
 
-Task<> say(Atelier& a, const Line& line) { co_await SayLine(a, line, 0); }
+Task<> say(Atelier& a, const Line& line) { co_await SayLine(a.stage, line, 0); }
 
 Task<> tellBooks(Atelier& a)
 {
@@ -47,10 +47,10 @@ Task<> tellBooks(Atelier& a)
     else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
         co_await say(a, kShelfFull);
     else
-        co_await SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+        co_await SayLine(a.stage, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
     if (g.Last_book.isEmpty())
         co_return;
-    co_await SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
+    co_await SayLine(a.stage, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
     if (g.Last_book == g.Favorite_book)
         co_await say(a, kFavouriteToo);
     g.Last_book.clear();
@@ -60,7 +60,7 @@ Task<> tellItems(Atelier& a, bool all)
 {
     const GameState& g = a.core.g;
     if (all) {
-        co_await SayAll(a, kAllCrafted, 0);
+        co_await SayAll(a.stage, kAllCrafted, 0);
         co_return;
     }
     switch (NextItemShortage(g)) {
@@ -76,8 +76,8 @@ Task<> tellLastItem(Atelier& a, bool all)
     GameState& g = a.core.g;
     if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
-        co_await SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
-        co_await SayAll(a, kind.talk.all(), 0);
+        co_await SayLine(a.stage, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        co_await SayAll(a.stage, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;
     } else if (!all) {
@@ -93,8 +93,8 @@ Task<> tellSeasonalItem(Atelier& a)
     if (IsSeasonalItem(g.Resent_SItem)) {
         const SeasonalKind& kind = SeasonalInfo(g.Resent_SItem);
         const QString name = QString::fromUtf16(kind.talkName);
-        co_await SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
-        co_await SayAll(a, kind.talk.all(), 0);
+        co_await SayLine(a.stage, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        co_await SayAll(a.stage, kind.talk.all(), 0);
     }
     g.Talk_SItem = g.Resent_SItem;
 }
@@ -116,7 +116,7 @@ Task<bool> complaintOrThanks(Atelier& a)
     if (g.KindnessCount[0] != 0) {
         g.KindnessCount[0] = 0;
         if (roundHalfEven(a.core.Rand() * 2) > 0) {
-            co_await SayAll(a, kThanksForDarkness, 0);
+            co_await SayAll(a.stage, kThanksForDarkness, 0);
             co_return true;
         }
     }
@@ -166,7 +166,7 @@ Task<> StatusReport(Atelier& a)
     const bool all = allCrafted(g);
     co_await tellItems(a, all);
     co_await tellLastItem(a, all);
-    PutOnFace(a, kRestingFace);
+    PutOnFace(a.stage, kRestingFace);
     co_await tellSeasonalItem(a);
     g.EyeFace = 1;
     Draw_Porun(a.stage, Open);

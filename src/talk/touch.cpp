@@ -63,7 +63,7 @@ constexpr int kTickleLove = 10;
 // Scolding: the line, then his mood drops.
 Task<> scold(Atelier& a, const Line& line)
 {
-    co_await SayLine(a, line, 1);
+    co_await SayLine(a.stage, line, 1);
     LowerMood(a.core.g);
 }
 
@@ -74,7 +74,7 @@ Task<> arm(Atelier& a)
     if (roundHalfEven(a.core.Rand()) == 0)
         co_await scold(a, kArmCareful);
     else
-        co_await SayLine(a, kArmFine, 1);
+        co_await SayLine(a.stage, kArmFine, 1);
 }
 
 // The right arm and the chest in the bath: on a draw o of 0 he is tickled
@@ -84,9 +84,9 @@ Task<> armOrChest(Atelier& a, int o, bool chest)
 {
     if (o == 0) {
         if (ticklish(a.core.g))
-            co_await SayLine(a, kTickles, 1);
+            co_await SayLine(a.stage, kTickles, 1);
     } else if ((o == 1) == chest) {
-        co_await SayLine(a, kMuscles, 1);
+        co_await SayLine(a.stage, kMuscles, 1);
     } else {
         co_await scold(a, kWhatNow);
     }
@@ -100,7 +100,7 @@ Task<> react(Atelier& a, TouchRegion region)
     auto c5 = [&a] { return roundHalfEven(a.core.Rand() * 5); };
     auto c1 = [&a] { return roundHalfEven(a.core.Rand()); };
     switch (region) {
-    case TouchRegion::HairTuft: co_await SayLine(a, kAntenna, 1); break;
+    case TouchRegion::HairTuft: co_await SayLine(a.stage, kAntenna, 1); break;
     case TouchRegion::Eyes: co_await scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
     case TouchRegion::Head:
     case TouchRegion::SideLocks: {
@@ -109,45 +109,45 @@ Task<> react(Atelier& a, TouchRegion region)
             co_await scold(a, head ? kNotAChild : kDontPull);
         } else if (bathing) {
             if (!head)
-                co_await SayLine(a, kHairWet, 1);
+                co_await SayLine(a.stage, kHairWet, 1);
             else
-                co_await SayLine(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
+                co_await SayLine(a.stage, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
         } else {
             const int c = c5();
             const Line* lines[] = {head ? &kTouchYourHairToo : &kTouchYourHairTooShy, &kBedHair, &kWhatIsIt,
                                    head ? &kSomethingOnMe : &kSilkyHair};
-            co_await SayLine(a, *lines[std::min(c, 3)], 1);
+            co_await SayLine(a.stage, *lines[std::min(c, 3)], 1);
         }
         break;
     }
-    case TouchRegion::Cheeks: co_await SayLine(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
+    case TouchRegion::Cheeks: co_await SayLine(a.stage, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
     case TouchRegion::Nose: co_await scold(a, kNose); break;
     case TouchRegion::Mouth:
         if (c4() == 0 && ticklish(g)) {
-            co_await SayLine(a, kTickles, 1);
+            co_await SayLine(a.stage, kTickles, 1);
         } else {
-            co_await SayLine(a, kMouthHeld, 1);
-            co_await SayLine(a, kCannotTalk, 1);
+            co_await SayLine(a.stage, kMouthHeld, 1);
+            co_await SayLine(a.stage, kCannotTalk, 1);
         }
         break;
     case TouchRegion::Neck: co_await scold(a, kNeck); break;
-    case TouchRegion::Braid: co_await SayLine(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
+    case TouchRegion::Braid: co_await SayLine(a.stage, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
     case TouchRegion::CoatClasp:
         if (c1() == 0)
             co_await scold(a, kHey);
         else
-            co_await SayLine(a, kClasp, 1);
+            co_await SayLine(a.stage, kClasp, 1);
         break;
     case TouchRegion::LeftArm: co_await arm(a); break;
     case TouchRegion::BathArm:
         if (bathing)
             co_await arm(a);
         else
-            co_await SayLine(a, kHuh, 1);
+            co_await SayLine(a.stage, kHuh, 1);
         break;
     case TouchRegion::RightArm: co_await armOrChest(a, c4(), false); break;
     case TouchRegion::BathChest: co_await armOrChest(a, c5(), true); break;
-    case TouchRegion::Elsewhere: co_await SayLine(a, kHuh, 1); break;
+    case TouchRegion::Elsewhere: co_await SayLine(a.stage, kHuh, 1); break;
     }
 }
 

@@ -30,7 +30,7 @@ Task<> StartTeaching(Atelier& a)
 {
     a.core.timers.talk_timer->stop();
     EnterPhase(a, TalkPhase::Teaching);
-    co_await SayLine(a, kWhatWillYouTeach, 0);
+    co_await SayLine(a.stage, kWhatWillYouTeach, 0);
     TalkPanel& c = controls(a);
     c.txt_Talk->clear();
     EnterPhase(a, TalkPhase::TypingPhrase);
@@ -45,7 +45,7 @@ Task<> cmd_TalkOK_Click(Atelier& a)
         co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
-    co_await SayLine(a, kHowIsItSaid, 0);
+    co_await SayLine(a.stage, kHowIsItSaid, 0);
     EnterPhase(a, TalkPhase::ChoosingEmotion);
 }
 
@@ -60,7 +60,7 @@ Task<> cmd_Word_Click(Atelier& a, int index)
     text = CutToLength(text, kTaughtWordChars);
     GameState& g = a.core.g;
     g.WordList.push_back({index, text});
-    co_await SayLine(a, kLearnt, 0);
+    co_await SayLine(a.stage, kLearnt, 0);
     RaiseMood(g);
     ++g.Porun_love;
     EnterPhase(a, TalkPhase::Menu);

@@ -28,7 +28,7 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
         {"minimised", [](Atelier&, Form1& f) { f.showMinimized(); }, true, 1},
         {"small mode", [&](Atelier& a, Form1& f) {
              shown(a, f);
-             cmd_Small_Click(a);
+             cmd_Small_Click(a.core);
          }, true, 1},
         {"hidden, notice switched off", [](Atelier&, Form1& f) { f.hide(); }, false, 0},
     };

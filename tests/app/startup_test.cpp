@@ -259,7 +259,7 @@ TEST_F(StartUpTest, SmallModeAndTheLanternComeBack)
     EXPECT_FALSE(h.form().cmd_call->isVisible());
     EXPECT_TRUE(a.core.timers.small_timer->isEnabled());
     EXPECT_TRUE(a.core.timers.Light_timer->isEnabled());
-    cmd_Small_Click(a);
+    cmd_Small_Click(a.core);
     EXPECT_EQ(h.form().size(), Form1::kNormalSize);
     EXPECT_EQ(h.form().main->pos(), QPoint(0, 0));
     EXPECT_FALSE(a.core.timers.small_timer->isEnabled());

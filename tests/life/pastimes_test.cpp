@@ -140,7 +140,7 @@ TEST_F(Pastimes, AtNightTheClearedAreaAndTheCushionOverItAreDarkenedOnce)
     a.core.g.Item_cnt[9] = 1;
     a.core.g.Daytime = 0;
     const QRect area(570, 294, 170, 120);
-    ClearPastimeArea(a, area, true);
+    ClearPastimeArea(a.stage, area, true);
     QImage cushion = a.stage.room.item[8].copy();
     darkenPixels(cushion, 0, 0, cushion.width(), cushion.height());
     EXPECT_EQ(a.stage.room.work.copy(658, 353, 65, 84), cushion);
