@@ -73,18 +73,18 @@ bool PastimeOver(AtelierCore& a, int limitMinutes)
 
 void RecordActivityEnd(Atelier& a) { a.core.g.Act_end[CoolDownSlot(a.core.g.Act_no)] = a.core.Now(); }
 
-void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
+void LeavePastime(Stage& a, const QRect& area, bool cushion, bool shoesOn)
 {
     a.core.runner.stop();
-    LoadWalkSprites(a.stage);
-    ClearPastimeArea(a.stage, area, cushion);
+    LoadWalkSprites(a);
+    ClearPastimeArea(a, area, cushion);
     if (shoesOn)
-        DrawShoes(a.stage, false, true);
-    DrawSprite(a.stage, 6, 0, 0);
+        DrawShoes(a, false, true);
+    DrawSprite(a, 6, 0, 0);
 }
 
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
-    LeavePastime(a, area, cushion, shoesOn);
+    LeavePastime(a.stage, area, cushion, shoesOn);
     ChooseNextAct(a);
 }

@@ -47,6 +47,6 @@ bool PastimeOver(AtelierCore& a, int limitMinutes);
 void RecordActivityEnd(Atelier& a);
 // Gives Porun back to walking once the end is recorded: the area cleared,
 // the shoes put on when asked, Porun standing beside the bed.
-void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);
+void LeavePastime(Stage& a, const QRect& area, bool cushion, bool shoesOn);
 // LeavePastime, then the next activity chosen.
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);

@@ -235,7 +235,7 @@ void FinishReading(Atelier& a, const QRect& area)
     ++g.Book_total;
     if (a.core.watcher)
         a.core.watcher->bookFinished(slot, genre);
-    LeavePastime(a, area, true, true);
+    LeavePastime(a.stage, area, true, true);
     life.FinishingRead = 0;
     ChooseNextAct(a);
 }

@@ -47,13 +47,13 @@ void change(GameState& g, int question)
         g.Hairstyle = g.Porun_love >= kFond ? 5 : 1;
 }
 
-Task<> refuse(Atelier& a, const Request& r)
+Task<> refuse(Stage& a, const Request& r)
 {
     const int c = floorInt(a.core.Rand() * 2) + 1;
     switch (RefusalKind(r.question, a.core.g.Porun_love, c)) {
-    case 1: co_await SayLine(a.stage, kDressNo, 1); break;
-    case 2: co_await SayLine(a.stage, kDressSuspicious, 1); break;
-    default: co_await SayLine(a.stage, r.lines.bother, 1); break;
+    case 1: co_await SayLine(a, kDressNo, 1); break;
+    case 2: co_await SayLine(a, kDressSuspicious, 1); break;
+    default: co_await SayLine(a, r.lines.bother, 1); break;
     }
 }
 
@@ -113,5 +113,5 @@ Task<> DressRequest(Atelier& a, int question)
     if (DressAccepted(g.Porun_love, draw))
         co_await accept(a, r);
     else
-        co_await refuse(a, r);
+        co_await refuse(a.stage, r);
 }

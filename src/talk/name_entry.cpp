@@ -36,10 +36,10 @@ Task<> cmd_NameOK_Click(Atelier& a)
     EnterPhase(a, TalkPhase::Closed);
 }
 
-Task<> NagForName(Atelier& a)
+Task<> NagForName(Stage& a)
 {
     // One time in ten each line, else he waits quietly.
     const int k = roundHalfEven(a.core.Rand() * 9);
     if (k < int(lines::NagForName.size()))
-        co_await SayLine(a.stage, lines::NagForName[size_t(k)], 0);
+        co_await SayLine(a, lines::NagForName[size_t(k)], 0);
 }

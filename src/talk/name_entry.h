@@ -3,6 +3,7 @@
 #include "platform/task.h"
 
 class Atelier;
+class Stage;
 class AtelierCore;
 
 // The name prompt of the first meeting: the box `txt_Name` (at most ten
@@ -15,4 +16,4 @@ void ShowNamePrompt(AtelierCore& a);
 // the first meeting is done (First_flag 1).
 Task<> cmd_NameOK_Click(Atelier& a);
 // While the name is awaited, Porun now and then asks after it.
-Task<> NagForName(Atelier& a);
+Task<> NagForName(Stage& a);

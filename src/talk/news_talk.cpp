@@ -47,7 +47,7 @@ Task<> tellItem(Atelier& a)
 {
     DetourFeed& f = feed(a);
     f.RDF_New_flag[size_t(a.talk.NewsIndex)] = 0;
-    co_await Talk_news(a, f.Item_title[size_t(a.talk.NewsIndex)]);
+    co_await Talk_news(a.stage, f.Item_title[size_t(a.talk.NewsIndex)]);
 }
 
 } // namespace
@@ -62,13 +62,13 @@ int KeywordListOf(const QString& title, const std::array<QString, 10>& keywords)
     return match;
 }
 
-Task<> Talk_news(Atelier& a, const QString& title)
+Task<> Talk_news(Stage& a, const QString& title)
 {
     const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.core.Rand() * 2)]);
     const int list = KeywordListOf(title, a.core.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
     const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
-    co_await SayLine(a.stage, face, title + text, 0);
+    co_await SayLine(a, face, title + text, 0);
 }
 
 Task<> StartNewsTalk(Atelier& a)

@@ -131,16 +131,16 @@ Task<bool> subject(Atelier& a)
 }
 
 // A taught phrase, said with its emotion; false when it was the last line.
-Task<bool> taughtWord(Atelier& a)
+Task<bool> taughtWord(Stage& a)
 {
     const std::vector<TaughtWord>& words = a.core.g.WordList;
     const TaughtWord& w = words[size_t(floorInt(a.core.Rand() * double(words.size())))];
     const Line face = EmotionFace(w.emotion);
-    PutOnFace(a.stage, face);
-    if (!co_await SayAfresh(a.stage, Line{}, w.text))
+    PutOnFace(a, face);
+    if (!co_await SayAfresh(a, Line{}, w.text))
         co_return false;
-    Draw_Porun(a.stage, Open);
-    Draw_Porun_Cheek(a.stage, false);
+    Draw_Porun(a, Open);
+    Draw_Porun_Cheek(a, false);
     co_return true;
 }
 
@@ -158,7 +158,7 @@ Task<bool> news(Atelier& a)
     const DetourFeed& feed = feeds[size_t(h)];
     const int k = roundDraw(a, feed.RDF_cnt - 1);
     if (!feed.Item_title[size_t(k)].isEmpty())
-        co_await Talk_news(a, feed.Item_title[size_t(k)]);
+        co_await Talk_news(a.stage, feed.Item_title[size_t(k)]);
     co_return true;
 }
 
@@ -297,7 +297,7 @@ Task<> Talk_topic(Atelier& a)
         Draw_Porun(a.stage, Open);
         const int d = roundDraw(a, 3);
         if (d == 0 && !a.core.g.WordList.empty()) {
-            if (co_await taughtWord(a))
+            if (co_await taughtWord(a.stage))
                 co_return;
         } else if (d == 1) {
             if (co_await subject(a))

@@ -85,7 +85,7 @@ Task<> tellLastItem(Atelier& a, bool all)
     }
 }
 
-Task<> tellSeasonalItem(Atelier& a)
+Task<> tellSeasonalItem(Stage& a)
 {
     GameState& g = a.core.g;
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
@@ -93,8 +93,8 @@ Task<> tellSeasonalItem(Atelier& a)
     if (IsSeasonalItem(g.Resent_SItem)) {
         const SeasonalKind& kind = SeasonalInfo(g.Resent_SItem);
         const QString name = QString::fromUtf16(kind.talkName);
-        co_await SayLine(a.stage, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
-        co_await SayAll(a.stage, kind.talk.all(), 0);
+        co_await SayLine(a, Line{}, QStringLiteral("最近練成した季節のアイテムは") + name + (kind.trailing ? QStringLiteral("・・・") : QStringLiteral("だぜ")), 0);
+        co_await SayAll(a, kind.talk.all(), 0);
     }
     g.Talk_SItem = g.Resent_SItem;
 }
@@ -167,7 +167,7 @@ Task<> StatusReport(Atelier& a)
     co_await tellItems(a, all);
     co_await tellLastItem(a, all);
     PutOnFace(a.stage, kRestingFace);
-    co_await tellSeasonalItem(a);
+    co_await tellSeasonalItem(a.stage);
     g.EyeFace = 1;
     Draw_Porun(a.stage, Open);
 }

@@ -61,32 +61,32 @@ constexpr int kTickleMood = 15; // above it (and above kTickleLove) he is tickli
 constexpr int kTickleLove = 10;
 
 // Scolding: the line, then his mood drops.
-Task<> scold(Atelier& a, const Line& line)
+Task<> scold(Stage& a, const Line& line)
 {
-    co_await SayLine(a.stage, line, 1);
+    co_await SayLine(a, line, 1);
     LowerMood(a.core.g);
 }
 
 bool ticklish(const GameState& g) { return g.Porun_temp > kTickleMood && g.Porun_love > kTickleLove; }
 
-Task<> arm(Atelier& a)
+Task<> arm(Stage& a)
 {
     if (roundHalfEven(a.core.Rand()) == 0)
         co_await scold(a, kArmCareful);
     else
-        co_await SayLine(a.stage, kArmFine, 1);
+        co_await SayLine(a, kArmFine, 1);
 }
 
 // The right arm and the chest in the bath: on a draw o of 0 he is tickled
 // (when ticklish, else he says nothing); otherwise he shows his muscles or
 // scolds, the chest muscles only on 1, the arm on 2 and more.
-Task<> armOrChest(Atelier& a, int o, bool chest)
+Task<> armOrChest(Stage& a, int o, bool chest)
 {
     if (o == 0) {
         if (ticklish(a.core.g))
-            co_await SayLine(a.stage, kTickles, 1);
+            co_await SayLine(a, kTickles, 1);
     } else if ((o == 1) == chest) {
-        co_await SayLine(a.stage, kMuscles, 1);
+        co_await SayLine(a, kMuscles, 1);
     } else {
         co_await scold(a, kWhatNow);
     }
@@ -101,12 +101,12 @@ Task<> react(Atelier& a, TouchRegion region)
     auto c1 = [&a] { return roundHalfEven(a.core.Rand()); };
     switch (region) {
     case TouchRegion::HairTuft: co_await SayLine(a.stage, kAntenna, 1); break;
-    case TouchRegion::Eyes: co_await scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
+    case TouchRegion::Eyes: co_await scold(a.stage, c4() != 0 ? kOuch : kOuchOutburst); break;
     case TouchRegion::Head:
     case TouchRegion::SideLocks: {
         const bool head = region == TouchRegion::Head;
         if (c4() == 0) {
-            co_await scold(a, head ? kNotAChild : kDontPull);
+            co_await scold(a.stage, head ? kNotAChild : kDontPull);
         } else if (bathing) {
             if (!head)
                 co_await SayLine(a.stage, kHairWet, 1);
@@ -121,7 +121,7 @@ Task<> react(Atelier& a, TouchRegion region)
         break;
     }
     case TouchRegion::Cheeks: co_await SayLine(a.stage, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
-    case TouchRegion::Nose: co_await scold(a, kNose); break;
+    case TouchRegion::Nose: co_await scold(a.stage, kNose); break;
     case TouchRegion::Mouth:
         if (c4() == 0 && ticklish(g)) {
             co_await SayLine(a.stage, kTickles, 1);
@@ -130,23 +130,23 @@ Task<> react(Atelier& a, TouchRegion region)
             co_await SayLine(a.stage, kCannotTalk, 1);
         }
         break;
-    case TouchRegion::Neck: co_await scold(a, kNeck); break;
+    case TouchRegion::Neck: co_await scold(a.stage, kNeck); break;
     case TouchRegion::Braid: co_await SayLine(a.stage, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
     case TouchRegion::CoatClasp:
         if (c1() == 0)
-            co_await scold(a, kHey);
+            co_await scold(a.stage, kHey);
         else
             co_await SayLine(a.stage, kClasp, 1);
         break;
-    case TouchRegion::LeftArm: co_await arm(a); break;
+    case TouchRegion::LeftArm: co_await arm(a.stage); break;
     case TouchRegion::BathArm:
         if (bathing)
-            co_await arm(a);
+            co_await arm(a.stage);
         else
             co_await SayLine(a.stage, kHuh, 1);
         break;
-    case TouchRegion::RightArm: co_await armOrChest(a, c4(), false); break;
-    case TouchRegion::BathChest: co_await armOrChest(a, c5(), true); break;
+    case TouchRegion::RightArm: co_await armOrChest(a.stage, c4(), false); break;
+    case TouchRegion::BathChest: co_await armOrChest(a.stage, c5(), true); break;
     case TouchRegion::Elsewhere: co_await SayLine(a.stage, kHuh, 1); break;
     }
 }

@@ -141,13 +141,13 @@ TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
 {
     call();
     forget();
-    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("今日の天気")));
+    RunToEnd(h.clock(), Talk_news(a.stage, QStringLiteral("今日の天気")));
     const QString said = seen.spoken.back().text;
     EXPECT_TRUE(said == QStringLiteral("今日の天気だってさ") || said == QStringLiteral("今日の天気らしいぜ")
                 || said == QStringLiteral("今日の天気なんだって"))
         << said.toStdString();
     EXPECT_EQ(seen.spoken.back().mouth, 1);
-    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("大会が終了")));
+    RunToEnd(h.clock(), Talk_news(a.stage, QStringLiteral("大会が終了")));
     EXPECT_TRUE(seen.spoken.back().text.endsWith(u'\\'));
     EXPECT_EQ(seen.spoken.back().mouth, 3);
 }
