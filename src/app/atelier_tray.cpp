@@ -49,7 +49,8 @@ AtelierTray::AtelierTray(Atelier& a, Form1& window, DesktopCompanion& companion)
         window_.cmd_call->click();
     });
     connect(sound, &QAction::triggered, this, [this](bool on) { a_.core.g.Sound_use = on ? 1 : 0; });
-    connect(backlog, &QAction::triggered, this, [this] { ShowBacklog(a_.core, companion_.backlog().lines(), &window_); });
+    connect(
+        backlog, &QAction::triggered, this, [this] { ShowBacklog(a_.core, companion_.backlog().lines(), &window_); });
     connect(notice, &QAction::triggered, this, [this](bool on) { companion_.setHomecomingNoticeOn(on); });
     connect(autostart, &QAction::triggered, this, [this](bool on) { switchAutostart(on); });
     connect(end, &QAction::triggered, this, [this] { cmd_End_Click(a_); });

@@ -45,7 +45,8 @@ void CreateTimers(Atelier& a)
     Scheduler& s = a.core.os.scheduler;
     MainTimers& t = a.core.timers;
     // The runner gives Porun's timers their intervals as it starts them.
-    a.core.runner.install({timer(s, a, 0, act_timer_Tick), timer(s, a, 0, move_timer_Tick), timer(s, a, 0, out_timer_Tick)});
+    a.core.runner.install(
+        {timer(s, a, 0, act_timer_Tick), timer(s, a, 0, move_timer_Tick), timer(s, a, 0, out_timer_Tick)});
     t.Light_timer = timer(s, a, 60000, Light_timer_Tick);
     t.small_timer = timer(s, a.core, 500, UpdateSmallView);
     t.talk_timer = timer(s, a, 8000, talk_timer_Tick);

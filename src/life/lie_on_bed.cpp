@@ -68,7 +68,8 @@ void wakeUp(Atelier& a)
     const QRect& r = kLyingArea;
     const QRect& eyes = kEyes.place;
     picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
-    picture::copyRect(a.stage.room.work, eyes.x(), eyes.y(), a.stage.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
+    picture::copyRect(
+        a.stage.room.work, eyes.x(), eyes.y(), a.stage.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
     DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
     PastimeCushion(a.stage);
     Present(a.stage, r);

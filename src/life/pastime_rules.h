@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 class Atelier;
-class Stage;
 class AtelierCore;
+class Stage;
 
 // What every room pastime shares: how its pictures are shown and cleared,
 // the ending draw and the hand-back to walking. A pastime's pictures hold

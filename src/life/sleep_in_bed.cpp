@@ -33,7 +33,10 @@ void showPose(Stage& a, bool upright)
 }
 
 // A small frame presented at its own rectangle.
-void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a.stage, frames, frame, frames.place); }
+void showOwn(Atelier& a, const PastimePicture& frames, int frame)
+{
+    ShowPastimeFrame(a.stage, frames, frame, frames.place);
+}
 
 // He gets out of bed and goes to dress; the clothes stay on the floor until
 // then.

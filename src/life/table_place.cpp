@@ -21,7 +21,8 @@ void BeginTableFrame(Stage& a, int rows)
 
 void TableOpaque(Atelier& a, int slot, int rows)
 {
-    picture::copyRect(a.stage.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
+    picture::copyRect(
+        a.stage.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
 }
 
 void TableOver(Atelier& a, int slot)
@@ -32,8 +33,8 @@ void TableOver(Atelier& a, int slot)
 
 void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target)
 {
-    picture::copyRect(a.stage.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame, target.width(),
-                      target.height());
+    picture::copyRect(a.stage.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame,
+        target.width(), target.height());
 }
 
 void TableBackground(Atelier& a) { RestoreRect(a.stage, kTablePlace); }

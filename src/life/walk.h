@@ -3,8 +3,8 @@
 #include "platform/task.h"
 
 class Atelier;
-class Stage;
 class AtelierCore;
+class Stage;
 
 // Direction bits of the room grid.
 enum WalkDirection : int { DirUp = 1, DirDown = 2, DirLeft = 4, DirRight = 8 };

@@ -36,8 +36,8 @@ void Draw_book(Stage& a, int n, bool refresh)
         const QRect r = ShelfLayout(a, k, false);
         RestoreRect(a, r);
         if (n > 0)
-            picture::copyRect(a.room.work, r.x(), r.y(), a.room.book[size_t(GenreSlot(a.core.g.Shelf[size_t(k)].genre))],
-                              0, 0, r.width(), r.height());
+            picture::copyRect(a.room.work, r.x(), r.y(),
+                a.room.book[size_t(GenreSlot(a.core.g.Shelf[size_t(k)].genre))], 0, 0, r.width(), r.height());
         copyToShelfSave(a, r);
         DarkenRect(a, r.x(), r.y(), r.width(), r.height());
         Present(a, r);

@@ -39,7 +39,10 @@ void LoadCloseupPictures(Stage& a)
         LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
 }
 
-int BodySlot(const Stage& a) { return a.core.g.Act_no == Bath ? closeup::kBathBody : a.core.g.Outfit * 2 + a.core.g.Hairstyle; }
+int BodySlot(const Stage& a)
+{
+    return a.core.g.Act_no == Bath ? closeup::kBathBody : a.core.g.Outfit * 2 + a.core.g.Hairstyle;
+}
 
 int RestingEyeFrame(const Stage& a) { return face::IsSleepy(a.core.g.EyeFace) ? face::HalfShut : face::Open; }
 

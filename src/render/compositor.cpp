@@ -138,7 +138,8 @@ void DrawDoor(Stage& a, int frame, bool refresh)
 {
     QImage door = a.room.door.copy(0, kDoor.height() * (frame != 0), kDoor.width(), kDoor.height());
     if (frame != 0)
-        door = DoorWithView(door, a.room.scene.copy(0, kWindow.height() * a.core.life.SceneIndex, kWindow.width(), kWindow.height()));
+        door = DoorWithView(
+            door, a.room.scene.copy(0, kWindow.height() * a.core.life.SceneIndex, kWindow.width(), kWindow.height()));
     copyInto(a.room.back, kDoor.topLeft(), door, door.rect());
     copyInto(a.room.work, kDoor.topLeft(), door, door.rect());
     DrawCoatRack(a, a.core.g.Inroom, false);

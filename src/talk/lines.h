@@ -7,7 +7,6 @@
 #include <array>
 #include <span>
 
-class Atelier;
 class Stage;
 
 using speech::Blush;
@@ -39,7 +38,10 @@ void PutOnFace(Stage& a, const Line& face);
 // The faces are set first; if the text is LastLine nothing is shown and
 // false is returned; otherwise the line is said with mode 0.
 Task<bool> SayAfresh(Stage& a, const Line& face, const QString& text);
-inline Task<bool> SayAfresh(Stage& a, const Line& line) { co_return co_await SayAfresh(a, line, QString::fromUtf16(line.text)); }
+inline Task<bool> SayAfresh(Stage& a, const Line& line)
+{
+    co_return co_await SayAfresh(a, line, QString::fromUtf16(line.text));
+}
 
 // The lines of the first meeting, when the user has typed a name, and now
 // and then while he waits for it.

@@ -3,8 +3,8 @@
 #include "platform/task.h"
 
 class Atelier;
-class Stage;
 class AtelierCore;
+class Stage;
 
 // The name prompt of the first meeting: the box `txt_Name` (at most ten
 // characters) and its button `cmd_NameOK`.

@@ -95,7 +95,8 @@ Task<bool> timeTalk(Atelier& a)
         co_return co_await SayAfresh(a.stage, d == 1 ? byMeal(a.core, kDinner) : kEveningSky[size_t(w)]);
     }
     if (d == 0)
-        co_return co_await SayAfresh(a.stage, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
+        co_return co_await SayAfresh(
+            a.stage, g.Porun_love > 10 && roundDraw(a, 1) == 0 ? kHowAreYou : kDaySky[size_t(w)]);
     if (d == 1) {
         co_await ShowMsg(a.stage, h + QStringLiteral("時だな\\＠は今何してるんだ？"), 0);
         co_return true;
@@ -121,11 +122,15 @@ Task<bool> subject(Atelier& a)
         co_return co_await SayAfresh(a.stage, kAlchemyLevel,
                          QStringLiteral("今の練成レベルは数字で言うと") + QString::number(g.Porun_level) + QStringLiteral("だぜ！"));
     }
-    case 3: co_return co_await SayAfresh(a.stage, kRoomFeeling[g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2]);
+    case 3: {
+        const int feeling = g.Porun_temp < kGoodMood ? 0 : g.Porun_temp < kSettled ? 1 : 2;
+        co_return co_await SayAfresh(a.stage, kRoomFeeling[feeling]);
+    }
     case 4:
         if (g.Favorite_book.isEmpty())
             co_return co_await SayAfresh(a.stage, kNoFavouriteBook);
-        co_return co_await SayAfresh(a.stage, kFavouriteBook, QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
+        co_return co_await SayAfresh(a.stage, kFavouriteBook,
+            QStringLiteral("「") + g.Favorite_book + QStringLiteral("」って本が面白かったよ！"));
     default: co_return co_await timeTalk(a);
     }
 }
@@ -195,7 +200,8 @@ Task<> calledWhileReading(Atelier& a)
         if (roundDraw(a, 3) + 1 > 2)
             co_await Talk_topic(a);
         else
-            co_await SayLine(a.stage, Line{}, QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
+            co_await SayLine(a.stage, Line{},
+                QStringLiteral("「") + g.Shelf[size_t(g.Book_idx)].title + QStringLiteral("」を読んでたとこだよ"), 0);
         co_return;
     }
     co_await SayLine(a.stage, kBusyReading[size_t(roundDraw(a, 2))], 0);

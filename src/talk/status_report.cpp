@@ -47,7 +47,8 @@ Task<> tellBooks(Atelier& a)
     else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
         co_await say(a, kShelfFull);
     else
-        co_await SayLine(a.stage, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+        co_await SayLine(a.stage, kBooksReadFace,
+            QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
     if (g.Last_book.isEmpty())
         co_return;
     co_await SayLine(a.stage, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
@@ -76,7 +77,8 @@ Task<> tellLastItem(Atelier& a, bool all)
     GameState& g = a.core.g;
     if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
-        co_await SayLine(a.stage, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        co_await SayLine(a.stage, kRestingFace,
+            QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
         co_await SayAll(a.stage, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;

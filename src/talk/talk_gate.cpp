@@ -7,7 +7,8 @@ bool TalkInputAccepted(const Atelier& a) { return !a.stage.balloon.MessageBusy &
 
 bool CallAccepted(const Atelier& a)
 {
-    return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a) && a.core.g.First_flag == 1 && a.core.life.StepsRunning == 0;
+    return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a) && a.core.g.First_flag == 1
+        && a.core.life.StepsRunning == 0;
 }
 
 bool RoomClickAccepted(const Atelier& a) { return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a); }

@@ -12,11 +12,11 @@
 
 namespace {
 
-BookServices bookServices(Atelier& a)
+BookServices bookServices(AtelierCore& core)
 {
-    return {a.core.os, [&a](const QString& name) { return a.core.dataPath(name); },
+    return {core.os, [&core](const QString& name) { return core.dataPath(name); },
             [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
-            [&a](const QString& path, const QByteArray& bytes) { return SaveGameState(a.core, 1, {{path, bytes}}).notSaved; }};
+            [&core](const QString& path, const QByteArray& bytes) { return SaveGameState(core, 1, {{path, bytes}}).notSaved; }};
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void Form2::btn_OK_Click() { procurement_ = Job(procure()); }
 Task<void> Form2::procure()
 {
     GameState& g = a_.core.g;
-    const BookServices services = bookServices(a_);
+    const BookServices services = bookServices(a_.core);
     lbl_msg->setText(QStringLiteral("調達中..."));
     switch (LookUpAddress(services, txt_URL->text())) {
     case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); co_return;

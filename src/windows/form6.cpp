@@ -40,7 +40,8 @@ Task<void> Form6::testAddress()
     bool failed = true;
     {
         const BusyPointer busy(a_.core.os.desktop);
-        const FeedServices services{a_.core.os, a_.core.settings, [this](const QString& name) { return a_.core.dataPath(name); }};
+        const FeedServices services{
+            a_.core.os, a_.core.settings, [this](const QString& name) { return a_.core.dataPath(name); }};
         failed = co_await FetchDetour(services, a_.core.g.Feeds, 0, Text2->text(), a_.core.g.URL_timeout);
     }
     setEnabled(true);

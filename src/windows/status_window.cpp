@@ -241,5 +241,6 @@ StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfO
 
 void ShowStatusWindow(Atelier& a, QWidget* parent, const std::function<void()>& shelfOpened)
 {
-    a.core.os.desktop.showModal(new Form5(a.core.g, a.core.os.desktop, a.core.os.scheduler, StatusHooksFor(a, shelfOpened), parent));
+    a.core.os.desktop.showModal(
+        new Form5(a.core.g, a.core.os.desktop, a.core.os.scheduler, StatusHooksFor(a, shelfOpened), parent));
 }

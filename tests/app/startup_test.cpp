@@ -92,7 +92,8 @@ TEST_F(StartUpTest, BrokenInstallationStopsWithAMessageAndWritesNothing)
         ASSERT_EQ(x.vp().desktop.messages.size(), 1u) << c.what;
         EXPECT_TRUE(x.vp().desktop.messages[0].text.contains(c.messageHas)) << c.what;
         EXPECT_FALSE(QFile::exists(x.dataFile(QStringLiteral("url")))) << c.what;
-        EXPECT_EQ(x.a().core.settings.get(QStringLiteral("Porun_temp"), QStringLiteral("none")), QStringLiteral("none"));
+        EXPECT_EQ(
+            x.a().core.settings.get(QStringLiteral("Porun_temp"), QStringLiteral("none")), QStringLiteral("none"));
     }
 }
 

@@ -104,8 +104,10 @@ TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedAtTheNextStartReadOnlyIf
         const QRect place = ShelfPlace(a.core.g, 2);
         EXPECT_EQ(a.core.g.Book_idx, 0) << c.what;
         EXPECT_EQ(a.core.g.Shelf[2].read, c.finished ? 1 : 0) << c.what;
-        EXPECT_EQ(a.core.g.ShelfReadCount, c.finished ? 2 : 1) << "the next reading takes the first unread book: " << c.what;
-        EXPECT_EQ(a.stage.room.main.copy(place), a.stage.room.book[3].copy(0, 0, place.width(), place.height())) << c.what;
+        EXPECT_EQ(a.core.g.ShelfReadCount, c.finished ? 2 : 1)
+            << "the next reading takes the first unread book: " << c.what;
+        EXPECT_EQ(a.stage.room.main.copy(place), a.stage.room.book[3].copy(0, 0, place.width(), place.height()))
+            << c.what;
         h.clock().runFor(100);
         EXPECT_TRUE(seen.started.empty() || seen.started.front() != c.act) << "the errand is not resumed: " << c.what;
         seen.started.clear();

@@ -57,7 +57,8 @@ protected:
                 prompt.question = a.stage.balloon.LastLine;
                 emit f.txt_Name->returnPressed(); // Enter in the empty box does nothing
             }
-            if (a.stage.balloon.LastLine != prompt.question && (prompt.lines.empty() || prompt.lines.back() != a.stage.balloon.LastLine))
+            if (a.stage.balloon.LastLine != prompt.question
+                && (prompt.lines.empty() || prompt.lines.back() != a.stage.balloon.LastLine))
                 prompt.lines.push_back(a.stage.balloon.LastLine);
             if (++waited == waitSeconds)
                 answer(f);

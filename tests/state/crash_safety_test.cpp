@@ -76,7 +76,8 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
             g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
             g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
             g.Diary_val[2] += 2;
-            return !SaveGameState(before.core, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved;
+            return !SaveGameState(before.core, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}})
+                        .notSaved;
         });
         ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
 

@@ -402,8 +402,8 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
         {"story page", [&] { RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 1)); }},
     };
     const auto state = [&] {
-        return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.core.g.Diary_val, a.core.g.WordList.size(), a.talk.NewsIndex,
-                          talk.h.vp().desktop.opened);
+        return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.core.g.Diary_val, a.core.g.WordList.size(),
+            a.talk.NewsIndex, talk.h.vp().desktop.opened);
     };
     const auto onlyTakes = [&](TalkPhase phase, std::initializer_list<std::string_view> taken) {
         ASSERT_EQ(a.talk.Phase, phase);

@@ -138,7 +138,8 @@ public:
             breachIf(StockChangedOutsideCrafting(stock_, a.core.g.Sozai_cnt));
             stock_ = a.core.g.Sozai_cnt;
             if (a.core.g.Food_cnt != food_)
-                breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.core.g.Food_cnt));
+                breachIf(
+                    QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.core.g.Food_cnt));
         }
         checkBooks(a.core.g);
         if (a.core.runner.doing() == Doing::Walking
@@ -323,7 +324,8 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
             throw SimulationBreach("the program refused to start: "
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));
         }
-        log.release(clock.preciseNow(), "start", {{"inroom", a.core.g.Inroom}, {"act", a.core.g.Act_no}, {"light", a.core.g.Light}});
+        log.release(clock.preciseNow(), "start",
+            {{"inroom", a.core.g.Inroom}, {"act", a.core.g.Act_no}, {"light", a.core.g.Light}});
         stockNewAtelier(s, a.core.g);
         watch.startLedger();
         {
