@@ -1,7 +1,7 @@
 #include "walk.h"
 
-#include "life/atelier.h"
 #include "render/compositor.h"
+#include "render/stage.h"
 #include "state/activities.h"
 
 void LoadWalkSprites(Stage& a)

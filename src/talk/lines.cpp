@@ -1,8 +1,8 @@
 #include "lines.h"
 
-#include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "render/stage.h"
 
 namespace {
 

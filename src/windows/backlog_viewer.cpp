@@ -1,6 +1,6 @@
 #include "backlog_viewer.h"
 
-#include "life/atelier.h"
+#include "state/atelier_core.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "treasure_box.h"
 
-#include "life/atelier.h"
 #include "platform/desktop.h"
 #include "platform/file_icon.h"
 #include "platform/text_file.h"
 #include "render/room_scale.h"
+#include "state/atelier_core.h"
 #include "treasure_pages.h"
 
 #include <QMouseEvent>
