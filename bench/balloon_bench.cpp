@@ -13,13 +13,13 @@ void TypeFortyCharacters(benchmark::State& state)
 {
     AtelierHarness h;
     Atelier& a = h.create();
-    LoadCloseupPictures(a);
-    a.g.User_nm = QStringLiteral("ユキ");
-    a.g.Message_speed = int(state.range(0));
+    LoadCloseupPictures(a.stage);
+    a.core.g.User_nm = QStringLiteral("ユキ");
+    a.core.g.Message_speed = int(state.range(0));
     // 40 characters with the name filled in; the grid wraps it once.
     const QString line = QStringLiteral("おっす＠！今日は錬金術の本を読んだぜ・・・ABCの次はねミムの人形を作るんだ！");
     for (auto _ : state) {
-        const Job typing(ShowMsg(a, line, 1));
+        const Job typing(ShowMsg(a.stage, line, 1));
         h.clock().runWhile([&typing] { return typing.running(); });
     }
     state.SetItemsProcessed(state.iterations() * 40);

@@ -15,7 +15,7 @@ void DrawFullShelf(benchmark::State& state)
         return;
     }
     Atelier& a = h.a();
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.ShelfCount = 0;
     do {
         ++g.ShelfCount;
@@ -24,7 +24,7 @@ void DrawFullShelf(benchmark::State& state)
     g.Daytime = state.range(0) == 0 ? 1 : 0;
     g.Light = 0;
     for (auto _ : state)
-        Draw_book(a, 0, false);
+        Draw_book(a.stage, 0, false);
     state.counters["books"] = g.ShelfCount;
 }
 BENCHMARK(DrawFullShelf)->Arg(0)->Arg(1);

@@ -19,14 +19,14 @@ void DarkenRectangle(benchmark::State& state)
 {
     AtelierHarness h(night());
     Atelier& a = h.create();
-    a.g.Daytime = 0;
-    a.g.Light = 0;
-    a.room.work = QImage(780, 600, QImage::Format_RGB32);
-    a.room.work.fill(qRgb(120, 90, 60));
+    a.core.g.Daytime = 0;
+    a.core.g.Light = 0;
+    a.stage.room.work = QImage(780, 600, QImage::Format_RGB32);
+    a.stage.room.work.fill(qRgb(120, 90, 60));
     const int w = int(state.range(0)), ht = int(state.range(1));
     for (auto _ : state) {
-        DarkenRect(a, 0, 0, w, ht);
-        LightenRect(a, 0, 0, w, ht);
+        DarkenRect(a.stage, 0, 0, w, ht);
+        LightenRect(a.stage, 0, 0, w, ht);
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -55,7 +55,7 @@ void RedrawRoomByNight(benchmark::State& state)
     }
     Atelier& a = h.a();
     for (auto _ : state)
-        RedrawRoom(a);
+        RedrawRoom(a.stage);
 }
 BENCHMARK(RedrawRoomByNight);
 

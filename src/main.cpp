@@ -68,13 +68,13 @@ int main(int argc, char* argv[])
     Atelier& atelier = program.atelier;
     // The program ends at once, like the end of a run: every file has been
     // written whole by then, and nothing that runs after may write again.
-    atelier.endProgram = [] { std::_Exit(0); };
+    atelier.core.endProgram = [] { std::_Exit(0); };
     CatchQuitSignals(
         [&] {
-            if (atelier.startUpOver)
+            if (atelier.core.startUpOver)
                 Shutdown(atelier, Audience::Log);
             else
-                atelier.endProgram();
+                atelier.core.endProgram();
         },
         [&atelier] { ReportStopWithoutSave(atelier); });
     // Once the start-up is over: the conversation log, the homecoming notice

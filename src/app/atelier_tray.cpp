@@ -48,8 +48,9 @@ AtelierTray::AtelierTray(Atelier& a, Form1& window, DesktopCompanion& companion)
         bringWindowUp();
         window_.cmd_call->click();
     });
-    connect(sound, &QAction::triggered, this, [this](bool on) { a_.g.Sound_use = on ? 1 : 0; });
-    connect(backlog, &QAction::triggered, this, [this] { ShowBacklog(a_, companion_.backlog().lines(), &window_); });
+    connect(sound, &QAction::triggered, this, [this](bool on) { a_.core.g.Sound_use = on ? 1 : 0; });
+    connect(
+        backlog, &QAction::triggered, this, [this] { ShowBacklog(a_.core, companion_.backlog().lines(), &window_); });
     connect(notice, &QAction::triggered, this, [this](bool on) { companion_.setHomecomingNoticeOn(on); });
     connect(autostart, &QAction::triggered, this, [this](bool on) { switchAutostart(on); });
     connect(end, &QAction::triggered, this, [this] { cmd_End_Click(a_); });
@@ -83,7 +84,7 @@ void AtelierTray::refresh()
 {
     const bool outOfView = window_.isHidden() || window_.isMinimized();
     showWindow->setText(outOfView ? QStringLiteral("ウィンドウを表示") : QStringLiteral("ウィンドウを隠す"));
-    sound->setChecked(a_.g.Sound_use == 1);
+    sound->setChecked(a_.core.g.Sound_use == 1);
     notice->setChecked(companion_.homecomingNoticeOn());
     autostart->setChecked(autostart::isOn());
     const bool free = !sideWindowUp();
@@ -118,7 +119,7 @@ void AtelierTray::switchAutostart(bool on)
         showSwitch();
         return;
     }
-    a_.os.desktop.messageBox(QStringLiteral("ログイン時の起動を切り替えられませんでした。\r\n%1\r\n%2。")
+    a_.core.os.desktop.messageBox(QStringLiteral("ログイン時の起動を切り替えられませんでした。\r\n%1\r\n%2。")
                                  .arg(QDir::toNativeSeparators(failed->path), failed->reason),
                              kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
                              [showSwitch](Desktop::Answer) { showSwitch(); });
@@ -130,7 +131,7 @@ TrayWhenAvailable::TrayWhenAvailable(Atelier& a, Form1& window, DesktopCompanion
     makeIfAvailable();
     if (tray_)
         return;
-    look_ = a.os.scheduler.createTimer([this] { makeIfAvailable(); });
+    look_ = a.core.os.scheduler.createTimer([this] { makeIfAvailable(); });
     look_->setInterval(kTrayLookMilliseconds);
     look_->start();
 }

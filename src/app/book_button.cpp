@@ -6,9 +6,9 @@
 
 void cmd_supply1_Click(Atelier& a)
 {
-    SaveGameState(a, 1);
+    SaveGameState(a.core, 1);
     ShowBookProcurement(a, [&a] {
-        if (a.g.Full_flag == 1)
-            a.screen().setCommandEnabled(Command::Supply1, false);
+        if (a.core.g.Full_flag == 1)
+            a.core.screen().setCommandEnabled(Command::Supply1, false);
     });
 }

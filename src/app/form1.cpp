@@ -53,26 +53,26 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(kNormalSize);
 
-    atelier.setScreen(this);
+    atelier.core.setScreen(this);
     if (beforeControls)
         beforeControls(atelier, *this);
     main = new RoomView(atelier, this);
     main->setGeometry(0, 0, 780, 600);
     main->show();
-    room_edge = new RoomEdge(atelier.room.main, this);
+    room_edge = new RoomEdge(atelier.stage.room.main, this);
     room_edge->setGeometry(780, 0, kNormalSize.width() - 780, 600);
     room_edge->show();
-    main_porun = new SurfaceView(atelier.closeup.main_porun, main);
+    main_porun = new SurfaceView(atelier.stage.closeup.main_porun, main);
     main_porun->setGeometry(420, 0, 360, 600);
     shp_msg = new BalloonShape(main);
     shp_msg->setGeometry(16, 48, 393, 185);
-    huki = new BalloonTail(picture::load(atelier.assetPath(QStringLiteral("huki"))), main);
+    huki = new BalloonTail(picture::load(atelier.core.assetPath(QStringLiteral("huki"))), main);
     huki->setGeometry(352, 232, 32, 32);
-    pic_msg = new SurfaceView(atelier.balloon.pic_msg, main);
+    pic_msg = new SurfaceView(atelier.stage.balloon.pic_msg, main);
     pic_msg->setGeometry(24, 64, 377, 153);
     for (QWidget* control : std::initializer_list<QWidget*>{main_porun, shp_msg, huki, pic_msg})
         control->hide();
-    main_porun->onPress = [this](QPoint at) { a_.sequences.start(main_porun_MouseDown(a_, at.x(), at.y())); };
+    main_porun->onPress = [this](QPoint at) { a_.core.sequences.start(main_porun_MouseDown(a_, at.x(), at.y())); };
     conversation = CreateTalkControls(atelier, this, main);
     talkPanel_ = std::make_unique<TalkPanelOfWidgets>(atelier, conversation, this, main);
     cmd_supply1 = makeButton(this, QStringLiteral("本の調達"), true);
@@ -84,14 +84,14 @@ Form1::Form1(Atelier& atelier, const std::function<void(Atelier&, Form1&)>& befo
     placeButtons(false);
 
     connect(cmd_supply1, &QPushButton::clicked, this, [this] { cmd_supply1_Click(a_); });
-    connect(cmd_call, &QPushButton::clicked, this, [this] { a_.sequences.start(cmd_call_Click(a_)); });
+    connect(cmd_call, &QPushButton::clicked, this, [this] { a_.core.sequences.start(cmd_call_Click(a_)); });
     connect(cmd_End, &QPushButton::clicked, this, [this] { cmd_End_Click(a_); });
-    connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_); });
+    connect(cmd_Small, &QPushButton::clicked, this, [this] { cmd_Small_Click(a_.core); });
     connect(cmd_supply2, &QPushButton::clicked, this, [this] { cmd_supply2_Click(a_, this); });
     connect(cmd_Status, &QPushButton::clicked, this, [this] { cmd_Status_Click(a_, this); });
 }
 
-Form1::~Form1() { a_.setScreen(nullptr); }
+Form1::~Form1() { a_.core.setScreen(nullptr); }
 
 void Form1::placeButtons(bool small)
 {
@@ -159,9 +159,9 @@ void Form1::makeNamePrompt()
             [this](const QString& text) { cmd_NameOK->setEnabled(!text.isEmpty()); });
     connect(txt_Name, &QLineEdit::returnPressed, this, [this] {
         if (cmd_NameOK->isEnabled())
-            a_.sequences.start(cmd_NameOK_Click(a_));
+            a_.core.sequences.start(cmd_NameOK_Click(a_));
     });
-    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { a_.sequences.start(cmd_NameOK_Click(a_)); });
+    connect(cmd_NameOK, &QPushButton::clicked, this, [this] { a_.core.sequences.start(cmd_NameOK_Click(a_)); });
 }
 
 void Form1::showNamePrompt()
@@ -199,7 +199,7 @@ QSize Form1::windowSize() const { return frameGeometry().size(); }
 
 void Form1::moveWindow(QPoint topLeft) { move(topLeft); }
 
-QList<QRect> Form1::desktopAreas() const { return a_.os.desktop.availableAreas(); }
+QList<QRect> Form1::desktopAreas() const { return a_.core.os.desktop.availableAreas(); }
 
 void Form1::setSmallMode(bool small)
 {
@@ -213,13 +213,13 @@ QPoint Form1::roomViewPosition() const { return main->pos(); }
 
 void Form1::moveRoomView(QPoint topLeft) { main->move(topLeft); }
 
-void Form1::openTreasureBox(std::function<void()> closed) { ShowTreasureBox(a_, this, std::move(closed)); }
+void Form1::openTreasureBox(std::function<void()> closed) { ShowTreasureBox(a_.core, this, std::move(closed)); }
 
 void Form1::openDiaryViewer() { ShowDiaryViewer(a_, this); }
 
 void Form1::ask(const QString& text, const QString& title, std::function<void(bool yes)> answered)
 {
-    a_.os.desktop.messageBox(text, title, Desktop::Buttons::YesNo, Desktop::Icon::Question,
+    a_.core.os.desktop.messageBox(text, title, Desktop::Buttons::YesNo, Desktop::Icon::Question,
                              [answered = std::move(answered)](Desktop::Answer answer) {
                                  if (answered)
                                      answered(answer == Desktop::Answer::Yes);
@@ -228,7 +228,7 @@ void Form1::ask(const QString& text, const QString& title, std::function<void(bo
 
 void Form1::tell(const QString& text, const QString& title, Notice notice, std::function<void()> read)
 {
-    a_.os.desktop.messageBox(text, title, Desktop::Buttons::Ok,
+    a_.core.os.desktop.messageBox(text, title, Desktop::Buttons::Ok,
                              notice == Notice::Warning ? Desktop::Icon::Warning : Desktop::Icon::None,
                              [read = std::move(read)](Desktop::Answer) {
                                  if (read)
@@ -242,10 +242,10 @@ void Form1::closeEvent(QCloseEvent* event)
     // program as "終了" does: the whole save first, then the end; while the
     // atelier is still being loaded, without a save.
     event->ignore();
-    if (a_.startUpOver)
+    if (a_.core.startUpOver)
         cmd_End_Click(a_);
     else
-        a_.endProgram();
+        a_.core.endProgram();
 }
 
 RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atelier)
@@ -264,5 +264,5 @@ void RoomView::mousePressEvent(QMouseEvent* event)
 void RoomView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    DrawRoomPixels(painter, event->rect(), a_.room.main);
+    DrawRoomPixels(painter, event->rect(), a_.stage.room.main);
 }

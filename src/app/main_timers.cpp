@@ -14,12 +14,11 @@
 
 namespace {
 
-// A timer of `a` running `tick` on it; the ticks of the lower modules take
-// the part of the atelier they work on.
+// A timer running `tick` on `part`, the part of the atelier it works on.
 template <typename Part>
-std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Part&))
+std::unique_ptr<Timer> timer(Scheduler& scheduler, Part& part, int interval, void (*tick)(Part&))
 {
-    auto t = a.os.scheduler.createTimer(tick ? std::function<void()>([&a, tick] { tick(a); }) : std::function<void()>());
+    auto t = scheduler.createTimer([&part, tick] { tick(part); });
     t->setInterval(interval);
     return t;
 }
@@ -27,9 +26,9 @@ std::unique_ptr<Timer> timer(Atelier& a, int interval, void (*tick)(Part&))
 // A timer whose tick is a sequence that may wait: the timer is held until
 // the sequence ends.
 template <typename Part>
-std::unique_ptr<Timer> timer(Atelier& a, int interval, Task<> (*tick)(Part&))
+std::unique_ptr<Timer> timer(Scheduler& scheduler, Part& part, int interval, Task<> (*tick)(Part&))
 {
-    auto t = a.os.scheduler.createSequenceTimer([&a, tick] { return tick(a); });
+    auto t = scheduler.createSequenceTimer([&part, tick] { return tick(part); });
     t->setInterval(interval);
     return t;
 }
@@ -43,15 +42,17 @@ void autosave_timer_Tick(Atelier& a) { Autosave(a, Audience::UserOnce); }
 
 void CreateTimers(Atelier& a)
 {
-    MainTimers& t = a.timers;
+    Scheduler& s = a.core.os.scheduler;
+    MainTimers& t = a.core.timers;
     // The runner gives Porun's timers their intervals as it starts them.
-    a.runner.install({timer(a, 0, act_timer_Tick), timer(a, 0, move_timer_Tick), timer(a, 0, out_timer_Tick)});
-    t.Light_timer = timer(a, 60000, Light_timer_Tick);
-    t.small_timer = timer(a, 500, UpdateSmallView);
-    t.talk_timer = timer(a, 8000, talk_timer_Tick);
-    t.rdf_timer = timer(a, 1000, rdf_timer_Tick);
-    t.wink_timer = timer(a, 1000, wink_timer_Tick);
-    t.item_timer = timer(a, 10, item_timer_Tick);
-    t.fu_timer = timer(a, 5000, fu_timer_Tick);
-    t.autosave_timer = timer(a, kAutosaveMs, autosave_timer_Tick);
+    a.core.runner.install(
+        {timer(s, a, 0, act_timer_Tick), timer(s, a, 0, move_timer_Tick), timer(s, a, 0, out_timer_Tick)});
+    t.Light_timer = timer(s, a, 60000, Light_timer_Tick);
+    t.small_timer = timer(s, a.core, 500, UpdateSmallView);
+    t.talk_timer = timer(s, a, 8000, talk_timer_Tick);
+    t.rdf_timer = timer(s, a, 1000, rdf_timer_Tick);
+    t.wink_timer = timer(s, a.stage, 1000, wink_timer_Tick);
+    t.item_timer = timer(s, a.stage, 10, item_timer_Tick);
+    t.fu_timer = timer(s, a.stage, 5000, fu_timer_Tick);
+    t.autosave_timer = timer(s, a, kAutosaveMs, autosave_timer_Tick);
 }

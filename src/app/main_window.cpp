@@ -8,18 +8,18 @@
 
 void cmd_End_Click(Atelier& a)
 {
-    a.runner.stop();
+    a.core.runner.stop();
     Shutdown(a, Audience::User);
 }
 
 void Shutdown(Atelier& a, Audience audience)
 {
-    ReportSave(a, SaveGameState(a, 0), audience, [&a] { a.endProgram(); });
+    ReportSave(a, SaveGameState(a.core, 0), audience, [&a] { a.core.endProgram(); });
 }
 
-void Autosave(Atelier& a, Audience audience) { ReportSave(a, SaveGameState(a, 0), audience); }
+void Autosave(Atelier& a, Audience audience) { ReportSave(a, SaveGameState(a.core, 0), audience); }
 
-void cmd_Small_Click(Atelier& a)
+void cmd_Small_Click(AtelierCore& a)
 {
     const bool enter = a.g.Small_mode != 1;
     a.g.Small_mode = enter ? 1 : 0;
@@ -33,7 +33,7 @@ void cmd_Small_Click(Atelier& a)
     }
 }
 
-void UpdateSmallView(Atelier& a)
+void UpdateSmallView(AtelierCore& a)
 {
     QPoint place = a.screen().roomViewPosition();
     if (a.runner.doing() == Doing::Acting || a.g.Act_no == Meal) {

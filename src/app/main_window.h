@@ -3,6 +3,7 @@
 #include "save_report.h"
 
 class Atelier;
+class AtelierCore;
 
 // "終了": stops the room timers and shuts down.
 void cmd_End_Click(Atelier& a);
@@ -15,6 +16,6 @@ void Shutdown(Atelier& a, Audience audience);
 void Autosave(Atelier& a, Audience audience);
 
 // "縮小化" / "元に戻す": switches small mode.
-void cmd_Small_Click(Atelier& a);
+void cmd_Small_Click(AtelierCore& a);
 // Moves the room inside the small window so that Porun's part shows.
-void UpdateSmallView(Atelier& a);
+void UpdateSmallView(AtelierCore& a);

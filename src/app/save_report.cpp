@@ -8,7 +8,7 @@
 
 namespace {
 
-NoticeSlot noticeSlot(const Atelier& a) { return NoticeSlot(a.DataDir + QStringLiteral(".notice")); }
+NoticeSlot noticeSlot(const Atelier& a) { return NoticeSlot(a.core.DataDir + QStringLiteral(".notice")); }
 
 QString messageFor(const SaveOutcome& outcome)
 {
@@ -34,12 +34,12 @@ void ReportSave(Atelier& a, const SaveOutcome& outcome, Audience audience, std::
 {
     const QString message = messageFor(outcome);
     if (message.isEmpty())
-        a.shownSaveProblem.clear();
+        a.core.shownSaveProblem.clear();
     else if (audience == Audience::Log)
         logForNextStart(a, message);
-    else if (audience == Audience::User || message != a.shownSaveProblem) {
-        a.shownSaveProblem = message;
-        a.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning,
+    else if (audience == Audience::User || message != a.core.shownSaveProblem) {
+        a.core.shownSaveProblem = message;
+        a.core.os.desktop.messageBox(message, QStringLiteral("ポルンのアトリエ"), Desktop::Buttons::Ok, Desktop::Icon::Warning,
                                 [then = std::move(then)](Desktop::Answer) {
                                     if (then)
                                         then();

@@ -41,7 +41,7 @@ bool canWriteIn(const QString& folder)
 }
 
 // A warning; `read` runs once the user has closed it.
-void tellUser(Atelier& a, const QString& text, std::function<void()> read)
+void tellUser(AtelierCore& a, const QString& text, std::function<void()> read)
 {
     a.os.desktop.messageBox(text, kTitle, Desktop::Buttons::Ok, Desktop::Icon::Warning,
                             [read = std::move(read)](Desktop::Answer) { read(); });
@@ -50,22 +50,22 @@ void tellUser(Atelier& a, const QString& text, std::function<void()> read)
 // The data folder and the settings store must be writable, and the room's
 // pictures present, before anything is read or written. Returns what is
 // wrong, or nothing.
-QString installationProblem(Atelier& a)
+QString installationProblem(Stage& a)
 {
-    if (!canWriteIn(a.DataDir))
-        return QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.DataDir));
-    const QString store = QFileInfo(a.settings.location()).absolutePath();
+    if (!canWriteIn(a.core.DataDir))
+        return QStringLiteral("データフォルダに書き込めません。\r\n%1").arg(QDir::toNativeSeparators(a.core.DataDir));
+    const QString store = QFileInfo(a.core.settings.location()).absolutePath();
     if (!canWriteIn(store))
-        return QStringLiteral("設定を保存できません。\r\n%1").arg(a.settings.location());
+        return QStringLiteral("設定を保存できません。\r\n%1").arg(a.core.settings.location());
     const QString missing = LoadBuiltInPictures(a);
     if (!missing.isEmpty())
-        return QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.AssetDir + missing);
+        return QStringLiteral("画像ファイルが見つかりません。\r\n%1").arg(a.core.AssetDir + missing);
     return {};
 }
 
 // The program was closed while Porun was in the room: now and then he went
 // out meanwhile.
-void applyOutingWhileClosed(Atelier& a)
+void applyOutingWhileClosed(AtelierCore& a)
 {
     GameState& g = a.g;
     if (!(g.Inroom == 1 && minutesCrossed(g.Act_start, a.Now()) > 30 && roundHalfEven(a.Rand() * 4) == 0))
@@ -77,25 +77,25 @@ void applyOutingWhileClosed(Atelier& a)
         g.Book_idx = 0;
 }
 
-void startOut(Atelier& a)
+void startOut(Stage& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.First_flag == 1) {
-        a.screen().setCommandEnabled(Command::End, true);
-        a.screen().setCommandEnabled(Command::Small, true);
+        a.core.screen().setCommandEnabled(Command::End, true);
+        a.core.screen().setCommandEnabled(Command::Small, true);
     }
     g.Wopen = 0;
     DrawWindow(a, 0, true);
     if (g.Item_cnt[item::Lantern] != 0 && g.Light == 1) {
         DrawRoomItem(a, item::Lantern, 0, 0);
         g.Light = 0;
-        a.timers.Light_timer->stop();
+        a.core.timers.Light_timer->stop();
         RedrawRoom(a);
     }
-    a.runner.beOut(g.First_flag == 1 ? kOutTickMs : kFirstArrivalTickMs);
+    a.core.runner.beOut(g.First_flag == 1 ? kOutTickMs : kFirstArrivalTickMs);
 }
 
-bool savedActivityIsOver(const Atelier& a, DateTime now)
+bool savedActivityIsOver(const AtelierCore& a, DateTime now)
 {
     const GameState& g = a.g;
     const auto minutes = minutesCrossed(g.Act_start, now);
@@ -105,20 +105,20 @@ bool savedActivityIsOver(const Atelier& a, DateTime now)
 
 Task<> startInRoom(Atelier& a)
 {
-    GameState& g = a.g;
-    a.screen().setCommandEnabled(Command::End, true);
-    a.screen().setCommandEnabled(Command::Small, true);
-    if (savedActivityIsOver(a, a.Now())) {
-        DrawClothes(a, false, false);
+    GameState& g = a.core.g;
+    a.core.screen().setCommandEnabled(Command::End, true);
+    a.core.screen().setCommandEnabled(Command::Small, true);
+    if (savedActivityIsOver(a.core, a.core.Now())) {
+        DrawClothes(a.stage, false, false);
         if (ActIs(g.Act_no, Reading) && g.Book_idx != 0) {
-            Draw_book(a, g.Book_idx, true);
+            Draw_book(a.stage, g.Book_idx, true);
             g.Book_idx = 0; // back unread: he reads it again
         }
         g.Act_no = NoActivity;
-        LoadWalkSprites(a);
+        LoadWalkSprites(a.stage);
         g.RoomPosition = roomplan::place::MidRoom;
-        DrawSprite(a, 0, 0, 0);
-        co_await Pause(a, 1);
+        DrawSprite(a.stage, 0, 0, 0);
+        co_await Pause(a.core, 1);
         ChooseNextAct(a);
         co_return;
     }
@@ -126,14 +126,14 @@ Task<> startInRoom(Atelier& a)
     if (act.resume != Resume::Not)
         g.RoomPosition = act.place;
     if (act.resume == Resume::OnBed) {
-        a.screen().setCommandEnabled(Command::Call, true);
+        a.core.screen().setCommandEnabled(Command::Call, true);
         if (act.has(Reading) && g.Book_idx != 0)
-            Draw_book(a, -g.Book_idx, true);
+            Draw_book(a.stage, -g.Book_idx, true);
     } else if (act.resume == Resume::InBath) {
-        DrawClothes(a, true, true);
+        DrawClothes(a.stage, true, true);
     }
     g.ActStep = 0;
-    a.runner.act(10);
+    a.core.runner.act(10);
 }
 
 // The start-up once the state is loaded (and what the user had to hear of
@@ -141,42 +141,42 @@ Task<> startInRoom(Atelier& a)
 // the moment the start-up began.
 Task<> finishStartUp(Atelier& a, DateTime now)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Resent_SItem != 0)
-        a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
+        a.stage.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 
     if (daysCrossed(g.Diary_date, now) >= 1)
         WriteDiary(a);
     if (g.Full_flag == 1)
-        a.screen().setCommandEnabled(Command::Supply1, false);
+        a.core.screen().setCommandEnabled(Command::Supply1, false);
     if (now.month() != g.Resent_SItem)
         g.Resent_SItem = 0;
     if (const SeasonalKind& hung = SeasonalInfo(g.Resent_SItem); hung.ringsInWind && now.month() == hung.month)
-        a.timers.fu_timer->start();
-    applyOutingWhileClosed(a);
-    ShelveBookLeftInTransit(a);
+        a.core.timers.fu_timer->start();
+    applyOutingWhileClosed(a.core);
+    ShelveBookLeftInTransit(a.core);
 
-    const QString framed = a.AppDir + QStringLiteral("/pic.bmp");
+    const QString framed = a.core.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))
-        a.room.gaku_pic = picture::load(framed);
+        a.stage.room.gaku_pic = picture::load(framed);
     co_await UpdateScene(a);
-    RedrawRoom(a);
+    RedrawRoom(a.stage);
 
     if (g.Small_mode == 1) {
         g.Small_mode = 0;
         g.RoomPosition = g.Inroom == 1 ? roomplan::place::MidRoom : roomplan::place::Entrance;
-        cmd_Small_Click(a);
+        cmd_Small_Click(a.core);
     }
     if (g.Light == 1) {
-        a.life.LanternTicks = 0;
-        a.timers.Light_timer->start();
+        a.core.life.LanternTicks = 0;
+        a.core.timers.Light_timer->start();
     }
-    a.timers.autosave_timer->start();
+    a.core.timers.autosave_timer->start();
     if (g.Inroom == 0)
-        startOut(a);
+        startOut(a.stage);
     else
         co_await startInRoom(a);
-    a.startUpOver = true;
+    a.core.startUpOver = true;
 }
 
 Task<> finishStartUpAndTell(Atelier& a, DateTime now, std::function<void(bool started)> over)
@@ -190,23 +190,23 @@ Task<> finishStartUpAndTell(Atelier& a, DateTime now, std::function<void(bool st
 void ShowMainWindow(Atelier& a, Form1& window)
 {
     // The start-up puts the window's controls in small mode.
-    if (settingsfield::loadNumberField(a.settings, QStringLiteral("Small_mode")) == 1)
+    if (settingsfield::loadNumberField(a.core.settings, QStringLiteral("Small_mode")) == 1)
         window.setFixedSize(Form1::kSmallSize);
-    PlaceMainWindow(a);
+    PlaceMainWindow(a.core);
     window.show();
 }
 
 void StartUp(Atelier& a, std::function<void(bool started)> over)
 {
-    GameState& g = a.g;
-    const DateTime now = a.Now();
-    if (const QString problem = installationProblem(a); !problem.isEmpty()) {
-        tellUser(a, problem, [over] { over(false); });
+    GameState& g = a.core.g;
+    const DateTime now = a.core.Now();
+    if (const QString problem = installationProblem(a.stage); !problem.isEmpty()) {
+        tellUser(a.core, problem, [over] { over(false); });
         return;
     }
     // Files a killed run left half-written are of no use to anyone.
-    for (const QString& folder : {a.DataDir, a.DataDir + QStringLiteral("backup"),
-                                  QFileInfo(a.settings.location()).absolutePath(), userRuntimeFolder()})
+    for (const QString& folder : {a.core.DataDir, a.core.DataDir + QStringLiteral("backup"),
+                                  QFileInfo(a.core.settings.location()).absolutePath(), userRuntimeFolder()})
         safefile::removeLeftovers(folder);
     // What the user must hear of: a save that failed when no window could
     // show it, parts of the last save that came back from the backup, and
@@ -214,25 +214,25 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
     QStringList notes;
     if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
         notes << left;
-    if (a.unfinishedSave)
+    if (a.core.unfinishedSave)
         notes << QStringLiteral("前回の保存を最後まで書けませんでした。\r\n%1\r\n%2。")
-                     .arg(QDir::toNativeSeparators(a.unfinishedSave->path), a.unfinishedSave->reason);
-    notes << backup::restore(a);
+                     .arg(QDir::toNativeSeparators(a.core.unfinishedSave->path), a.core.unfinishedSave->reason);
+    notes << backup::restore(a.core);
 
-    a.life.AppliedScene = -1;
+    a.core.life.AppliedScene = -1;
     g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;
-    a.os.random.seedFromClock(a.os.scheduler.preciseNow().milliseconds());
+    a.core.os.random.seedFromClock(a.core.os.scheduler.preciseNow().milliseconds());
     g.RoomPosition = roomplan::place::Entrance;
 
-    g.First_flag = settingsfield::loadNumberField(a.settings, QStringLiteral("First_flag"));
-    notes << LoadGameState(a);
+    g.First_flag = settingsfield::loadNumberField(a.core.settings, QStringLiteral("First_flag"));
+    notes << LoadGameState(a.core);
     // Until the first meeting is over Porun has not moved in, whatever the
     // rest of a damaged state says.
     if (g.First_flag == 0)
         g.Inroom = 0;
-    const auto finish = [&a, now, over] { a.sequences.start(finishStartUpAndTell(a, now, over)); };
+    const auto finish = [&a, now, over] { a.core.sequences.start(finishStartUpAndTell(a, now, over)); };
     if (notes.isEmpty())
         finish();
     else
-        tellUser(a, notes.join(QStringLiteral("\r\n\r\n")), finish);
+        tellUser(a.core, notes.join(QStringLiteral("\r\n\r\n")), finish);
 }

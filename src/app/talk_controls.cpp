@@ -79,17 +79,21 @@ TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
     TalkControls c;
     for (int i = 0; i < int(c.cmd_Question.size()); ++i) {
         c.cmd_Question[size_t(i)] = button(kQuestions[i], window, room);
-        QObject::connect(c.cmd_Question[size_t(i)], &QPushButton::clicked, window, [&a, i] { a.sequences.start(cmd_Question_Click(a, i)); });
+        QObject::connect(c.cmd_Question[size_t(i)], &QPushButton::clicked, window,
+            [&a, i] { a.core.sequences.start(cmd_Question_Click(a, i)); });
     }
     c.cmd_TalkOK = button({u"OK", {352, 424, 57, 25}, false}, window, room);
-    QObject::connect(c.cmd_TalkOK, &QPushButton::clicked, window, [&a] { a.sequences.start(cmd_TalkOK_Click(a)); });
+    QObject::connect(
+        c.cmd_TalkOK, &QPushButton::clicked, window, [&a] { a.core.sequences.start(cmd_TalkOK_Click(a)); });
     for (int i = 0; i < int(c.cmd_Word.size()); ++i) {
         c.cmd_Word[size_t(i)] = button(kWords[i], window, room);
-        QObject::connect(c.cmd_Word[size_t(i)], &QPushButton::clicked, window, [&a, i] { a.sequences.start(cmd_Word_Click(a, i)); });
+        QObject::connect(c.cmd_Word[size_t(i)], &QPushButton::clicked, window,
+            [&a, i] { a.core.sequences.start(cmd_Word_Click(a, i)); });
     }
     for (int i = 0; i < int(c.cmd_RDF.size()); ++i) {
         c.cmd_RDF[size_t(i)] = button(kNews[i], window, room);
-        QObject::connect(c.cmd_RDF[size_t(i)], &QPushButton::clicked, window, [&a, i] { a.sequences.start(cmd_RDF_Click(a, i)); });
+        QObject::connect(c.cmd_RDF[size_t(i)], &QPushButton::clicked, window,
+            [&a, i] { a.core.sequences.start(cmd_RDF_Click(a, i)); });
     }
     return c;
 }

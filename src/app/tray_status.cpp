@@ -72,11 +72,11 @@ QString outingText(const GameState& g, DateTime now)
 
 QString TrayStatusText(const Atelier& a)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     if (a.talk.isOpen())
         return QString::fromUtf8(kTalking);
     if (g.Inroom == 0)
-        return outingText(g, a.Now());
+        return outingText(g, a.core.Now());
     // Lying or lazing on the bed he may doze off; sleep and naps have words
     // of their own.
     if (IsDozing(g) && g.Act_no != SleepInBed && g.Act_no != NapOnBed)

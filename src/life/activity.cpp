@@ -8,46 +8,46 @@
 
 Task<> act_timer_Tick(Atelier& a)
 {
-    if (daysCrossed(a.g.Diary_date, a.Now()) >= 1)
+    if (daysCrossed(a.core.g.Diary_date, a.core.Now()) >= 1)
         WriteDiary(a);
-    const int runsBefore = a.life.HandlerRuns;
-    if (ActIs(a.g.Act_no, WindowFollowsClock)) {
-        if (!a.life.SceneBusy)
+    const int runsBefore = a.core.life.HandlerRuns;
+    if (ActIs(a.core.g.Act_no, WindowFollowsClock)) {
+        if (!a.core.life.SceneBusy)
             co_await UpdateScene(a);
-        if (a.g.Wopen == 1)
-            DrawWindow(a, 1, false);
+        if (a.core.g.Wopen == 1)
+            DrawWindow(a.stage, 1, false);
     }
     // When day turned to night or back, the activity's repaint was this
     // tick's step; a second step now could belong to an activity that the
     // repaint already handed over to.
-    if (a.life.HandlerRuns != runsBefore)
+    if (a.core.life.HandlerRuns != runsBefore)
         co_return;
-    const int act = a.g.Act_no;
+    const int act = a.core.g.Act_no;
     const ActivityEntry entry = ActivityFor(act);
     if (!entry.handler)
         co_return;
     // A step a redraw started (a lantern switched, say) still waits: this
     // tick's step would run beside it.
-    if (a.life.StepsRunning > 0)
+    if (a.core.life.StepsRunning > 0)
         co_return;
-    if (a.watcher && a.g.ActStep == 0)
-        a.watcher->activityStarted(act);
-    ++a.life.HandlerRuns;
-    ++a.life.StepsRunning;
+    if (a.core.watcher && a.core.g.ActStep == 0)
+        a.core.watcher->activityStarted(act);
+    ++a.core.life.HandlerRuns;
+    ++a.core.life.StepsRunning;
     co_await entry.handler(a, entry.variant);
-    --a.life.StepsRunning;
+    --a.core.life.StepsRunning;
     // Handed on: to a walk, out of the door, or straight to another activity.
-    const bool ended = a.runner.afterTalk() != Doing::Acting || (a.g.Act_no != act && a.g.ActStep == 0);
-    if (a.watcher && ended)
-        a.watcher->activityEnded(act);
+    const bool ended = a.core.runner.afterTalk() != Doing::Acting || (a.core.g.Act_no != act && a.core.g.ActStep == 0);
+    if (a.core.watcher && ended)
+        a.core.watcher->activityEnded(act);
 }
 
 Task<> ActRedraw(Atelier& a)
 {
     // A step that waits (a page turned to its sound, say) goes on with the
     // room as it is now; a second step beside it would hand Porun on twice.
-    if (a.life.StepsRunning > 0)
+    if (a.core.life.StepsRunning > 0)
         co_return;
-    a.g.ActStep = -a.g.ActStep;
+    a.core.g.ActStep = -a.core.g.ActStep;
     co_await act_timer_Tick(a);
 }

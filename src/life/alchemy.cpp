@@ -48,43 +48,43 @@ enum Step : int {
 constexpr int kEnoughDraws = 49;   // Round(Rand x 49) + 1 > 39 ends a visit that could go on
 constexpr int kEnoughAbove = 39;
 
-void next(Atelier& a, int step, int ms) { NextPastimeStep(a, step, ms); }
+void next(Atelier& a, int step, int ms) { NextPastimeStep(a.core, step, ms); }
 
 // The place with Porun sitting and `overlay` laid over him.
 void sittingWith(Atelier& a, int overlay)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kSitting);
     TableOver(a, overlay);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void sitting(Atelier& a)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kSitting);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void ingredientsWith(Atelier& a, int overlay)
 {
-    BeginTableFrame(a);
-    TableStripFrame(a, kIngredients, a.life.CraftRecipe, kTableTop);
+    BeginTableFrame(a.stage);
+    TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
     TableOver(a, overlay);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 void upperBody(Atelier& a)
 {
-    BeginTableFrame(a, kUpperBodyRows);
+    BeginTableFrame(a.stage, kUpperBodyRows);
     TableOpaque(a, kSeated, kUpperBodyRows);
-    ShowTableFrame(a, kUpperBodyRows);
+    ShowTableFrame(a.stage, kUpperBodyRows);
 }
 
 void showResult(Atelier& a, int month)
 {
-    const int recipe = a.life.CraftRecipe;
-    BeginTableFrame(a);
+    const int recipe = a.core.life.CraftRecipe;
+    BeginTableFrame(a.stage);
     if (recipe == kSeasonalRecipe) {
         TableStripFrame(a, kSeasonals, month - 1, kTablePlace);
     } else if (recipe >= kFirstItemRecipe) {
@@ -93,7 +93,7 @@ void showResult(Atelier& a, int month)
         TableStripFrame(a, kCompounds, recipe, kTableTop);
         TableOver(a, kProud);
     }
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 bool anythingPending(const LifeState& life)
@@ -106,10 +106,10 @@ bool anythingPending(const LifeState& life)
 
 // A new lantern goes straight to its place; a new seasonal item of the room
 // is set up at once, one for the window waits for its own errand.
-void settleNewThings(Atelier& a)
+void settleNewThings(Stage& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
     if (life.PendingItems[item::Lantern] != 0) {
         life.PendingItems[item::Lantern] = 0;
         DrawRoomItem(a, item::Lantern, g.Light, 1);
@@ -124,30 +124,30 @@ void settleNewThings(Atelier& a)
     }
     life.PendingSeasonal = 0;
     g.Resent_SItem = month;
-    a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
+    a.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(month).picture)));
     DrawSeasonItem(a, month, 1);
 }
 
 // After a cycle: whether the visit ends.
-bool visitEnds(Atelier& a)
+bool visitEnds(Stage& a)
 {
-    if (anythingPending(a.life)) {
+    if (anythingPending(a.core.life)) {
         settleNewThings(a);
         return true;
     }
-    if (!CanCraft(a.g, a.Now()))
+    if (!CanCraft(a.core.g, a.core.Now()))
         return true;
-    return roundHalfEven(a.Rand() * kEnoughDraws) + 1 > kEnoughAbove;
+    return roundHalfEven(a.core.Rand() * kEnoughDraws) + 1 > kEnoughAbove;
 }
 
 // The choice of the cycle; false when nothing can be made.
 bool chooseCraft(Atelier& a)
 {
-    const Craft craft = ChooseCraft(a.g, a.Now().month(), [&a] { return a.Rand(); });
+    const Craft craft = ChooseCraft(a.core.g, a.core.Now().month(), [&a] { return a.core.Rand(); });
     if (!craft.made())
         return false;
-    a.life.CraftKind = craft.kind;
-    a.life.CraftRecipe = craft.recipe;
+    a.core.life.CraftKind = craft.kind;
+    a.core.life.CraftRecipe = craft.recipe;
     return true;
 }
 
@@ -155,19 +155,19 @@ bool chooseCraft(Atelier& a)
 
 Task<> activities::Alchemy(Atelier& a, int)
 {
-    GameState& g = a.g;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    a.core.runner.stop();
     if (g.ActStep < 0) {
         upperBody(a);
         g.ActStep = -g.ActStep;
     }
     switch (g.ActStep) {
     case kSitDown:
-        EraseSprite(a);
+        EraseSprite(a.stage);
         for (int slot = 0; slot < int(std::size(kPictures)); ++slot)
-            LoadSprite(a, slot, QString::fromLatin1(kPictures[slot]));
+            LoadSprite(a.stage, slot, QString::fromLatin1(kPictures[slot]));
         upperBody(a);
-        g.Act_start = a.Now();
+        g.Act_start = a.core.Now();
         next(a, kSeat, 1000);
         break;
     case kSeat:
@@ -177,7 +177,7 @@ Task<> activities::Alchemy(Atelier& a, int)
     case kChoose:
         sittingWith(a, kThinking);
         if (chooseCraft(a))
-            next(a, kReach, 1000 * (1 + roundHalfEven(a.Rand() * 2)));
+            next(a, kReach, 1000 * (1 + roundHalfEven(a.core.Rand() * 2)));
         else
             next(a, kStandUp, 100);
         break;
@@ -190,10 +190,10 @@ Task<> activities::Alchemy(Atelier& a, int)
         next(a, kLook, 500);
         break;
     case kLook:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kSitting);
-        TableStripFrame(a, kIngredients, a.life.CraftRecipe, kTableTop);
-        ShowTableFrame(a);
+        TableStripFrame(a, kIngredients, a.core.life.CraftRecipe, kTableTop);
+        ShowTableFrame(a.stage);
         next(a, kCast1, 1000);
         break;
     case kCast1:
@@ -202,7 +202,7 @@ Task<> activities::Alchemy(Atelier& a, int)
         break;
     case kCast2:
         ingredientsWith(a, kCastB);
-        co_await PlaySoundWait(a, QStringLiteral("alchemy1"));
+        co_await PlaySoundWait(a.core, QStringLiteral("alchemy1"));
         next(a, kCast3, 500);
         break;
     case kCast3:
@@ -210,34 +210,34 @@ Task<> activities::Alchemy(Atelier& a, int)
         next(a, kBurst, 200);
         break;
     case kBurst:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kFlash);
-        ShowTableFrame(a);
-        co_await PlaySoundWait(a, QStringLiteral("alchemy2"));
+        ShowTableFrame(a.stage);
+        co_await PlaySoundWait(a.core, QStringLiteral("alchemy2"));
         next(a, kResult, 100);
         break;
     case kResult: {
-        const int month = a.Now().month();
+        const int month = a.core.Now().month();
         showResult(a, month);
-        ApplyRecipe(g, a.life, a.life.CraftRecipe, month);
-        if (a.watcher)
-            a.watcher->crafted(a.life.CraftRecipe);
+        ApplyRecipe(g, a.core.life, a.core.life.CraftRecipe, month);
+        if (a.core.watcher)
+            a.core.watcher->crafted(a.core.life.CraftRecipe);
         next(a, kNext, 2000);
         break;
     }
     case kNext:
         sitting(a);
-        next(a, visitEnds(a) ? kStandUp : kChoose, 1000);
+        next(a, visitEnds(a.stage) ? kStandUp : kChoose, 1000);
         break;
     case kStandUp:
         sittingWith(a, kHandsUp);
         next(a, kRise, 1000);
         break;
     case kRise:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableBackground(a);
         TableOpaque(a, kSeated, kUpperBodyRows);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kLeave, 1000);
         break;
     case kLeave:

@@ -5,19 +5,24 @@
 #include "talk/talk_state.h"
 
 // One running program as Porun's life and the conversation see it: the
-// stage, the state of a conversation and the visits of an outing.
-class Atelier : public Stage {
+// shared record, the stage it is drawn on, the state of a conversation and
+// the visits of an outing. Each function takes the part it works on.
+class Atelier {
 public:
-    using Stage::Stage;
+    Atelier(Platform& platform, const AtelierFolders& folders) : core(platform, folders), stage(core) {}
+    Atelier(const Atelier&) = delete;
+    Atelier& operator=(const Atelier&) = delete;
     // The sequences still waiting are cancelled, and the timers go, while
     // every part their steps work on is still there.
     ~Atelier()
     {
-        sequences.clear();
-        runner = LifeRunner();
-        timers = MainTimers();
+        core.sequences.clear();
+        core.runner = LifeRunner();
+        core.timers = MainTimers();
     }
 
+    AtelierCore core;
+    Stage stage;
     TalkState talk;
     OutingVisits outing;
 };

@@ -14,49 +14,49 @@ const PastimePicture kArm{2, {530, 296, 54, 60}};  // "sact6b": three arm frames
 
 constexpr int kLimitMinutes = 5;
 
-void eyes(Atelier& a, int frame) { ShowPastimeFrame(a, kEyes, frame, kArea); }
-void arm(Atelier& a, int frame) { ShowPastimeFrame(a, kArm, frame, kArea); }
+void eyes(Atelier& a, int frame) { ShowPastimeFrame(a.stage, kEyes, frame, kArea); }
+void arm(Atelier& a, int frame) { ShowPastimeFrame(a.stage, kArm, frame, kArea); }
 
 void sittingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1: {
-        const int b = roundHalfEven(a.Rand() * 19);
+        const int b = roundHalfEven(a.core.Rand() * 19);
         if (b <= 8) {
             eyes(a, 1);
-            NextPastimeStep(a, 4, 200);
+            NextPastimeStep(a.core, 4, 200);
         } else if (b >= 15) {
             arm(a, 1);
-            NextPastimeStep(a, 2, 500);
+            NextPastimeStep(a.core, 2, 500);
         }
         break;
     }
     case 2:
-        if (roundHalfEven(a.Rand() * 9) != 0) {
+        if (roundHalfEven(a.core.Rand() * 9) != 0) {
             eyes(a, 0);
             arm(a, 2);
-            NextPastimeStep(a, 3, 1000);
+            NextPastimeStep(a.core, 3, 1000);
         } else {
             arm(a, 0);
-            NextPastimeStep(a, 1, 5000);
+            NextPastimeStep(a.core, 1, 5000);
         }
         break;
     case 3:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
             eyes(a, 1);
-            NextPastimeStep(a, 5, 200);
+            NextPastimeStep(a.core, 5, 200);
         } else {
-            a.g.ActStep = 2;
+            a.core.g.ActStep = 2;
         }
         arm(a, 1);
         break;
     case 4:
         eyes(a, 0);
-        NextPastimeStep(a, 1, 5000);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     case 5:
         eyes(a, 0);
-        NextPastimeStep(a, 3, 1000);
+        NextPastimeStep(a.core, 3, 1000);
         break;
     default:
         break;
@@ -67,20 +67,20 @@ void sittingStep(Atelier& a)
 
 Task<> activities::BedsidePastime(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        ShowPastimeFrame(a, kSitting, 0, kArea);
+        ShowPastimeFrame(a.stage, kSitting, 0, kArea);
         g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
-        BeginPastime(a);
-        LoadPastimePictures(a, {"act6", "sact6a", "sact6b"});
-        ShowPastimeFrame(a, kSitting, 0, kArea);
-        NextPastimeStep(a, 1, 5000);
+        BeginPastime(a.stage);
+        LoadPastimePictures(a.stage, {"act6", "sact6a", "sact6b"});
+        ShowPastimeFrame(a.stage, kSitting, 0, kArea);
+        NextPastimeStep(a.core, 1, 5000);
     } else {
         sittingStep(a);
     }
-    if (PastimeOver(a, kLimitMinutes)) {
+    if (PastimeOver(a.core, kLimitMinutes)) {
         RecordActivityEnd(a);
         HandBackFromPastime(a, kArea, false, false);
     }

@@ -30,13 +30,13 @@ constexpr int kLastStep = int(std::size(kSteps));
 
 void finish(Atelier& a)
 {
-    GameState& g = a.g;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    a.core.runner.stop();
     g.Act_no = LieOnBed; // the indoor walking set
-    LoadWalkSprites(a);
+    LoadWalkSprites(a.stage);
     g.Act_no = NoActivity;
-    ClearPastimeArea(a, kArea, false);
-    DrawSprite(a, 6, 0, 0);
+    ClearPastimeArea(a.stage, kArea, false);
+    DrawSprite(a.stage, 6, 0, 0);
     ChooseNextAct(a);
 }
 
@@ -44,20 +44,20 @@ void finish(Atelier& a)
 
 Task<> activities::BedsideRoutine(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        ShowPastimeFrame(a, kSitting, 0, kArea);
+        ShowPastimeFrame(a.stage, kSitting, 0, kArea);
         g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
-        BeginPastime(a);
-        LoadPastimePictures(a, {"act10", "sact10"});
-        ShowPastimeFrame(a, kSitting, 0, kArea);
-        NextPastimeStep(a, 1, 2000);
+        BeginPastime(a.stage);
+        LoadPastimePictures(a.stage, {"act10", "sact10"});
+        ShowPastimeFrame(a.stage, kSitting, 0, kArea);
+        NextPastimeStep(a.core, 1, 2000);
     } else if (g.ActStep <= kLastStep) {
         const RoutineStep& step = kSteps[g.ActStep - 1];
-        ShowPastimeFrame(a, kRoutine, step.frame, kRoutine.place);
-        NextPastimeStep(a, g.ActStep + 1, step.nextIntervalMs);
+        ShowPastimeFrame(a.stage, kRoutine, step.frame, kRoutine.place);
+        NextPastimeStep(a.core, g.ActStep + 1, step.nextIntervalMs);
     } else {
         finish(a);
     }

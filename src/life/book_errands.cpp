@@ -18,7 +18,7 @@ constexpr int kReachingOut = 9;
 constexpr int kHoldingUp = 10;
 
 
-void walkTo(Atelier& a, QPoint to, int act)
+void walkTo(AtelierCore& a, QPoint to, int act)
 {
     a.life.Destination = to;
     a.g.Act_no = act;
@@ -50,61 +50,61 @@ int ReachingFrame(int row) { return 15 - row; }
 
 Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
 {
-    GameState& g = a.g;
-    a.runner.stop();
-    EraseSprite(a);
+    GameState& g = a.core.g;
+    a.core.runner.stop();
+    EraseSprite(a.stage);
     const int book = g.Book_idx;
     const int row = ShelfRow(ShelfPlace(g, book).y());
     const int reach = ReachingFrame(row);
-    DrawSprite(a, kFacingShelf, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, reach, 0, 0);
-    co_await Pause(a, 10);
-    EraseSprite(a);
+    DrawSprite(a.stage, kFacingShelf, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, reach, 0, 0);
+    co_await Pause(a.core, 10);
+    EraseSprite(a.stage);
     if (returning) {
-        Draw_book(a, book, false);
+        Draw_book(a.stage, book, false);
         g.Shelf[size_t(book)].read = 1;
         g.Book_idx = 0;
     } else {
-        Draw_book(a, -book, false);
+        Draw_book(a.stage, -book, false);
     }
-    DrawSprite(a, reach, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kFacingShelf, 0, 0);
-    co_await Pause(a, 5);
+    DrawSprite(a.stage, reach, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kFacingShelf, 0, 0);
+    co_await Pause(a.core, 5);
     if (row == 1)
-        walkTo(a, roomplan::place::MagicHand, ReturnMagicHand);
+        walkTo(a.core, roomplan::place::MagicHand, ReturnMagicHand);
     else
         ChooseNextAct(a);
 }
 
 Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
 {
-    GameState& g = a.g;
-    a.runner.stop();
-    EraseSprite(a);
-    DrawSprite(a, kFacingShelf, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kReachingOut, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kHoldingUp, 0, 0);
-    co_await Pause(a, 5);
-    EraseSprite(a);
-    a.life.HandCarried = returning ? 0 : 1;
-    DrawRoomItem(a, returning ? item::MagicHand : -item::MagicHand, 0, 0);
-    DrawSprite(a, kHoldingUp, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kReachingOut, 0, 0);
-    co_await Pause(a, 5);
+    GameState& g = a.core.g;
+    a.core.runner.stop();
+    EraseSprite(a.stage);
+    DrawSprite(a.stage, kFacingShelf, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kReachingOut, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kHoldingUp, 0, 0);
+    co_await Pause(a.core, 5);
+    EraseSprite(a.stage);
+    a.core.life.HandCarried = returning ? 0 : 1;
+    DrawRoomItem(a.stage, returning ? item::MagicHand : -item::MagicHand, 0, 0);
+    DrawSprite(a.stage, kHoldingUp, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kReachingOut, 0, 0);
+    co_await Pause(a.core, 5);
     if (returning) {
         ChooseNextAct(a);
         co_return;
     }
     const QPoint column(ShelfColumn(ShelfPlace(g, g.Book_idx).x()), roomplan::place::ShelfRow);
-    walkTo(a, column, a.life.HandReturning ? ReturnBook : TakeBook);
+    walkTo(a.core, column, a.core.life.HandReturning ? ReturnBook : TakeBook);
 }
 
-void ShelveBookLeftInTransit(Atelier& a)
+void ShelveBookLeftInTransit(AtelierCore& a)
 {
     GameState& g = a.g;
     if (g.Book_idx == 0 || !inTransit(g.Act_no))

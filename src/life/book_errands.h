@@ -3,6 +3,7 @@
 #include "platform/task.h"
 
 class Atelier;
+class AtelierCore;
 
 // Shelf rows counted from the top (1) to the lowest (4), by the top edge of
 // a book.
@@ -23,4 +24,4 @@ Task<> TakeOrReturnMagicHand(Atelier& a, int returning);
 // At start-up: a book that was on its way between the shelf and the bed when
 // the program ended goes back to the shelf as the save left it (marked read
 // only if he had finished it); the errand is not resumed.
-void ShelveBookLeftInTransit(Atelier& a);
+void ShelveBookLeftInTransit(AtelierCore& a);

@@ -28,7 +28,7 @@ int newStories(const GameState& g)
 }
 
 // Goes to the shelf column of book n, or for the top row to the magic hand.
-void headForBook(Atelier& a, int book, int atShelf, int handReturning)
+void headForBook(AtelierCore& a, int book, int atShelf, int handReturning)
 {
     const QRect place = ShelfPlace(a.g, book);
     if (place.y() > 95) {
@@ -42,7 +42,7 @@ void headForBook(Atelier& a, int book, int atShelf, int handReturning)
 }
 
 // Porun takes up activity `act` and walks to its place.
-Outcome walkTo(Atelier& a, int act)
+Outcome walkTo(AtelierCore& a, int act)
 {
     a.g.Act_no = act;
     a.life.Destination = FactsOf(act).place;
@@ -53,10 +53,10 @@ Outcome walkTo(Atelier& a, int act)
 // The candidate activity (or choice code) of one round of the choice.
 int candidate(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.PicturePending == 1)
         return HangPicture;
-    if (!(g.Wopen != 0 || roundHalfEven(a.Rand() * 4) + 1 > 3))
+    if (!(g.Wopen != 0 || roundHalfEven(a.core.Rand() * 4) + 1 > 3))
         return AtWindow;
     if (g.Daytime == 0 && g.Item_cnt[item::Lantern] == 1 && g.Light == 0) {
         if (g.Sozai_cnt[material::Nature] > 0)
@@ -65,9 +65,9 @@ int candidate(Atelier& a)
     }
     if (g.Daytime == 1 && g.Item_cnt[item::Lantern] == 1 && g.Light == 1)
         return ChoosePutOutLantern;
-    const DateTime now = a.Now();
+    const DateTime now = a.core.Now();
     const int news = newStories(g);
-    const int h = roundHalfEven(a.Rand() * 9);
+    const int h = roundHalfEven(a.core.Rand() * 9);
     if (SeasonalInfo(g.Resent_SItem).hangsInWindow && now.month() != g.Resent_SItem)
         return RemoveSeasonalItem;
     if (g.Food_cnt > 4 && hoursCrossed(g.Act_end[CoolDownSlot(Meal)], now) > 2)
@@ -80,20 +80,20 @@ int candidate(Atelier& a)
         return LeaveRoom;
     }
     if (out && g.ShelfReadCount < g.ShelfCount && !ActIs(g.Act_no, Reading) && g.Act_no != ReturnBook)
-        return ReadBookA + roundHalfEven(a.Rand());
-    const int m = roundHalfEven(a.Rand() * 9);
+        return ReadBookA + roundHalfEven(a.core.Rand());
+    const int m = roundHalfEven(a.core.Rand() * 9);
     if (m >= 4 || g.Act_no == StoreMaterials || !CanCraft(g, now))
-        return LieOnBed + roundHalfEven(a.Rand() * (Bath - LieOnBed)); // any of the first eighteen
+        return LieOnBed + roundHalfEven(a.core.Rand() * (Bath - LieOnBed)); // any of the first eighteen
     return Alchemy;
 }
 
 // Applies candidate c: either sets the walk to its place or asks for
 // another round.
-Outcome apply(Atelier& a, int c)
+Outcome apply(Stage& a, int c)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    const DateTime now = a.Now();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    const DateTime now = a.core.Now();
     for (;;) {
         if (c == g.Act_no && !ActIs(c, Reading))
             return Outcome::ChooseAgain;
@@ -109,7 +109,7 @@ Outcome apply(Atelier& a, int c)
         };
         switch (c) {
         case LieOnBed: case NapOnBed: case LazeOnBed: case BedsidePastime: case AtWindow: case RemoveSeasonalItem:
-            walkTo(a, c);
+            walkTo(a.core, c);
             LoadWalkSprites(a);
             return Outcome::Walk;
         case ReadBookA: case ReadBookB: {
@@ -123,7 +123,7 @@ Outcome apply(Atelier& a, int c)
             }
             life.ResumeReadAct = c;
             g.Book_idx = book;
-            headForBook(a, book, TakeBook, 0);
+            headForBook(a.core, book, TakeBook, 0);
             g.ActStep = 0;
             return Outcome::Walk;
         }
@@ -132,13 +132,13 @@ Outcome apply(Atelier& a, int c)
             if (minutesCrossed(g.Act_end[CoolDownSlot(c)], now) <= 59)
                 return refuse(false);
             if (a.room.ClothesOff == 1)
-                return walkTo(a, c);
+                return walkTo(a.core, c);
             life.UndressForBath = c == Bath ? 1 : 0;
-            return walkTo(a, Undress);
+            return walkTo(a.core, Undress);
         case Alchemy:
             if (!CanCraft(g, now))
                 return refuse(true);
-            return walkTo(a, FetchMaterials);
+            return walkTo(a.core, FetchMaterials);
         case Meal:
             if (minutesCrossed(g.Act_end[CoolDownSlot(Meal)], now) < 59)
                 return refuse(false);
@@ -146,15 +146,15 @@ Outcome apply(Atelier& a, int c)
                 LowerMood(g);
                 return Outcome::ChooseAgain;
             }
-            return walkTo(a, Cook);
+            return walkTo(a.core, Cook);
         case LeaveRoom:
-            return walkTo(a, ChangeOutdoors);
+            return walkTo(a.core, ChangeOutdoors);
         case ChooseLightLantern:
-            return walkTo(a, LightLantern);
+            return walkTo(a.core, LightLantern);
         case ChoosePutOutLantern:
-            return walkTo(a, PutOutLantern);
+            return walkTo(a.core, PutOutLantern);
         case HangPicture:
-            return walkTo(a, HangPicture);
+            return walkTo(a.core, HangPicture);
         default: // the errands and changes of clothes are never chosen by themselves
             return refuse(false);
         }
@@ -174,17 +174,17 @@ int ShelfColumn(int x)
 
 void ChooseNextAct(Atelier& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
-    a.screen().setCommandEnabled(Command::Call, false);
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
+    a.core.screen().setCommandEnabled(Command::Call, false);
     life.LampTouched = 0;
     for (;;) {
         if (ActIs(g.Act_no, Reading)) {
             // A book has just been finished: it goes back.
-            headForBook(a, g.Book_idx, ReturnBook, 1);
+            headForBook(a.core, g.Book_idx, ReturnBook, 1);
             g.ActStep = 0;
-            LoadWalkSprites(a);
+            LoadWalkSprites(a.stage);
             break;
         }
         if (g.Act_no == TakeBook || (g.Act_no == ReturnMagicHand && life.HandReturning == 0)) {
@@ -192,11 +192,11 @@ void ChooseNextAct(Atelier& a)
             life.Destination = place::Bed;
             g.Act_no = life.ResumeReadAct;
             g.ActStep = 0;
-            LoadWalkSprites(a);
+            LoadWalkSprites(a.stage);
             break;
         }
-        if (apply(a, candidate(a)) == Outcome::Walk)
+        if (apply(a.stage, candidate(a)) == Outcome::Walk)
             break;
     }
-    StartWalk(a);
+    StartWalk(a.core);
 }

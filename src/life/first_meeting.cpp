@@ -20,18 +20,18 @@ const char16_t* const kGreeting[] = {
 
 Task<> FirstMeeting(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     EnterPhase(a, TalkPhase::Meeting);
-    a.runner.hold();
-    a.screen().setCommandButtonsVisible(false);
+    a.core.runner.hold();
+    a.core.screen().setCommandButtonsVisible(false);
     g.Outfit = 0;
     g.Hairstyle = 0;
     g.EyeFace = face::PlainEyes;
     g.MouthFace = face::Smile;
-    OpenCloseup(a);
-    ShowBalloon(a, true);
+    OpenCloseup(a.stage);
+    ShowBalloon(a.stage, true);
     for (const char16_t* line : kGreeting)
-        co_await ShowMsg(a, QString::fromUtf16(line), 0);
-    co_await ShowMsg(a, QStringLiteral("あんたの名前教えてよ"), 0);
-    ShowNamePrompt(a);
+        co_await ShowMsg(a.stage, QString::fromUtf16(line), 0);
+    co_await ShowMsg(a.stage, QStringLiteral("あんたの名前教えてよ"), 0);
+    ShowNamePrompt(a.core);
 }

@@ -19,12 +19,12 @@ constexpr int kBedHeight = 30;
 
 // Keeps the new picture in pic.bmp; the frame shows it only once it is
 // safely on disk, so a failed write leaves the old picture in both.
-void keepPicture(Atelier& a, const QImage& found)
+void keepPicture(Stage& a, const QImage& found)
 {
     if (found.isNull())
         return;
     const QImage framed = FramedPicture(found);
-    const QString path = a.AppDir + QStringLiteral("/pic.bmp");
+    const QString path = a.core.AppDir + QStringLiteral("/pic.bmp");
     if (!picture::saveBitmap(framed, path) || picture::load(path) != framed)
         return;
     a.room.gaku_pic = framed;
@@ -40,30 +40,30 @@ QImage FramedPicture(const QImage& found)
 
 Task<> activities::HangPicture(Atelier& a, int)
 {
-    a.runner.stop();
-    EraseSprite(a);
-    DrawSprite(a, kClimbing, 0, -kBedHeight);
-    co_await Pause(a, 1);
-    DrawSprite(a, kFacingWall, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kReachingUp, 0, 0);
-    co_await Pause(a, 5);
-    PlaySoundAsync(a, QStringLiteral("sozai1"));
-    QImage& found = a.room.src2[kFoundPictureSlot];
-    keepPicture(a, found);
+    a.core.runner.stop();
+    EraseSprite(a.stage);
+    DrawSprite(a.stage, kClimbing, 0, -kBedHeight);
+    co_await Pause(a.core, 1);
+    DrawSprite(a.stage, kFacingWall, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kReachingUp, 0, 0);
+    co_await Pause(a.core, 5);
+    PlaySoundAsync(a.core, QStringLiteral("sozai1"));
+    QImage& found = a.stage.room.src2[kFoundPictureSlot];
+    keepPicture(a.stage, found);
     found = QImage();
     // A picture found with only the treasure box waits in pic.bmp until the
     // frame is made.
-    if (a.g.Item_cnt[item::PictureFrame] != 0)
-        DrawRoomItem(a, item::PictureFrame, 0, 0);
-    DrawSprite(a, kReachingUp, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kFacingWall, 0, 0);
-    co_await Pause(a, 5);
-    DrawSprite(a, kStepping, 0, kBedHeight);
-    co_await Pause(a, 1);
-    DrawSprite(a, kFront, 0, 0);
-    co_await Pause(a, 1);
-    a.g.PicturePending = 0;
+    if (a.core.g.Item_cnt[item::PictureFrame] != 0)
+        DrawRoomItem(a.stage, item::PictureFrame, 0, 0);
+    DrawSprite(a.stage, kReachingUp, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kFacingWall, 0, 0);
+    co_await Pause(a.core, 5);
+    DrawSprite(a.stage, kStepping, 0, kBedHeight);
+    co_await Pause(a.core, 1);
+    DrawSprite(a.stage, kFront, 0, 0);
+    co_await Pause(a.core, 1);
+    a.core.g.PicturePending = 0;
     ChooseNextAct(a);
 }

@@ -16,58 +16,58 @@ constexpr int kMinutesPerUnit = 11;
 
 } // namespace
 
-void LightTheLantern(Atelier& a)
+void LightTheLantern(Stage& a)
 {
-    PlaySoundAsync(a, QStringLiteral("fire"));
+    PlaySoundAsync(a.core, QStringLiteral("fire"));
     DrawRoomItem(a, item::Lantern, 1, 1);
-    --a.g.Sozai_cnt[material::Nature];
-    a.g.Light = 1;
-    a.life.LanternTicks = 0;
-    a.timers.Light_timer->start();
+    --a.core.g.Sozai_cnt[material::Nature];
+    a.core.g.Light = 1;
+    a.core.life.LanternTicks = 0;
+    a.core.timers.Light_timer->start();
     RedrawRoom(a);
 }
 
-void PutOutTheLantern(Atelier& a)
+void PutOutTheLantern(Stage& a)
 {
     DrawRoomItem(a, item::Lantern, 0, 1);
-    a.g.Light = 0;
-    a.timers.Light_timer->stop();
+    a.core.g.Light = 0;
+    a.core.timers.Light_timer->stop();
     RedrawRoom(a);
 }
 
 Task<> Light_timer_Tick(Atelier& a)
 {
-    GameState& g = a.g;
-    if (++a.life.LanternTicks < kMinutesPerUnit)
+    GameState& g = a.core.g;
+    if (++a.core.life.LanternTicks < kMinutesPerUnit)
         co_return;
-    a.life.LanternTicks = 0;
+    a.core.life.LanternTicks = 0;
     if (g.Sozai_cnt[material::Nature] >= 2) {
-        PlaySoundAsync(a, QStringLiteral("fire"));
+        PlaySoundAsync(a.core, QStringLiteral("fire"));
         --g.Sozai_cnt[material::Nature];
         co_return;
     }
-    PutOutTheLantern(a);
+    PutOutTheLantern(a.stage);
     if (g.Daytime == 0 && ActIs(g.Act_no, NeedsLight)) {
         LowerMood(g);
         ++g.LightOff_cnt;
     }
-    if (a.runner.doing() == Doing::Acting)
+    if (a.core.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 
 Task<> activities::TendLantern(Atelier& a, int puttingOut)
 {
-    GameState& g = a.g;
-    a.runner.stop();
-    EraseSprite(a);
-    DrawSprite(a, 6, 0, 0);
-    co_await Pause(a, 5);
+    GameState& g = a.core.g;
+    a.core.runner.stop();
+    EraseSprite(a.stage);
+    DrawSprite(a.stage, 6, 0, 0);
+    co_await Pause(a.core, 5);
     if (puttingOut && g.Light == 1)
-        PutOutTheLantern(a);
+        PutOutTheLantern(a.stage);
     else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)
-        LightTheLantern(a);
-    DrawSprite(a, 6, 0, 0);
-    co_await Pause(a, 5);
+        LightTheLantern(a.stage);
+    DrawSprite(a.stage, 6, 0, 0);
+    co_await Pause(a.core, 5);
     co_await StepUpTimes(a, 3);
     ChooseNextAct(a);
 }

@@ -3,15 +3,16 @@
 #include "platform/task.h"
 
 class Atelier;
+class Stage;
 
 // The lantern (item 7) lights the room at night. Lighting it takes one unit
 // of material 1; while it burns, Light_timer takes another every eleven
 // minutes, and it goes out when fewer than two units are left then.
 
 // Lights the lantern with one unit of fuel; the room is composed anew.
-void LightTheLantern(Atelier& a);
+void LightTheLantern(Stage& a);
 // Puts the lantern out; the room is composed anew.
-void PutOutTheLantern(Atelier& a);
+void PutOutTheLantern(Stage& a);
 
 // The tick of Light_timer, once a minute while the lantern burns.
 Task<> Light_timer_Tick(Atelier& a);

@@ -22,9 +22,9 @@ const QRect kCushion(663, 340, 28, 29);               // "sact5b", transparent
 constexpr int kLimitMinutes = 5;
 
 // "act5" with the cushion taken off its place on the bed and held.
-void showResting(Atelier& a)
+void showResting(Stage& a)
 {
-    const bool cushion = a.g.Item_cnt[item::CatCushion] != 0;
+    const bool cushion = a.core.g.Item_cnt[item::CatCushion] != 0;
     if (cushion)
         DrawRoomItem(a, -item::CatCushion, 0, 1);
     const QRect& r = kArea;
@@ -36,36 +36,36 @@ void showResting(Atelier& a)
     RefreshMain(a);
 }
 
-void showHead(Atelier& a, int frame) { ShowPastimeFrame(a, kHead, frame, kArea); }
+void showHead(Atelier& a, int frame) { ShowPastimeFrame(a.stage, kHead, frame, kArea); }
 
 void restingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
             showHead(a, 1);
-            NextPastimeStep(a, 2, 200);
-        } else if (roundHalfEven(a.Rand() * 19) == 0) {
+            NextPastimeStep(a.core, 2, 200);
+        } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
             showHead(a, 2);
-            NextPastimeStep(a, 3, 10000);
+            NextPastimeStep(a.core, 3, 10000);
         }
         break;
     case 2:
         showHead(a, 0);
-        NextPastimeStep(a, 1, 1000);
+        NextPastimeStep(a.core, 1, 1000);
         break;
     case 3:
         showHead(a, 2);
-        if (roundHalfEven(a.Rand() * 8) == 0)
-            NextPastimeStep(a, 4, 100);
+        if (roundHalfEven(a.core.Rand() * 8) == 0)
+            NextPastimeStep(a.core, 4, 100);
         break;
     case 4: case 5: case 6: {
-        const int step = a.g.ActStep;
+        const int step = a.core.g.ActStep;
         showHead(a, step == 5 ? 1 : 0);
         if (step == 6)
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
         else
-            NextPastimeStep(a, step + 1, 200);
+            NextPastimeStep(a.core, step + 1, 200);
         break;
     }
     default:
@@ -77,34 +77,34 @@ void restingStep(Atelier& a)
 
 Task<> activities::LazeOnBed(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        showResting(a);
-        DrawShoes(a, true, true);
+        showResting(a.stage);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
-        BeginPastime(a);
+        BeginPastime(a.stage);
         if (g.Item_cnt[item::CatCushion] != 0)
-            LoadPastimePictures(a, {"act5", "sact5", "sact5b"});
+            LoadPastimePictures(a.stage, {"act5", "sact5", "sact5b"});
         else
-            LoadPastimePictures(a, {"act5", "sact5"});
-        showResting(a);
+            LoadPastimePictures(a.stage, {"act5", "sact5"});
+        showResting(a.stage);
         if (g.Item_cnt[item::CatCushion] != 0) {
-            if (a.life.LampTouched)
-                a.life.LampTouched = 0;
+            if (a.core.life.LampTouched)
+                a.core.life.LampTouched = 0;
             else
-                PlaySoundAsync(a, QStringLiteral("cat"));
+                PlaySoundAsync(a.core, QStringLiteral("cat"));
         }
-        DrawShoes(a, true, true);
-        if (ResumePastime(a))
+        DrawShoes(a.stage, true, true);
+        if (ResumePastime(a.stage))
             restingStep(a);
         else
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
     } else {
         restingStep(a);
     }
-    if (PastimeOver(a, kLimitMinutes)) {
+    if (PastimeOver(a.core, kLimitMinutes)) {
         RecordActivityEnd(a);
         HandBackFromPastime(a, kArea, true, true);
     }

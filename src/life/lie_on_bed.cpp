@@ -21,16 +21,16 @@ const PastimePicture kNapping{2, kNapArea};         // "act2": two poses
 
 constexpr int kLimitMinutes = 5;
 
-void loadPictures(Atelier& a) { LoadPastimePictures(a, {"act1", "sact1", "act2"}); }
+void loadPictures(Atelier& a) { LoadPastimePictures(a.stage, {"act1", "sact1", "act2"}); }
 
-void showEyes(Atelier& a, int frame, bool cushion)
+void showEyes(Stage& a, int frame, bool cushion)
 {
     ShowPastimeFrame(a, kEyes, frame, kLyingArea);
     if (cushion)
         PastimeCushion(a);
 }
 
-void showNap(Atelier& a, int pose)
+void showNap(Stage& a, int pose)
 {
     ShowPastimeFrame(a, kNapping, pose, kNapArea);
     PastimeCushion(a);
@@ -38,7 +38,7 @@ void showNap(Atelier& a, int pose)
 
 // The area cleared without the cushion, as when one pose gives way to the
 // other.
-void clearWithoutCushion(Atelier& a, const QRect& area) { ClearPastimeArea(a, area, false); }
+void clearWithoutCushion(Atelier& a, const QRect& area) { ClearPastimeArea(a.stage, area, false); }
 
 // The end of lying or napping: the bedside routine follows, or the choice.
 void endOnBed(Atelier& a, const QRect& area, bool routine)
@@ -48,18 +48,18 @@ void endOnBed(Atelier& a, const QRect& area, bool routine)
         HandBackFromPastime(a, area, true, true);
         return;
     }
-    ClearPastimeArea(a, area, true);
-    DrawShoes(a, false, true);
-    a.g.Act_no = BedsideRoutine;
-    NextPastimeStep(a, 0, 100);
+    ClearPastimeArea(a.stage, area, true);
+    DrawShoes(a.stage, false, true);
+    a.core.g.Act_no = BedsideRoutine;
+    NextPastimeStep(a.core, 0, 100);
 }
 
 void fallAsleep(Atelier& a)
 {
     clearWithoutCushion(a, kLyingArea);
-    showNap(a, 0);
-    a.g.Act_no = NapOnBed;
-    NextPastimeStep(a, 1, 10000);
+    showNap(a.stage, 0);
+    a.core.g.Act_no = NapOnBed;
+    NextPastimeStep(a.core, 1, 10000);
 }
 
 void wakeUp(Atelier& a)
@@ -67,37 +67,38 @@ void wakeUp(Atelier& a)
     clearWithoutCushion(a, kNapArea);
     const QRect& r = kLyingArea;
     const QRect& eyes = kEyes.place;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
-    picture::copyRect(a.room.work, eyes.x(), eyes.y(), a.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
-    PastimeCushion(a);
-    Present(a, r);
-    RefreshMain(a);
-    a.g.Act_no = LieOnBed;
-    NextPastimeStep(a, 3, 5000);
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
+    picture::copyRect(
+        a.stage.room.work, eyes.x(), eyes.y(), a.stage.room.src[1], 0, eyes.height(), eyes.width(), eyes.height());
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
+    PastimeCushion(a.stage);
+    Present(a.stage, r);
+    RefreshMain(a.stage);
+    a.core.g.Act_no = LieOnBed;
+    NextPastimeStep(a.core, 3, 5000);
 }
 
 // One step of lying; false when the tick turned him to napping.
 bool lyingStep(Atelier& a)
 {
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1:
-        if (roundHalfEven(a.Rand() * 4) == 0) {
-            showEyes(a, 1, false);
-            NextPastimeStep(a, 2, 200);
-        } else if (roundHalfEven(a.Rand() * 19) == 0) {
-            showEyes(a, 1, true);
-            NextPastimeStep(a, 3, 10000);
+        if (roundHalfEven(a.core.Rand() * 4) == 0) {
+            showEyes(a.stage, 1, false);
+            NextPastimeStep(a.core, 2, 200);
+        } else if (roundHalfEven(a.core.Rand() * 19) == 0) {
+            showEyes(a.stage, 1, true);
+            NextPastimeStep(a.core, 3, 10000);
         }
         return true;
     case 2:
-        showEyes(a, 0, false);
-        NextPastimeStep(a, 1, 1000);
+        showEyes(a.stage, 0, false);
+        NextPastimeStep(a.core, 1, 1000);
         return true;
     case 3: {
-        const int c = roundHalfEven(a.Rand() * 4);
+        const int c = roundHalfEven(a.core.Rand() * 4);
         if (c == 0) {
-            NextPastimeStep(a, 4, 100);
+            NextPastimeStep(a.core, 4, 100);
         } else if (c == 1) {
             fallAsleep(a);
             return false;
@@ -105,12 +106,12 @@ bool lyingStep(Atelier& a)
         return true;
     }
     case 4: case 5: case 6: {
-        const int step = a.g.ActStep;
-        showEyes(a, step == 5 ? 1 : 0, true);
+        const int step = a.core.g.ActStep;
+        showEyes(a.stage, step == 5 ? 1 : 0, true);
         if (step == 6)
-            NextPastimeStep(a, 1, 1000);
+            NextPastimeStep(a.core, 1, 1000);
         else
-            NextPastimeStep(a, step + 1, 200);
+            NextPastimeStep(a.core, step + 1, 200);
         return true;
     }
     default:
@@ -121,12 +122,12 @@ bool lyingStep(Atelier& a)
 // One step of napping; false when the tick woke him.
 bool nappingStep(Atelier& a)
 {
-    if (a.g.ActStep != 1)
+    if (a.core.g.ActStep != 1)
         return true;
-    const int n = roundHalfEven(a.Rand() * 4);
+    const int n = roundHalfEven(a.core.Rand() * 4);
     if (n <= 1) {
-        showNap(a, n);
-    } else if (roundHalfEven(a.Rand() * 4) == 0) {
+        showNap(a.stage, n);
+    } else if (roundHalfEven(a.core.Rand() * 4) == 0) {
         wakeUp(a);
         return false;
     }
@@ -145,8 +146,8 @@ struct BedPose {
     bool (*routineFollows)(Atelier&);
 };
 
-bool routineAfterLying(Atelier& a) { return roundHalfEven(a.Rand() * 2) == 0; }
-bool routineAfterNap(Atelier& a) { return roundHalfEven(a.Rand()) != 1; }
+bool routineAfterLying(Atelier& a) { return roundHalfEven(a.core.Rand() * 2) == 0; }
+bool routineAfterNap(Atelier& a) { return roundHalfEven(a.core.Rand()) != 1; }
 
 const BedPose kLyingPose{kLying, lyingStep, 1000, routineAfterLying};
 const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
@@ -156,28 +157,28 @@ const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
 // drew may end the pastime.
 void runOnBed(Atelier& a, const BedPose& pose)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const QRect& area = pose.picture.place;
     if (g.ActStep < 0) {
-        ShowPastimeFrame(a, pose.picture, 0, area);
-        DrawShoes(a, true, true);
+        ShowPastimeFrame(a.stage, pose.picture, 0, area);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {
-        BeginPastime(a);
+        BeginPastime(a.stage);
         loadPictures(a);
-        ShowPastimeFrame(a, pose.picture, 0, area);
-        PastimeCushion(a);
-        DrawShoes(a, true, true);
-        if (ResumePastime(a))
+        ShowPastimeFrame(a.stage, pose.picture, 0, area);
+        PastimeCushion(a.stage);
+        DrawShoes(a.stage, true, true);
+        if (ResumePastime(a.stage))
             endingDraw = pose.step(a);
         else
-            NextPastimeStep(a, 1, pose.firstIntervalMs);
+            NextPastimeStep(a.core, 1, pose.firstIntervalMs);
     } else {
         endingDraw = pose.step(a);
     }
-    if (endingDraw && PastimeOver(a, kLimitMinutes))
+    if (endingDraw && PastimeOver(a.core, kLimitMinutes))
         endOnBed(a, area, pose.routineFollows(a));
 }
 

@@ -37,29 +37,29 @@ enum Step : int {
     kSkewer = 20, kSkewerChew = 21, kSkewerChewOn = 22, kLastStick = 23,
 };
 
-void next(Atelier& a, int step, int ms) { NextPastimeStep(a, step, ms); }
+void next(Atelier& a, int step, int ms) { NextPastimeStep(a.core, step, ms); }
 
 void plate(Atelier& a, int frame) { TableStripFrame(a, kPlate, frame, kPlateArea); }
 void mouth(Atelier& a, int frame) { TableStripFrame(a, kMouth, frame, kMouthArea); }
 
 void upperBodyOnly(Atelier& a)
 {
-    BeginTableFrame(a, kUpperBodyRows);
+    BeginTableFrame(a.stage, kUpperBodyRows);
     TableOpaque(a, kUpperBody, kUpperBodyRows);
-    ShowTableFrame(a, kUpperBodyRows);
+    ShowTableFrame(a.stage, kUpperBodyRows);
 }
 
 void wholePicture(Atelier& a, int slot)
 {
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, slot);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 // The breaks of the honey toast and the pizza fill the whole place.
 bool wholeBreakPictures(int dish) { return dish == HoneyToast || dish == Pizza; }
 
-void loadPictures(Atelier& a, int dish)
+void loadPictures(Stage& a, int dish)
 {
     const DishFacts& facts = DishOf(dish);
     LoadSprite(a, kUpperBody, QStringLiteral("eat"));
@@ -78,8 +78,8 @@ void loadPictures(Atelier& a, int dish)
 // A bite being chewed, without the frame being shown.
 void drawBite(Atelier& a)
 {
-    const LifeState& life = a.life;
-    BeginTableFrame(a);
+    const LifeState& life = a.core.life;
+    BeginTableFrame(a.stage);
     if (life.MealDish == RaspberryTart) {
         plate(a, 1);
         TableOpaque(a, life.MealBite + kFirstBite, kUpperBodyRows);
@@ -94,18 +94,18 @@ void drawBite(Atelier& a)
 
 void drawSkewerBite(Atelier& a)
 {
-    BeginTableFrame(a);
-    plate(a, a.life.MealFrame);
-    TableOpaque(a, a.life.MealBite + kFirstBite, kUpperBodyRows);
+    BeginTableFrame(a.stage);
+    plate(a, a.core.life.MealFrame);
+    TableOpaque(a, a.core.life.MealBite + kFirstBite, kUpperBodyRows);
 }
 
 // The chance that the chewing goes on at step 5: Round(Rand x 4) is not 0.
-bool chewingGoesOn(Atelier& a) { return roundHalfEven(a.Rand() * 4) != 0; }
+bool chewingGoesOn(Atelier& a) { return roundHalfEven(a.core.Rand() * 4) != 0; }
 
 // Step 5: the next step once the chewing is shown.
 int afterChewing(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     if (chewingGoesOn(a))
         return kChew;
     switch (life.MealDish) {
@@ -131,7 +131,7 @@ int afterChewing(Atelier& a)
 }
 
 // Step 22: the next step of the dango.
-int afterSkewerBite(Atelier& a)
+int afterSkewerBite(AtelierCore& a)
 {
     LifeState& life = a.life;
     if (roundHalfEven(a.Rand() * 2) != 0)
@@ -154,45 +154,45 @@ int afterSkewerBite(Atelier& a)
 }
 
 // 3, 4 or 5 seconds.
-int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.Rand() * 2) + 3); }
+int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.core.Rand() * 2) + 3); }
 
 void sitDown(Atelier& a)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    EraseSprite(a);
-    const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.Rand(); });
-    loadPictures(a, dish);
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    EraseSprite(a.stage);
+    const int dish = ChooseDish(g.Porun_cook, g.Food_cnt, [&a] { return a.core.Rand(); });
+    loadPictures(a.stage, dish);
     life.MealDish = dish;
     ServeDish(g, dish);
-    if (a.watcher)
-        a.watcher->mealServed(dish);
+    if (a.core.watcher)
+        a.core.watcher->mealServed(dish);
     life.MealBite = 0;
     life.MealBreak = 0;
     life.MealChew = 0;
     life.MealFrame = 0;
-    g.Act_start = a.Now();
+    g.Act_start = a.core.Now();
     upperBodyOnly(a);
 }
 
 Task<> teaSip(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     wholePicture(a, kTeaB);
-    if (roundHalfEven(a.Rand() * 9) + 1 > 6) {
+    if (roundHalfEven(a.core.Rand() * 9) + 1 > 6) {
         next(a, kTeaUp, restMs(a));
         co_return;
     }
-    co_await Pause(a, 2);
+    co_await Pause(a.core, 2);
     wholePicture(a, kTeaA);
     if (life.MealDish != Dango) {
         next(a, kPutDown, 500);
         co_return;
     }
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     TableOpaque(a, kUpperBody, kUpperBodyRows);
     plate(a, life.MealFrame);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
     life.MealBite = 0;
     life.MealChew = 0;
     next(a, kSkewer, 500);
@@ -201,33 +201,33 @@ Task<> teaSip(Atelier& a)
 // The drink of the break: the cup raised.
 void breakDrink(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (wholeBreakPictures(life.MealDish)) {
         wholePicture(a, kBreakA);
         return;
     }
-    BeginTableFrame(a);
+    BeginTableFrame(a.stage);
     plate(a, life.MealBite + 3);
     TableOver(a, kBreakA);
-    ShowTableFrame(a);
+    ShowTableFrame(a.stage);
 }
 
 Task<> breakRest(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (wholeBreakPictures(life.MealDish)) {
         wholePicture(a, kBreakB);
     } else {
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kBreakB, kUpperBodyRows);
         plate(a, life.MealBite + 3);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
     }
-    if (roundHalfEven(a.Rand() * 9) + 1 > 7) {
+    if (roundHalfEven(a.core.Rand() * 9) + 1 > 7) {
         next(a, kBreakDrink, restMs(a));
         co_return;
     }
-    co_await Pause(a, 2);
+    co_await Pause(a.core, 2);
     breakDrink(a);
     next(a, kBite, 500);
 }
@@ -236,9 +236,9 @@ Task<> breakRest(Atelier& a)
 
 Task<> activities::Meal(Atelier& a, int)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
     if (g.ActStep < 0) {
         upperBodyOnly(a);
         g.ActStep = -g.ActStep;
@@ -250,33 +250,33 @@ Task<> activities::Meal(Atelier& a, int)
         next(a, kHands, 1000);
         break;
     case kHands:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealBite);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kPickUp, 1000);
         break;
     case kPickUp:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
         plate(a, life.MealBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         life.MealBite = 0;
         next(a, dish == Dango ? kSkewer : kBite, 1000);
         break;
     case kBite:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         if (dish != RaspberryTart && life.MealBreak == 0 && life.MealBite == 2) {
             life.MealBreak = 1;
             TableOpaque(a, kUpperBody, kUpperBodyRows);
             plate(a, life.MealBite);
-            ShowTableFrame(a);
+            ShowTableFrame(a.stage);
             next(a, kBreakDrink, 500);
             break;
         }
         plate(a, life.MealBite);
         TableOver(a, kFirstBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kChew, 500);
         break;
     case kChew:
@@ -285,20 +285,20 @@ Task<> activities::Meal(Atelier& a, int)
             life.MealChew = 1;
         }
         drawBite(a);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kChewOn, 1000);
         break;
     case kChewOn:
         drawBite(a);
         mouth(a, dish == RaspberryTart ? dish + life.MealBite - 2 : dish - 1);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, afterChewing(a), 200);
         break;
     case kPutDown:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
         plate(a, dish == RaspberryTart ? 1 : life.MealBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         if (dish != RaspberryTart) {
             next(a, kEmpty, 1000);
         } else if (life.MealBite != 0) {
@@ -317,17 +317,17 @@ Task<> activities::Meal(Atelier& a, int)
         co_await teaSip(a);
         break;
     case kEmpty:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealBite);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kRise, 1000);
         break;
     case kRise:
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         TableBackground(a);
         TableOpaque(a, kUpperBody, kUpperBodyRows);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kLeave, 1000);
         break;
     case kLeave:
@@ -343,10 +343,10 @@ Task<> activities::Meal(Atelier& a, int)
     case kSkewer:
         if (life.MealFrame > 0)
             ++life.MealFrame;
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealFrame);
         TableOver(a, kFirstBite);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         ++life.MealFrame;
         next(a, kSkewerChew, 500);
         break;
@@ -356,21 +356,21 @@ Task<> activities::Meal(Atelier& a, int)
             life.MealChew = 1;
         }
         drawSkewerBite(a);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kSkewerChewOn, 1000);
         break;
     case kSkewerChewOn:
         drawSkewerBite(a);
         mouth(a, life.MealBite + 9);
-        ShowTableFrame(a);
-        next(a, afterSkewerBite(a), 200);
+        ShowTableFrame(a.stage);
+        next(a, afterSkewerBite(a.core), 200);
         break;
     case kLastStick:
         ++life.MealFrame;
-        BeginTableFrame(a);
+        BeginTableFrame(a.stage);
         plate(a, life.MealFrame);
         TableOver(a, kHandsUp);
-        ShowTableFrame(a);
+        ShowTableFrame(a.stage);
         next(a, kRise, 1000);
         break;
     default:

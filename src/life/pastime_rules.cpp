@@ -10,14 +10,14 @@
 #include "state/items.h"
 #include "walk.h"
 
-void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names)
+void LoadPastimePictures(Stage& a, std::initializer_list<const char*> names)
 {
     int slot = 0;
     for (const char* name : names)
         LoadSprite(a, slot++, QString::fromLatin1(name));
 }
 
-void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown)
+void ShowPastimeFrame(Stage& a, const PastimePicture& frames, int frame, const QRect& shown)
 {
     const QRect& r = frames.place;
     picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(frames.slot)], 0, r.height() * frame, r.width(),
@@ -27,13 +27,13 @@ void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const
     RefreshMain(a);
 }
 
-void PastimeCushion(Atelier& a)
+void PastimeCushion(Stage& a)
 {
-    if (a.g.Item_cnt[item::CatCushion] != 0)
+    if (a.core.g.Item_cnt[item::CatCushion] != 0)
         DrawRoomItem(a, item::CatCushion, 0, 1);
 }
 
-void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
+void ClearPastimeArea(Stage& a, const QRect& area, bool cushion)
 {
     RestoreRect(a, area);
     DarkenRect(a, area.x(), area.y(), area.width(), area.height());
@@ -43,39 +43,39 @@ void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion)
     RefreshMain(a);
 }
 
-void BeginPastime(Atelier& a)
+void BeginPastime(Stage& a)
 {
     EraseSprite(a);
-    a.g.Act_start = a.Now();
+    a.core.g.Act_start = a.core.Now();
 }
 
-bool ResumePastime(Atelier& a)
+bool ResumePastime(Stage& a)
 {
     if (a.room.SavedActStep == 0)
         return false;
-    a.g.ActStep = a.room.SavedActStep;
+    a.core.g.ActStep = a.room.SavedActStep;
     a.room.SavedActStep = 0;
     return true;
 }
 
-void NextPastimeStep(Atelier& a, int step, int intervalMs)
+void NextPastimeStep(AtelierCore& a, int step, int intervalMs)
 {
     a.g.ActStep = step;
     a.runner.act(intervalMs);
 }
 
-bool PastimeOver(Atelier& a, int limitMinutes)
+bool PastimeOver(AtelierCore& a, int limitMinutes)
 {
     const int r = roundHalfEven(a.Rand() * 49);
     const auto minutes = minutesCrossed(a.g.Act_start, a.Now());
     return minutes <= limitMinutes ? r == 0 : r <= 38;
 }
 
-void RecordActivityEnd(Atelier& a) { a.g.Act_end[CoolDownSlot(a.g.Act_no)] = a.Now(); }
+void RecordActivityEnd(Atelier& a) { a.core.g.Act_end[CoolDownSlot(a.core.g.Act_no)] = a.core.Now(); }
 
-void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
+void LeavePastime(Stage& a, const QRect& area, bool cushion, bool shoesOn)
 {
-    a.runner.stop();
+    a.core.runner.stop();
     LoadWalkSprites(a);
     ClearPastimeArea(a, area, cushion);
     if (shoesOn)
@@ -85,6 +85,6 @@ void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn)
 {
-    LeavePastime(a, area, cushion, shoesOn);
+    LeavePastime(a.stage, area, cushion, shoesOn);
     ChooseNextAct(a);
 }

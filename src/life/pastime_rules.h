@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 class Atelier;
+class AtelierCore;
+class Stage;
 
 // What every room pastime shares: how its pictures are shown and cleared,
 // the ending draw and the hand-back to walking. A pastime's pictures hold
@@ -18,33 +20,33 @@ struct PastimePicture {
 };
 
 // Loads the pastime's pictures into sprite slots 0, 1, ... in order.
-void LoadPastimePictures(Atelier& a, std::initializer_list<const char*> names);
+void LoadPastimePictures(Stage& a, std::initializer_list<const char*> names);
 
 // Copies frame `frame` of the picture opaquely into the room, darkens it,
 // presents `shown` and refreshes.
-void ShowPastimeFrame(Atelier& a, const PastimePicture& frames, int frame, const QRect& shown);
+void ShowPastimeFrame(Stage& a, const PastimePicture& frames, int frame, const QRect& shown);
 // The cat cushion drawn again over the bed, when Porun owns it.
-void PastimeCushion(Atelier& a);
+void PastimeCushion(Stage& a);
 // The area back to the empty room (darkened where dark), with the cushion
 // over it when asked, presented and refreshed.
-void ClearPastimeArea(Atelier& a, const QRect& area, bool cushion);
+void ClearPastimeArea(Stage& a, const QRect& area, bool cushion);
 
 // The first step's common part: the walking figure taken off and the
 // pastime's clock started.
-void BeginPastime(Atelier& a);
+void BeginPastime(Stage& a);
 // After a lantern switch the first step runs again and goes on with the
 // step the pastime had reached: true (and ActStep set) when it does.
-bool ResumePastime(Atelier& a);
+bool ResumePastime(Stage& a);
 // Sets the next step and when it runs: after `intervalMs`.
-void NextPastimeStep(Atelier& a, int step, int intervalMs);
+void NextPastimeStep(AtelierCore& a, int step, int intervalMs);
 
 // The ending draw of a tick: with m minute boundaries since Act_start, the
 // pastime ends with chance 1/98 while m <= limitMinutes, else 77/98.
-bool PastimeOver(Atelier& a, int limitMinutes);
+bool PastimeOver(AtelierCore& a, int limitMinutes);
 // Records now as the end of the current activity, in its cool-down slot.
 void RecordActivityEnd(Atelier& a);
 // Gives Porun back to walking once the end is recorded: the area cleared,
 // the shoes put on when asked, Porun standing beside the bed.
-void LeavePastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);
+void LeavePastime(Stage& a, const QRect& area, bool cushion, bool shoesOn);
 // LeavePastime, then the next activity chosen.
 void HandBackFromPastime(Atelier& a, const QRect& area, bool cushion, bool shoesOn);

@@ -18,13 +18,13 @@ constexpr int kCatCushion = item::CatCushion;
 enum Frame : int { kFront = 0, kDown = 2, kBack = 3, kUp = 4, kReachOut = 9, kHoldUp = 10, kHighReach = 12, kSide = 6 };
 constexpr int kLiftForTheWall = 30; // he steps up to the picture frame's wall, and down again
 
-Task<> frame(Atelier& a, int f, int pause, int dy = 0)
+Task<> frame(Stage& a, int f, int pause, int dy = 0)
 {
     DrawSprite(a, f, 0, dy);
-    co_await Pause(a, pause);
+    co_await Pause(a.core, pause);
 }
 
-Task<> reachTo(Atelier& a, int item)
+Task<> reachTo(Stage& a, int item)
 {
     int held;
     if (item == kPictureFrame) {
@@ -41,7 +41,7 @@ Task<> reachTo(Atelier& a, int item)
     EraseSprite(a);
 }
 
-Task<> stepBack(Atelier& a, int item)
+Task<> stepBack(Stage& a, int item)
 {
     if (item == kPictureFrame) {
         co_await frame(a, kHighReach, 5);
@@ -68,23 +68,23 @@ int lowestPending(const LifeState& life)
 
 Task<> activities::PlaceItem(Atelier& a, int)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
-    a.runner.stop();
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    a.core.runner.stop();
     const int item = lowestPending(life);
-    EraseSprite(a);
+    EraseSprite(a.stage);
     if (item != 0) {
-        co_await reachTo(a, item);
-        DrawRoomItem(a, item, 0, 0);
+        co_await reachTo(a.stage, item);
+        DrawRoomItem(a.stage, item, 0, 0);
         life.PendingItems[size_t(item)] = 0;
-        co_await stepBack(a, item);
+        co_await stepBack(a.stage, item);
     }
     for (const int next : {2, 3, 4, 5, 6, 8, 9}) {
         if (life.PendingItems[size_t(next)] != 0) {
             life.Destination = ItemInfo(next).placedFrom;
             g.Act_no = ActNumber::PlaceItem;
             g.ActStep = 0;
-            StartWalk(a);
+            StartWalk(a.core);
             co_return;
         }
     }

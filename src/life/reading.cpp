@@ -44,19 +44,19 @@ const PastimePicture kEyes{1, {684, 294, 12, 10}}; // "sact4a": open, shut
 
 constexpr int kCushionSlot = 3;
 
-bool ownsCushion(const Atelier& a) { return a.g.Item_cnt[item::CatCushion] != 0; }
+bool ownsCushion(const Atelier& a) { return a.core.g.Item_cnt[item::CatCushion] != 0; }
 
-const BookRecord& bookInHand(const Atelier& a) { return a.g.Shelf[size_t(a.g.Book_idx)]; }
+const BookRecord& bookInHand(const Atelier& a) { return a.core.g.Shelf[size_t(a.core.g.Book_idx)]; }
 
 // Copies frame `frame` of the picture into the room, undarkened.
-void copyFrame(Atelier& a, const PastimePicture& p, int frame)
+void copyFrame(Stage& a, const PastimePicture& p, int frame)
 {
     const QRect& r = p.place;
     picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[size_t(p.slot)], 0, r.height() * frame, r.width(),
                       r.height());
 }
 
-void drawCushion(Atelier& a, const ReadingPose& pose)
+void drawCushion(Stage& a, const ReadingPose& pose)
 {
     const QRect& c = pose.cushion;
     TransparentDraw(a.room.work, c.x(), c.y(), c.width(), c.height(), a.room.src[kCushionSlot]);
@@ -69,109 +69,109 @@ void showReading(Atelier& a, const ReadingPose& pose, bool purr)
 {
     const bool cushion = ownsCushion(a);
     if (cushion)
-        DrawRoomItem(a, -item::CatCushion, 0, 1);
+        DrawRoomItem(a.stage, -item::CatCushion, 0, 1);
     const QRect& r = pose.area;
-    picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[0], 0, 0, r.width(), r.height());
-    copyFrame(a, pose.book, HeldBookFrame(pose.variant, bookInHand(a).genre));
+    picture::copyRect(a.stage.room.work, r.x(), r.y(), a.stage.room.src[0], 0, 0, r.width(), r.height());
+    copyFrame(a.stage, pose.book, HeldBookFrame(pose.variant, bookInHand(a).genre));
     if (cushion) {
-        drawCushion(a, pose);
+        drawCushion(a.stage, pose);
         if (purr) {
-            if (a.life.LampTouched)
-                a.life.LampTouched = 0;
+            if (a.core.life.LampTouched)
+                a.core.life.LampTouched = 0;
             else
-                PlaySoundAsync(a, QStringLiteral("cat"));
+                PlaySoundAsync(a.core, QStringLiteral("cat"));
         }
     }
-    DarkenRect(a, r.x(), r.y(), r.width(), r.height());
-    Present(a, r);
-    DrawShoes(a, true, true);
+    DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height());
+    Present(a.stage, r);
+    DrawShoes(a.stage, true, true);
 }
 
 // The first step's record of the book: the title last read, perhaps a new
 // favourite, and a line of the day's reading for the diary.
 void openBook(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const BookRecord& book = bookInHand(a);
     g.Last_book = book.title;
-    if (roundHalfEven(a.Rand() * FavouriteDrawRange(book.genre)) == 0)
+    if (roundHalfEven(a.core.Rand() * FavouriteDrawRange(book.genre)) == 0)
         g.Favorite_book = g.Last_book;
     ListForDiary(g, 0, g.Last_book + QStringLiteral("\r\n"));
 }
 
 void loadPictures(Atelier& a, const ReadingPose& pose)
 {
-    LoadPastimePictures(a, {pose.pictures[0], pose.pictures[1], pose.pictures[2]});
+    LoadPastimePictures(a.stage, {pose.pictures[0], pose.pictures[1], pose.pictures[2]});
     if (ownsCushion(a))
-        LoadSprite(a, kCushionSlot, QString::fromLatin1(pose.pictures[kCushionSlot]));
+        LoadSprite(a.stage, kCushionSlot, QString::fromLatin1(pose.pictures[kCushionSlot]));
 }
 
 // Sitting up: the book frame with the cushion drawn over it again.
 void showBookSittingUp(Atelier& a, int frame)
 {
-    copyFrame(a, kSittingUp.book, frame);
+    copyFrame(a.stage, kSittingUp.book, frame);
     const QRect& b = kSittingUp.book.place;
-    DarkenRect(a, b.x(), b.y(), b.width(), b.height());
+    DarkenRect(a.stage, b.x(), b.y(), b.width(), b.height());
     if (ownsCushion(a)) {
         const QRect& c = kSittingUp.cushion;
-        LightenRect(a, c.x(), c.y(), c.width(), c.height());
-        drawCushion(a, kSittingUp);
-        DarkenRect(a, c.x(), c.y(), c.width(), c.height());
+        LightenRect(a.stage, c.x(), c.y(), c.width(), c.height());
+        drawCushion(a.stage, kSittingUp);
+        DarkenRect(a.stage, c.x(), c.y(), c.width(), c.height());
     }
-    Present(a, kSittingUp.area);
-    RefreshMain(a);
+    Present(a.stage, kSittingUp.area);
+    RefreshMain(a.stage);
 }
 
 Task<> sittingUpStep(Atelier& a, int genre)
 {
     const int k = HeldBookFrame(0, genre);
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1:
-        if (roundHalfEven(a.Rand() * 19) >= 15) {
+        if (roundHalfEven(a.core.Rand() * 19) >= 15) {
             showBookSittingUp(a, k + 1);
-            co_await PlaySoundWait(a, QStringLiteral("page"));
-            NextPastimeStep(a, 2, 500);
-        } else if (const int f = roundHalfEven(a.Rand() * LegDrawRange(genre)); f <= 1) {
-            ShowPastimeFrame(a, kLegs, f + 1, kSittingUp.area);
-            NextPastimeStep(a, 3, 1000);
+            co_await PlaySoundWait(a.core, QStringLiteral("page"));
+            NextPastimeStep(a.core, 2, 500);
+        } else if (const int f = roundHalfEven(a.core.Rand() * LegDrawRange(genre)); f <= 1) {
+            ShowPastimeFrame(a.stage, kLegs, f + 1, kSittingUp.area);
+            NextPastimeStep(a.core, 3, 1000);
         }
         break;
     case 2:
         showBookSittingUp(a, k);
-        NextPastimeStep(a, 1, 5000);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     case 3:
-        ShowPastimeFrame(a, kLegs, 0, kSittingUp.area);
-        NextPastimeStep(a, 1, 5000);
+        ShowPastimeFrame(a.stage, kLegs, 0, kSittingUp.area);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     default:
         break;
     }
 }
 
-Task<> onStomachStep(Atelier& a, int genre)
+Task<> onStomachStep(Stage& a, int genre)
 {
     const int k = HeldBookFrame(1, genre);
-    switch (a.g.ActStep) {
+    switch (a.core.g.ActStep) {
     case 1: {
-        const int c = roundHalfEven(a.Rand() * 19);
+        const int c = roundHalfEven(a.core.Rand() * 19);
         if (c >= 15) {
             ShowPastimeFrame(a, kOnStomach.book, k + 1, kOnStomach.area);
-            co_await PlaySoundWait(a, QStringLiteral("page"));
-            NextPastimeStep(a, 2, 500);
+            co_await PlaySoundWait(a.core, QStringLiteral("page"));
+            NextPastimeStep(a.core, 2, 500);
         } else if (c <= 8) {
             ShowPastimeFrame(a, kEyes, 1, kOnStomach.area);
-            NextPastimeStep(a, 3, 200);
+            NextPastimeStep(a.core, 3, 200);
         }
         break;
     }
     case 2:
         ShowPastimeFrame(a, kOnStomach.book, k, kOnStomach.area);
-        NextPastimeStep(a, 1, 5000);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     case 3:
         ShowPastimeFrame(a, kEyes, 0, kOnStomach.area);
-        NextPastimeStep(a, 1, 5000);
+        NextPastimeStep(a.core, 1, 5000);
         break;
     default:
         break;
@@ -183,18 +183,18 @@ Task<> readingStep(Atelier& a, int variant, int genre)
     if (variant == 0)
         co_await sittingUpStep(a, genre);
     else
-        co_await onStomachStep(a, genre);
+        co_await onStomachStep(a.stage, genre);
 }
 
 } // namespace
 
 Task<> activities::ReadBook(Atelier& a, int variant)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Book_idx == 0) {
         // Nothing in hand (a damaged saved state): there is nothing to read
         // and nothing to put back.
-        a.runner.stop();
+        a.core.runner.stop();
         g.Act_no = NoActivity;
         ChooseNextAct(a);
         co_return;
@@ -207,35 +207,35 @@ Task<> activities::ReadBook(Atelier& a, int variant)
     }
     if (g.ActStep == 0) {
         openBook(a);
-        BeginPastime(a);
+        BeginPastime(a.stage);
         loadPictures(a, pose);
         showReading(a, pose, true);
-        if (ResumePastime(a))
+        if (ResumePastime(a.stage))
             co_await readingStep(a, variant, genre);
         else
-            NextPastimeStep(a, 1, 3000);
+            NextPastimeStep(a.core, 1, 3000);
     } else {
         co_await readingStep(a, variant, genre);
     }
-    if (PastimeOver(a, ReadingLimitMinutes(genre)))
+    if (PastimeOver(a.core, ReadingLimitMinutes(genre)))
         FinishReading(a, pose.area);
 }
 
 void FinishReading(Atelier& a, const QRect& area)
 {
-    GameState& g = a.g;
-    LifeState& life = a.life;
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
     life.FinishingRead = 1;
     const int slot = g.Book_idx;
     const int genre = g.Shelf[size_t(slot)].genre;
-    ApplyBookGenre(g, genre, [&a] { return a.Rand(); });
+    ApplyBookGenre(g, genre, [&a] { return a.core.Rand(); });
     RecordActivityEnd(a);
-    a.runner.stop();
+    a.core.runner.stop();
     ++g.ShelfReadCount;
     ++g.Book_total;
-    if (a.watcher)
-        a.watcher->bookFinished(slot, genre);
-    LeavePastime(a, area, true, true);
+    if (a.core.watcher)
+        a.core.watcher->bookFinished(slot, genre);
+    LeavePastime(a.stage, area, true, true);
     life.FinishingRead = 0;
     ChooseNextAct(a);
 }

@@ -38,32 +38,32 @@ int thingAt(int x, int y)
 }
 
 // A toy on the shelf plays its animation; each click counts for the diary.
-void playToy(Atelier& a, int item, int diarySlot)
+void playToy(Stage& a, int item, int diarySlot)
 {
-    if (a.g.Item_cnt[size_t(item)] == 0)
+    if (a.core.g.Item_cnt[size_t(item)] == 0)
         return;
-    CountForDiary(a.g, diarySlot);
+    CountForDiary(a.core.g, diarySlot);
     StartItemAnimation(a, item);
 }
 
 void openTreasureBox(Atelier& a)
 {
-    if (a.g.Item_cnt[item::TreasureBox] == 0)
+    if (a.core.g.Item_cnt[item::TreasureBox] == 0)
         return;
-    PlaySoundAsync(a, QStringLiteral("open"));
-    DrawRoomItem(a, item::TreasureBox, 1, 1);
-    a.screen().openTreasureBox([&a] { DrawRoomItem(a, item::TreasureBox, 0, 1); });
+    PlaySoundAsync(a.core, QStringLiteral("open"));
+    DrawRoomItem(a.stage, item::TreasureBox, 1, 1);
+    a.core.screen().openTreasureBox([&a] { DrawRoomItem(a.stage, item::TreasureBox, 0, 1); });
 }
 
 Task<> switchLantern(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Item_cnt[item::Lantern] == 0)
         co_return;
     if (g.ActStep > 0)
-        a.life.LampTouched = 1;
+        a.core.life.LampTouched = 1;
     if (g.Light == 1) {
-        PutOutTheLantern(a);
+        PutOutTheLantern(a.stage);
         if (g.Daytime == 0) {
             if (ActIs(g.Act_no, NeedsLight)) {
                 LowerMood(g);
@@ -77,16 +77,16 @@ Task<> switchLantern(Atelier& a)
     } else {
         if (g.Sozai_cnt[material::Nature] < 1)
             co_return;
-        LightTheLantern(a);
+        LightTheLantern(a.stage);
     }
-    if (a.runner.doing() == Doing::Acting)
+    if (a.core.runner.doing() == Doing::Acting)
         co_await ActRedraw(a);
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
 // user's picture viewer, as long as the file there still claims to be a
 // picture (judged by its header; nothing of it is decoded or kept).
-void openFramedPicture(Atelier& a)
+void openFramedPicture(AtelierCore& a)
 {
     const QStringList lines = textfile::readLines(a.dataPath(QStringLiteral("picture")));
     if (lines.isEmpty())
@@ -97,7 +97,7 @@ void openFramedPicture(Atelier& a)
     a.os.desktop.openDocument(path);
 }
 
-Task<> strokeCushion(Atelier& a)
+Task<> strokeCushion(AtelierCore& a)
 {
     const GameState& g = a.g;
     const bool held = g.Inroom == 1 && ActIs(g.Act_no, HoldsCushion);
@@ -107,18 +107,18 @@ Task<> strokeCushion(Atelier& a)
     co_await PlaySoundWait(a, QStringLiteral("cat"));
 }
 
-Task<> toggleWindow(Atelier& a)
+Task<> toggleWindow(Stage& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Act_no == AtWindow)
         co_return;
     g.Wopen = g.Wopen == 0 ? 1 : 0;
-    co_await PlaySoundWait(a, QStringLiteral("window"));
+    co_await PlaySoundWait(a.core, QStringLiteral("window"));
     DrawWindow(a, g.Wopen, true);
     CountForDiary(g, 14);
 }
 
-Task<> openDiary(Atelier& a)
+Task<> openDiary(AtelierCore& a)
 {
     if (a.g.Inroom == 1) {
         LowerMood(a.g);
@@ -132,19 +132,19 @@ Task<> openDiary(Atelier& a)
 
 Task<> main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
+    if (a.core.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
         co_return;
     switch (thingAt(x, y)) {
-    case item::PorunDoll: playToy(a, item::PorunDoll, 9); break;
-    case item::MimDoll: playToy(a, item::MimDoll, 10); break;
+    case item::PorunDoll: playToy(a.stage, item::PorunDoll, 9); break;
+    case item::MimDoll: playToy(a.stage, item::MimDoll, 10); break;
     case item::TreasureBox: openTreasureBox(a); break;
-    case item::ToyTank: playToy(a, item::ToyTank, 11); break;
-    case item::ToyVacuum: playToy(a, item::ToyVacuum, 12); break;
+    case item::ToyTank: playToy(a.stage, item::ToyTank, 11); break;
+    case item::ToyVacuum: playToy(a.stage, item::ToyVacuum, 12); break;
     case item::Lantern: co_await switchLantern(a); break;
-    case item::PictureFrame: openFramedPicture(a); break;
-    case item::CatCushion: co_await strokeCushion(a); break;
-    case Window: co_await toggleWindow(a); break;
-    case Diary: co_await openDiary(a); break;
+    case item::PictureFrame: openFramedPicture(a.core); break;
+    case item::CatCushion: co_await strokeCushion(a.core); break;
+    case Window: co_await toggleWindow(a.stage); break;
+    case Diary: co_await openDiary(a.core); break;
     default: break;
     }
 }

@@ -18,7 +18,7 @@ int TimeBand(int hour)
 namespace {
 
 // One try at changing the weather of scene s; returns the new scene.
-int changeWeather(Atelier& a, int s, bool wet)
+int changeWeather(AtelierCore& a, int s, bool wet)
 {
     if (s <= 3) {
         const int g = roundHalfEven(a.Rand() * 9);
@@ -33,7 +33,7 @@ int changeWeather(Atelier& a, int s, bool wet)
     return roundHalfEven(a.Rand() * 9) == 0 ? s - 4 : s;
 }
 
-bool switchesDayAndNight(const Atelier& a)
+bool switchesDayAndNight(const AtelierCore& a)
 {
     return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && a.runner.doing() != Doing::Walking;
 }
@@ -42,17 +42,17 @@ bool switchesDayAndNight(const Atelier& a)
 
 Task<> UpdateScene(Atelier& a)
 {
-    LifeState& life = a.life;
+    LifeState& life = a.core.life;
     if (life.SceneBusy)
         co_return;
     life.SceneBusy = 1;
-    const DateTime now = a.Now();
+    const DateTime now = a.core.Now();
     int s = TimeBand(now.hour()) + 4 * (life.SceneIndex / 4);
     if (hoursCrossed(life.WeatherSince, now) > 1) {
         const bool wet = now.month() == 6 || now.month() == 9;
-        const bool tryChange = wet ? roundHalfEven(a.Rand() * 2) == 0 : roundHalfEven(a.Rand() * 5) == 0;
+        const bool tryChange = wet ? roundHalfEven(a.core.Rand() * 2) == 0 : roundHalfEven(a.core.Rand() * 5) == 0;
         if (tryChange) {
-            const int changed = changeWeather(a, s, wet);
+            const int changed = changeWeather(a.core, s, wet);
             if (changed != s) {
                 s = changed;
                 life.WeatherSince = now;
@@ -60,13 +60,13 @@ Task<> UpdateScene(Atelier& a)
         }
     }
     life.SceneIndex = s;
-    if (switchesDayAndNight(a)) {
+    if (switchesDayAndNight(a.core)) {
         if (life.AppliedScene != -1 && s != life.AppliedScene) {
             const int daytime = s % 4 != 3 ? 1 : 0;
-            if (daytime != a.g.Daytime) {
-                a.g.Daytime = daytime;
-                RedrawRoom(a);
-                if (a.runner.doing() == Doing::Acting)
+            if (daytime != a.core.g.Daytime) {
+                a.core.g.Daytime = daytime;
+                RedrawRoom(a.stage);
+                if (a.core.runner.doing() == Doing::Acting)
                     co_await ActRedraw(a);
             }
         }

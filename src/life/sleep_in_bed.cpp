@@ -22,7 +22,7 @@ constexpr int kUpright = 2; // the step at which he sits up
 
 // The whole lying ("act8", slot 0) or upright ("sact8b", slot 2) picture,
 // then the cushion over it.
-void showPose(Atelier& a, bool upright)
+void showPose(Stage& a, bool upright)
 {
     const QRect r(kArea.topLeft(), upright ? QSize(230, 220) : kArea.size());
     picture::copyRect(a.room.work, r.x(), r.y(), a.room.src[upright ? 2 : 0], 0, 0, r.width(), r.height());
@@ -33,57 +33,60 @@ void showPose(Atelier& a, bool upright)
 }
 
 // A small frame presented at its own rectangle.
-void showOwn(Atelier& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a, frames, frame, frames.place); }
+void showOwn(Atelier& a, const PastimePicture& frames, int frame)
+{
+    ShowPastimeFrame(a.stage, frames, frame, frames.place);
+}
 
 // He gets out of bed and goes to dress; the clothes stay on the floor until
 // then.
 void getUp(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     RecordActivityEnd(a);
-    a.runner.stop();
-    LoadWalkSprites(a);
-    ClearPastimeArea(a, kArea, true);
-    DrawShoes(a, false, false);
-    DrawSprite(a, 9, 0, 0);
-    a.life.Destination = roomplan::place::Dressing;
+    a.core.runner.stop();
+    LoadWalkSprites(a.stage);
+    ClearPastimeArea(a.stage, kArea, true);
+    DrawShoes(a.stage, false, false);
+    DrawSprite(a.stage, 9, 0, 0);
+    a.core.life.Destination = roomplan::place::Dressing;
     g.Act_no = Dress;
-    a.life.UndressForBath = 0;
+    a.core.life.UndressForBath = 0;
     g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }
 
 // One step of the sleep; false when he got up.
 bool sleepingStep(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     switch (g.ActStep) {
     case 1: {
-        const int n = roundHalfEven(a.Rand() * 4);
+        const int n = roundHalfEven(a.core.Rand() * 4);
         if (n <= 2) {
             showOwn(a, kHead, n == 2 ? 0 : n + 1);
-        } else if (roundHalfEven(a.Rand() * 49) == 0) {
+        } else if (roundHalfEven(a.core.Rand() * 49) == 0) {
             g.ActStep = kUpright;
-            showPose(a, true);
-            DrawShoes(a, true, true);
-            a.runner.setActInterval(1000);
+            showPose(a.stage, true);
+            DrawShoes(a.stage, true, true);
+            a.core.runner.setActInterval(1000);
         }
         return true;
     }
     case 2: {
-        showPose(a, true);
-        DrawShoes(a, true, true);
-        const int d = roundHalfEven(a.Rand() * 9);
+        showPose(a.stage, true);
+        DrawShoes(a.stage, true, true);
+        const int d = roundHalfEven(a.core.Rand() * 9);
         if (d <= 3) {
             showOwn(a, kEyes, 1);
-            NextPastimeStep(a, 3, 500);
+            NextPastimeStep(a.core, 3, 500);
         } else if (d == 9) {
-            const int f = roundHalfEven(a.Rand() * 9);
+            const int f = roundHalfEven(a.core.Rand() * 9);
             if (f == 0) {
                 g.ActStep = 1;
-                showPose(a, false);
-                DrawShoes(a, true, true);
-                a.runner.setActInterval(10000);
+                showPose(a.stage, false);
+                DrawShoes(a.stage, true, true);
+                a.core.runner.setActInterval(10000);
             } else if (f == 1) {
                 getUp(a);
                 return false;
@@ -93,7 +96,7 @@ bool sleepingStep(Atelier& a)
     }
     case 3:
         showOwn(a, kEyes, 0);
-        NextPastimeStep(a, 2, 1000);
+        NextPastimeStep(a.core, 2, 1000);
         return true;
     default:
         return true;
@@ -104,28 +107,28 @@ bool sleepingStep(Atelier& a)
 
 Task<> activities::SleepInBed(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
-        showPose(a, false);
-        DrawClothes(a, true, false);
-        DrawShoes(a, true, true);
+        showPose(a.stage, false);
+        DrawClothes(a.stage, true, false);
+        DrawShoes(a.stage, true, true);
         g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {
-        BeginPastime(a);
-        LoadPastimePictures(a, {"act8", "sact8a", "sact8b", "sact8c"});
-        showPose(a, false);
-        DrawClothes(a, true, false);
-        DrawShoes(a, true, true);
-        if (ResumePastime(a))
+        BeginPastime(a.stage);
+        LoadPastimePictures(a.stage, {"act8", "sact8a", "sact8b", "sact8c"});
+        showPose(a.stage, false);
+        DrawClothes(a.stage, true, false);
+        DrawShoes(a.stage, true, true);
+        if (ResumePastime(a.stage))
             endingDraw = sleepingStep(a);
         else
-            NextPastimeStep(a, 1, 10000);
+            NextPastimeStep(a.core, 1, 10000);
     } else {
         endingDraw = sleepingStep(a);
     }
-    if (endingDraw && PastimeOver(a, kLimitMinutes))
+    if (endingDraw && PastimeOver(a.core, kLimitMinutes))
         getUp(a);
     co_return;
 }

@@ -21,7 +21,7 @@ constexpr int kStepsUpIntoRoom = (roomplan::place::BackRooms.y() - roomplan::pla
 // One second of the errand: the sound `sound` chooses, if any, played to
 // its end, and the next tick. True once the errand's seconds are over (then
 // nothing is played).
-Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& sound)
+Task<bool> busyFor(AtelierCore& a, int seconds, const std::function<QString()>& sound)
 {
     GameState& g = a.g;
     a.runner.stop();
@@ -35,7 +35,7 @@ Task<bool> busyFor(Atelier& a, int seconds, const std::function<QString()>& soun
     co_return false;
 }
 
-void walkTo(Atelier& a, QPoint place, int act)
+void walkTo(AtelierCore& a, QPoint place, int act)
 {
     a.life.Destination = place;
     a.g.Act_no = act;
@@ -43,7 +43,7 @@ void walkTo(Atelier& a, QPoint place, int act)
     StartWalk(a);
 }
 
-void walkTo(Atelier& a, int act) { walkTo(a, FactsOf(act).place, act); }
+void walkTo(AtelierCore& a, int act) { walkTo(a, FactsOf(act).place, act); }
 
 // Back up into the room, where the next activity is chosen.
 Task<> climbIntoRoom(Atelier& a)
@@ -56,14 +56,14 @@ Task<> climbIntoRoom(Atelier& a)
 // in this order; with nothing new he comes back up into the room.
 Task<> afterStoring(Atelier& a)
 {
-    const LifeState& life = a.life;
+    const LifeState& life = a.core.life;
     if (life.PendingSeasonal != 0) {
-        walkTo(a, PlaceSeasonalItem);
+        walkTo(a.core, PlaceSeasonalItem);
         co_return;
     }
     for (const int item : {9, 1, 2, 3, 4, 5, 6, 8}) {
         if (life.PendingItems[size_t(item)] != 0) {
-            walkTo(a, ItemInfo(item).placedFrom, ActNumber::PlaceItem);
+            walkTo(a.core, ItemInfo(item).placedFrom, ActNumber::PlaceItem);
             co_return;
         }
     }
@@ -74,8 +74,8 @@ Task<> afterStoring(Atelier& a)
 
 Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
 {
-    const bool done = co_await busyFor(a, kMaterialSteps, [&a] {
-        const int e = roundHalfEven(a.Rand() * 3);
+    const bool done = co_await busyFor(a.core, kMaterialSteps, [&a] {
+        const int e = roundHalfEven(a.core.Rand() * 3);
         if (e == 0)
             return QStringLiteral("sozai1");
         if (e == 1)
@@ -87,21 +87,21 @@ Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
     if (storing)
         co_await afterStoring(a);
     else
-        walkTo(a, ActNumber::Alchemy);
+        walkTo(a.core, ActNumber::Alchemy);
 }
 
 Task<> activities::CookOrWashUp(Atelier& a, int washing)
 {
-    const bool done = co_await busyFor(a, kKitchenSteps, [&a, washing] {
+    const bool done = co_await busyFor(a.core, kKitchenSteps, [&a, washing] {
         if (washing)
-            return roundHalfEven(a.Rand()) == 0 ? QStringLiteral("bath2") : QString();
+            return roundHalfEven(a.core.Rand()) == 0 ? QStringLiteral("bath2") : QString();
         static const char* const kCooking[] = {"water1", "chop1", "chop2", "coffee"};
-        return QString::fromLatin1(kCooking[roundHalfEven(a.Rand() * 3)]);
+        return QString::fromLatin1(kCooking[roundHalfEven(a.core.Rand() * 3)]);
     });
     if (!done)
         co_return;
     if (washing)
         co_await climbIntoRoom(a);
     else
-        walkTo(a, ActNumber::Meal);
+        walkTo(a.core, ActNumber::Meal);
 }

@@ -10,35 +10,36 @@
 
 namespace {
 
-const QImage& sprite(const Atelier& a, int slot) { return a.room.src[size_t(slot)]; }
+const QImage& sprite(const Atelier& a, int slot) { return a.stage.room.src[size_t(slot)]; }
 
 } // namespace
 
-void BeginTableFrame(Atelier& a, int rows)
+void BeginTableFrame(Stage& a, int rows)
 {
     LightenRect(a, kTablePlace.x(), kTablePlace.y(), kTablePlace.width(), rows);
 }
 
 void TableOpaque(Atelier& a, int slot, int rows)
 {
-    picture::copyRect(a.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
+    picture::copyRect(
+        a.stage.room.work, kTablePlace.x(), kTablePlace.y(), sprite(a, slot), 0, 0, kTablePlace.width(), rows);
 }
 
 void TableOver(Atelier& a, int slot)
 {
     const QImage& picture = sprite(a, slot);
-    TransparentDraw(a.room.work, kTablePlace.x(), kTablePlace.y(), picture.width(), picture.height(), picture);
+    TransparentDraw(a.stage.room.work, kTablePlace.x(), kTablePlace.y(), picture.width(), picture.height(), picture);
 }
 
 void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target)
 {
-    picture::copyRect(a.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame, target.width(),
-                      target.height());
+    picture::copyRect(a.stage.room.work, target.x(), target.y(), sprite(a, slot), 0, target.height() * frame,
+        target.width(), target.height());
 }
 
-void TableBackground(Atelier& a) { RestoreRect(a, kTablePlace); }
+void TableBackground(Atelier& a) { RestoreRect(a.stage, kTablePlace); }
 
-void ShowTableFrame(Atelier& a, int rows)
+void ShowTableFrame(Stage& a, int rows)
 {
     const QRect shown(kTablePlace.topLeft(), QSize(kTablePlace.width(), rows));
     DarkenRect(a, shown.x(), shown.y(), shown.width(), shown.height());
@@ -48,15 +49,15 @@ void ShowTableFrame(Atelier& a, int rows)
 
 void LeaveTable(Atelier& a, int nextAct)
 {
-    GameState& g = a.g;
-    BeginTableFrame(a);
+    GameState& g = a.core.g;
+    BeginTableFrame(a.stage);
     TableBackground(a);
-    ShowTableFrame(a);
-    g.Act_end[CoolDownSlot(g.Act_no)] = a.Now();
-    a.runner.stop();
-    LoadWalkSprites(a);
-    a.life.Destination = FactsOf(nextAct).place;
+    ShowTableFrame(a.stage);
+    g.Act_end[CoolDownSlot(g.Act_no)] = a.core.Now();
+    a.core.runner.stop();
+    LoadWalkSprites(a.stage);
+    a.core.life.Destination = FactsOf(nextAct).place;
     g.Act_no = nextAct;
     g.ActStep = 0;
-    StartWalk(a);
+    StartWalk(a.core);
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 
 class Atelier;
+class Stage;
 
 // Porun's place at the work and dining table: 70 x 150 pixels of the room at
 // (250, 398), drawn from the activity's sprite slots. A frame is drawn between
@@ -13,7 +14,7 @@ inline constexpr QRect kTablePlace{250, 398, 70, 150};
 // Only the upper body, at the place's corner.
 inline constexpr int kUpperBodyRows = 106;
 
-void BeginTableFrame(Atelier& a, int rows = kTablePlace.height());
+void BeginTableFrame(Stage& a, int rows = kTablePlace.height());
 // The top `rows` of the picture in sprite slot `slot`, copied opaque.
 void TableOpaque(Atelier& a, int slot, int rows = kTablePlace.height());
 // The picture in sprite slot `slot` laid over the place, its key colour clear.
@@ -24,7 +25,7 @@ void TableStripFrame(Atelier& a, int slot, int frame, const QRect& target);
 // The empty room at the place.
 void TableBackground(Atelier& a);
 // Darkens the rows when the room is dark and shows them on screen.
-void ShowTableFrame(Atelier& a, int rows = kTablePlace.height());
+void ShowTableFrame(Stage& a, int rows = kTablePlace.height());
 
 // He gets up and goes below the room to the storeroom or the kitchen for
 // activity `nextAct`: the place is left empty, the end of the activity is

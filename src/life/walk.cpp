@@ -86,16 +86,16 @@ int chooseDirection(QPoint at, QPoint to, int lastDir, int exits)
 
 // In the night clothes on the way to dressing or the bath the sideways
 // frames are drawn as they are: 6 to 8 face right, 9 to 11 face left.
-bool nightSideways(const Atelier& a) { return ActIs(a.g.Act_no, NightSideways); }
+bool nightSideways(const Atelier& a) { return ActIs(a.core.g.Act_no, NightSideways); }
 
-Task<> halfSteps(Atelier& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
+Task<> halfSteps(Stage& a, int direction, int& flag, int firstA, int firstB, int second, QPoint half)
 {
-    if (a.watcher)
-        a.watcher->stepped(a.g.RoomPosition, direction);
+    if (a.core.watcher)
+        a.core.watcher->stepped(a.core.g.RoomPosition, direction);
     DrawSprite(a, flag == 0 ? firstA : firstB, half.x(), half.y());
-    co_await Pause(a, 1);
+    co_await Pause(a.core, 1);
     DrawSprite(a, second, half.x(), half.y());
-    co_await Pause(a, 1);
+    co_await Pause(a.core, 1);
     flag = flag == 0 ? 1 : 0;
 }
 
@@ -114,47 +114,47 @@ Task<> takeStep(Atelier& a, int direction)
 
 Task<bool> WalkStep(Atelier& a)
 {
-    const QPoint at = a.g.RoomPosition;
-    const QPoint to = a.life.Destination;
+    const QPoint at = a.core.g.RoomPosition;
+    const QPoint to = a.core.life.Destination;
     if (at == to)
         co_return true;
-    const int direction = chooseDirection(at, to, a.life.LastDir, CellExits(at.x(), at.y()));
+    const int direction = chooseDirection(at, to, a.core.life.LastDir, CellExits(at.x(), at.y()));
     if (direction != 0) {
-        a.life.LastDir = direction;
+        a.core.life.LastDir = direction;
         co_await takeStep(a, direction);
     }
-    co_return a.g.RoomPosition == a.life.Destination;
+    co_return a.core.g.RoomPosition == a.core.life.Destination;
 }
 
-Task<> StepUp(Atelier& a) { return halfSteps(a, DirUp, a.life.StepUpFlag, 5, 4, 3, {0, -20}); }
+Task<> StepUp(Atelier& a) { return halfSteps(a.stage, DirUp, a.core.life.StepUpFlag, 5, 4, 3, {0, -20}); }
 
-Task<> StepDown(Atelier& a) { return halfSteps(a, DirDown, a.life.StepDownFlag, 2, 1, 0, {0, 20}); }
+Task<> StepDown(Atelier& a) { return halfSteps(a.stage, DirDown, a.core.life.StepDownFlag, 2, 1, 0, {0, 20}); }
 
 Task<> StepLeft(Atelier& a)
 {
     if (nightSideways(a))
-        co_await halfSteps(a, DirLeft, a.life.StepLeftFlag, 11, 10, 9, {-20, 0});
+        co_await halfSteps(a.stage, DirLeft, a.core.life.StepLeftFlag, 11, 10, 9, {-20, 0});
     else
-        co_await halfSteps(a, DirLeft, a.life.StepLeftFlag, 8, 7, 6, {-20, 0});
+        co_await halfSteps(a.stage, DirLeft, a.core.life.StepLeftFlag, 8, 7, 6, {-20, 0});
 }
 
 Task<> StepRight(Atelier& a)
 {
     if (nightSideways(a))
-        co_await halfSteps(a, DirRight, a.life.StepRightFlag, 8, 7, 6, {20, 0});
+        co_await halfSteps(a.stage, DirRight, a.core.life.StepRightFlag, 8, 7, 6, {20, 0});
     else
-        co_await halfSteps(a, DirRight, a.life.StepRightFlag, -8, -7, -6, {20, 0});
+        co_await halfSteps(a.stage, DirRight, a.core.life.StepRightFlag, -8, -7, -6, {20, 0});
 }
 
 Task<> StepUpTimes(Atelier& a, int n)
 {
     for (int i = 0; i < n; ++i) {
         co_await StepUp(a);
-        co_await Pause(a, 1);
+        co_await Pause(a.core, 1);
     }
 }
 
-void StartWalk(Atelier& a)
+void StartWalk(AtelierCore& a)
 {
     a.life.LastDir = 0;
     if (a.watcher)
@@ -164,18 +164,18 @@ void StartWalk(Atelier& a)
 
 Task<> move_timer_Tick(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Wopen == 1) {
         co_await UpdateScene(a);
-        DrawWindow(a, 1, false);
+        DrawWindow(a.stage, 1, false);
     }
-    if (a.room.ClothesOff == 1)
-        DrawClothes(a, true, true);
-    a.runner.stop();
+    if (a.stage.room.ClothesOff == 1)
+        DrawClothes(a.stage, true, true);
+    a.core.runner.stop();
     if (co_await WalkStep(a)) {
-        a.screen().setCommandEnabled(Command::Call, ActIs(g.Act_no, Callable));
-        a.runner.act(10);
+        a.core.screen().setCommandEnabled(Command::Call, ActIs(g.Act_no, Callable));
+        a.core.runner.act(10);
     } else {
-        a.runner.walk(100);
+        a.core.runner.walk(100);
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/task.h"
 
 class Atelier;
+class AtelierCore;
+class Stage;
 
 // Direction bits of the room grid.
 enum WalkDirection : int { DirUp = 1, DirDown = 2, DirLeft = 4, DirRight = 8 };
@@ -25,11 +27,11 @@ Task<> StepUpTimes(Atelier& a, int n);
 
 // Sends Porun walking to Destination for the activity Act_no; the activity
 // starts on arrival.
-void StartWalk(Atelier& a);
+void StartWalk(AtelierCore& a);
 // The walk timer's tick: one step of the walk, or the start of the
 // activity on arrival.
 Task<> move_timer_Tick(Atelier& a);
 
 // Loads the walking pictures that suit what Porun wears for Act_no: outdoor
 // clothes, night clothes or indoor clothes.
-void LoadWalkSprites(Atelier& a);
+void LoadWalkSprites(Stage& a);

@@ -1,12 +1,12 @@
 #include "walk.h"
 
-#include "life/atelier.h"
 #include "render/compositor.h"
+#include "render/stage.h"
 #include "state/activities.h"
 
-void LoadWalkSprites(Atelier& a)
+void LoadWalkSprites(Stage& a)
 {
-    const WalkSet set = FactsOf(a.g.Act_no).walkSet;
+    const WalkSet set = FactsOf(a.core.g.Act_no).walkSet;
     const int frames = set == WalkSet::Outdoor ? 11 : set == WalkSet::Night ? 12 : 16;
     for (int i = 0; i < frames; ++i)
         LoadSprite(a, i, QStringLiteral("sporun%1_%2").arg(int(set)).arg(i + 1));

@@ -27,11 +27,11 @@ enum WindowSlot : int { kWhole = 0, kBeforeShutters = 1, kHandsOnShutters = 2, k
 
 constexpr int kShortWatchMinutes = 3;
 
-void darken(Atelier& a, const QRect& r) { DarkenRect(a, r.x(), r.y(), r.width(), r.height()); }
-void lighten(Atelier& a, const QRect& r) { LightenRect(a, r.x(), r.y(), r.width(), r.height()); }
+void darken(Atelier& a, const QRect& r) { DarkenRect(a.stage, r.x(), r.y(), r.width(), r.height()); }
+void lighten(Atelier& a, const QRect& r) { LightenRect(a.stage, r.x(), r.y(), r.width(), r.height()); }
 
 // The upper part in front of the shut window.
-void opaque(Atelier& a, int slot)
+void opaque(Stage& a, int slot)
 {
     picture::copyRect(a.room.work, kUpper.x(), kUpper.y(), a.room.src[size_t(slot)], 0, 0, kUpper.width(),
                       kUpper.height());
@@ -42,13 +42,13 @@ void opaque(Atelier& a, int slot)
 // finishing darkening leaves it darkened once.
 void overlay(Atelier& a, int slot)
 {
-    DrawWindow(a, 1, false);
+    DrawWindow(a.stage, 1, false);
     lighten(a, kUpperOverWindow);
-    TransparentDraw(a.room.work, kUpper.x(), kUpper.y(), kUpper.width(), kUpper.height(),
-                    a.room.src[size_t(slot)]);
+    TransparentDraw(a.stage.room.work, kUpper.x(), kUpper.y(), kUpper.width(), kUpper.height(),
+                    a.stage.room.src[size_t(slot)]);
 }
 
-void finish(Atelier& a, int height, bool refresh)
+void finish(Stage& a, int height, bool refresh)
 {
     DarkenRect(a, kFigure.x(), kFigure.y(), kFigure.width(), height);
     Present(a, kFigure);
@@ -58,7 +58,7 @@ void finish(Atelier& a, int height, bool refresh)
 
 // After the room was composed anew only the upper part is drawn by the next
 // step: the kneeling legs of "act7" go back at once.
-void redrawLegs(Atelier& a)
+void redrawLegs(Stage& a)
 {
     const int top = kUpper.height();
     picture::copyRect(a.room.work, kFigure.x(), kFigure.y() + top, a.room.src[kWhole], 0, top, kFigure.width(),
@@ -68,82 +68,82 @@ void redrawLegs(Atelier& a)
 
 void firstStep(Atelier& a)
 {
-    GameState& g = a.g;
-    BeginPastime(a);
-    LoadPastimePictures(a, {"act7", "sact7a", "sact7b", "sact7c", "sact7d", "sact7e"});
-    picture::copyRect(a.room.work, kFigure.x(), kFigure.y(), a.room.src[kWhole], 0, 0, kFigure.width(),
+    GameState& g = a.core.g;
+    BeginPastime(a.stage);
+    LoadPastimePictures(a.stage, {"act7", "sact7a", "sact7b", "sact7c", "sact7d", "sact7e"});
+    picture::copyRect(a.stage.room.work, kFigure.x(), kFigure.y(), a.stage.room.src[kWhole], 0, 0, kFigure.width(),
                       kFigure.height());
     if (g.Wopen != 0) {
-        if (roundHalfEven(a.Rand() * 4) >= 3) {
+        if (roundHalfEven(a.core.Rand() * 4) >= 3) {
             overlay(a, kLeaningOut);
-            NextPastimeStep(a, 3, 10000);
+            NextPastimeStep(a.core, 3, 10000);
         } else {
             overlay(a, kLookingOut);
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         }
     } else {
-        opaque(a, kBeforeShutters);
-        NextPastimeStep(a, 1, 1000);
+        opaque(a.stage, kBeforeShutters);
+        NextPastimeStep(a.core, 1, 1000);
     }
-    finish(a, kFigure.height(), false);
-    DrawShoes(a, true, true);
+    finish(a.stage, kFigure.height(), false);
+    DrawShoes(a.stage, true, true);
 }
 
 // Steps 1 to 6; true when the step was the last (7).
 Task<bool> watchingStep(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const int upper = kUpper.height();
     switch (g.ActStep) {
     case 1:
-        opaque(a, kHandsOnShutters);
-        finish(a, upper, true);
-        NextPastimeStep(a, 2, 500);
+        opaque(a.stage, kHandsOnShutters);
+        finish(a.stage, upper, true);
+        NextPastimeStep(a.core, 2, 500);
         break;
     case 2:
         g.Wopen = 1;
         overlay(a, kLookingOut);
-        finish(a, upper, true);
-        co_await PlaySoundWait(a, QStringLiteral("window"));
-        NextPastimeStep(a, 3, 1000);
+        finish(a.stage, upper, true);
+        co_await PlaySoundWait(a.core, QStringLiteral("window"));
+        NextPastimeStep(a.core, 3, 1000);
         break;
     case 3: {
-        a.runner.setActInterval(10000);
+        a.core.runner.setActInterval(10000);
         overlay(a, kLeaningOut);
-        finish(a, upper, true);
-        const int n = roundHalfEven(a.Rand() * 99);
+        finish(a.stage, upper, true);
+        const int n = roundHalfEven(a.core.Rand() * 99);
         if (n == 0)
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         else if (n >= 80)
             g.ActStep = 4;
         break;
     }
     case 4: {
         overlay(a, kPointing);
-        finish(a, upper, true);
-        const int n = roundHalfEven(a.Rand() * 99);
+        finish(a.stage, upper, true);
+        const int n = roundHalfEven(a.core.Rand() * 99);
         if (n == 0)
-            NextPastimeStep(a, 5, 1000);
+            NextPastimeStep(a.core, 5, 1000);
         else if (n >= 90)
             g.ActStep = 3;
         break;
     }
     case 5:
         overlay(a, kLookingOut);
-        finish(a, upper, true);
-        NextPastimeStep(a, 6, 500);
+        finish(a.stage, upper, true);
+        NextPastimeStep(a.core, 6, 500);
         break;
     case 6:
         g.Wopen = 0;
-        DrawWindow(a, 0, false);
-        opaque(a, kHandsOnShutters);
-        finish(a, upper, true);
-        co_await PlaySoundWait(a, QStringLiteral("window"));
-        NextPastimeStep(a, 7, 1000);
+        DrawWindow(a.stage, 0, false);
+        opaque(a.stage, kHandsOnShutters);
+        finish(a.stage, upper, true);
+        co_await PlaySoundWait(a.core, QStringLiteral("window"));
+        NextPastimeStep(a.core, 7, 1000);
         break;
     case 7:
-        opaque(a, kBeforeShutters);
-        finish(a, upper, true);
+        opaque(a.stage, kBeforeShutters);
+        finish(a.stage, upper, true);
         co_return true;
     default:
         break;
@@ -153,7 +153,7 @@ Task<bool> watchingStep(Atelier& a)
 
 // In the first minutes he stays until the shutters are open; then he is
 // soon done.
-bool doneWatching(Atelier& a)
+bool doneWatching(AtelierCore& a)
 {
     const int r = roundHalfEven(a.Rand() * 49);
     if (minutesCrossed(a.g.Act_start, a.Now()) <= kShortWatchMinutes)
@@ -165,16 +165,16 @@ bool doneWatching(Atelier& a)
 // once where dark), and he stands beside the bed again.
 void leaveWindow(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     RecordActivityEnd(a);
-    a.runner.stop();
-    LoadWalkSprites(a);
-    RestoreRect(a, kFigure);
+    a.core.runner.stop();
+    LoadWalkSprites(a.stage);
+    RestoreRect(a.stage, kFigure);
     darken(a, kFigure);
-    DrawWindow(a, g.Wopen, false);
-    Present(a, kFigure);
-    DrawShoes(a, false, true);
-    DrawSprite(a, 6, 0, 0);
+    DrawWindow(a.stage, g.Wopen, false);
+    Present(a.stage, kFigure);
+    DrawShoes(a.stage, false, true);
+    DrawSprite(a.stage, 6, 0, 0);
     ChooseNextAct(a);
 }
 
@@ -185,94 +185,94 @@ const QRect kReachingUp(553, 79, 64, 232);
 void reachingPose(Atelier& a, int slot)
 {
     lighten(a, kReachingUp);
-    TransparentDraw(a.room.work, kReachingUp.x(), kReachingUp.y(), kReachingUp.width(), kReachingUp.height(),
-                    a.room.src[size_t(slot)]);
+    TransparentDraw(a.stage.room.work, kReachingUp.x(), kReachingUp.y(), kReachingUp.width(), kReachingUp.height(),
+                    a.stage.room.src[size_t(slot)]);
     darken(a, kReachingUp);
-    Present(a, kReachingUp);
-    RefreshMain(a);
+    Present(a.stage, kReachingUp);
+    RefreshMain(a.stage);
 }
 
 void roomUnderReach(Atelier& a)
 {
-    RestoreRect(a, kReachingUp);
+    RestoreRect(a.stage, kReachingUp);
     darken(a, kReachingUp);
 }
 
-void hangOrTakeDown(Atelier& a, bool takingDown)
+void hangOrTakeDown(Stage& a, bool takingDown)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (takingDown) {
         g.Resent_SItem = 0;
         return;
     }
-    g.Resent_SItem = a.life.PendingSeasonal;
-    a.life.PendingSeasonal = 0;
-    a.room.sitem = picture::load(a.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
+    g.Resent_SItem = a.core.life.PendingSeasonal;
+    a.core.life.PendingSeasonal = 0;
+    a.room.sitem = picture::load(a.core.assetPath(QString::fromLatin1(SeasonalInfo(g.Resent_SItem).picture)));
 }
 
 } // namespace
 
 Task<> activities::AtWindow(Atelier& a, int)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0) {
         g.ActStep = -g.ActStep;
-        redrawLegs(a);
+        redrawLegs(a.stage);
     }
     bool last = false;
     if (g.ActStep == 0)
         firstStep(a);
     else
         last = co_await watchingStep(a);
-    if (last || doneWatching(a))
+    if (last || doneWatching(a.core))
         leaveWindow(a);
 }
 
 Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ActStep < 0)
         g.ActStep = -g.ActStep;
     if (g.ActStep == 0) {
-        EraseSprite(a);
-        LoadPastimePictures(a, {"sporun2_17", "sporun2_18"});
-        g.Act_start = a.Now();
+        EraseSprite(a.stage);
+        LoadPastimePictures(a.stage, {"sporun2_17", "sporun2_18"});
+        g.Act_start = a.core.Now();
     }
     roomUnderReach(a);
     switch (g.ActStep) {
     case 0:
-        DrawWindow(a, g.Wopen, false);
+        DrawWindow(a.stage, g.Wopen, false);
         reachingPose(a, 0);
-        DrawShoes(a, true, true);
-        NextPastimeStep(a, 1, 1000);
+        DrawShoes(a.stage, true, true);
+        NextPastimeStep(a.core, 1, 1000);
         break;
     case 1:
-        DrawWindow(a, g.Wopen, false);
+        DrawWindow(a.stage, g.Wopen, false);
         reachingPose(a, 1);
-        NextPastimeStep(a, 2, 500);
+        NextPastimeStep(a.core, 2, 500);
         break;
     case 2:
-        hangOrTakeDown(a, takingDown);
-        DrawWindow(a, g.Wopen, false);
+        hangOrTakeDown(a.stage, takingDown);
+        DrawWindow(a.stage, g.Wopen, false);
         if (!takingDown && !SeasonalInfo(g.Resent_SItem).hangsInWindow)
-            DrawSeasonItem(a, g.Resent_SItem, 0);
+            DrawSeasonItem(a.stage, g.Resent_SItem, 0);
         reachingPose(a, 1);
         if (!takingDown && SeasonalInfo(g.Resent_SItem).ringsInWind)
-            a.timers.fu_timer->start();
-        NextPastimeStep(a, 3, 500);
+            a.core.timers.fu_timer->start();
+        NextPastimeStep(a.core, 3, 500);
         break;
     case 3:
-        DrawWindow(a, g.Wopen, true);
+        DrawWindow(a.stage, g.Wopen, true);
         reachingPose(a, 0);
-        NextPastimeStep(a, 4, 500);
+        NextPastimeStep(a.core, 4, 500);
         break;
     default:
-        a.runner.stop();
-        LoadWalkSprites(a);
-        DrawWindow(a, g.Wopen, false);
-        Present(a, kReachingUp);
-        DrawShoes(a, false, true);
-        DrawSprite(a, 6, 0, 0);
+        a.core.runner.stop();
+        LoadWalkSprites(a.stage);
+        DrawWindow(a.stage, g.Wopen, false);
+        Present(a.stage, kReachingUp);
+        DrawShoes(a.stage, false, true);
+        DrawSprite(a.stage, 6, 0, 0);
         ChooseNextAct(a);
         break;
     }

@@ -51,12 +51,12 @@ Task<> ShowMsg(Stage& a, const QString& line, int mode)
     b.MessageBusy = true;
     if (mode == 0)
         b.LastLine = line;
-    const QString shown = QString(line).replace(QStringLiteral("＠"), a.g.User_nm);
-    if (a.watcher)
-        a.watcher->said(shown, a.g.EyeFace, a.g.MouthFace);
+    const QString shown = QString(line).replace(QStringLiteral("＠"), a.core.g.User_nm);
+    if (a.core.watcher)
+        a.core.watcher->said(shown, a.core.g.EyeFace, a.core.g.MouthFace);
     const QList<uint> t = shown.toUcs4();
     textPicture(b).fill(Qt::white);
-    const int speed = a.g.Message_speed;
+    const int speed = a.core.g.Message_speed;
     const int shutEvery = speed == 1 ? 4 : 2;
 
     int x = 0;
@@ -71,11 +71,11 @@ Task<> ShowMsg(Stage& a, const QString& line, int mode)
         }
         if (c != 0)
             drawCharacter(b.pic_msg, x, kCellHeight * row, c);
-        a.screen().refreshBalloonText();
+        a.core.screen().refreshBalloonText();
         b.MouthOpen = c == kDot || i % shutEvery == 0 ? 0 : 1;
-        DrawMouth(a, a.g.MouthFace + b.MouthOpen - 1);
+        DrawMouth(a, a.core.g.MouthFace + b.MouthOpen - 1);
         RefreshCloseup(a);
-        co_await PauseTicks(a, 15 * speed - 9);
+        co_await PauseTicks(a.core, 15 * speed - 9);
         if (x < kLastCellX) {
             x += kCellWidth;
         } else {
@@ -84,9 +84,9 @@ Task<> ShowMsg(Stage& a, const QString& line, int mode)
         }
     }
     b.MouthOpen = 0;
-    DrawMouth(a, a.g.MouthFace - 1);
+    DrawMouth(a, a.core.g.MouthFace - 1);
     RefreshCloseup(a);
-    co_await PauseTicks(a, 50 * speed + 150);
+    co_await PauseTicks(a.core, 50 * speed + 150);
     b.MessageBusy = false;
 }
 
@@ -94,5 +94,5 @@ void ShowBalloon(Stage& a, bool shown)
 {
     if (shown)
         textPicture(a.balloon);
-    a.screen().setBalloonShown(shown);
+    a.core.screen().setBalloonShown(shown);
 }

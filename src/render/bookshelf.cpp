@@ -21,9 +21,9 @@ void copyToShelfSave(Stage& a, const QRect& r)
 QRect ShelfLayout(Stage& a, int n, bool draw)
 {
     if (!draw)
-        return ShelfPlace(a.g, n);
-    return LayOutShelf(a.g, n, [&a](int i, const QRect& r) {
-        picture::copyRect(a.room.work, r.x(), r.y(), a.room.book[size_t(GenreSlot(a.g.Shelf[size_t(i)].genre))], 0,
+        return ShelfPlace(a.core.g, n);
+    return LayOutShelf(a.core.g, n, [&a](int i, const QRect& r) {
+        picture::copyRect(a.room.work, r.x(), r.y(), a.room.book[size_t(GenreSlot(a.core.g.Shelf[size_t(i)].genre))], 0,
                           0, r.width(), r.height());
     });
 }
@@ -36,14 +36,14 @@ void Draw_book(Stage& a, int n, bool refresh)
         const QRect r = ShelfLayout(a, k, false);
         RestoreRect(a, r);
         if (n > 0)
-            picture::copyRect(a.room.work, r.x(), r.y(), a.room.book[size_t(GenreSlot(a.g.Shelf[size_t(k)].genre))],
-                              0, 0, r.width(), r.height());
+            picture::copyRect(a.room.work, r.x(), r.y(),
+                a.room.book[size_t(GenreSlot(a.core.g.Shelf[size_t(k)].genre))], 0, 0, r.width(), r.height());
         copyToShelfSave(a, r);
         DarkenRect(a, r.x(), r.y(), r.width(), r.height());
         Present(a, r);
     } else {
         RestoreRect(a, kShelf);
-        ShelfLayout(a, a.g.ShelfCount, true);
+        ShelfLayout(a, a.core.g.ShelfCount, true);
         copyToShelfSave(a, kShelf);
         DarkenRect(a, kShelf.x(), kShelf.y(), kShelf.width(), kShelf.height());
         Present(a, kShelf);

@@ -22,7 +22,7 @@ QString LoadBuiltInPictures(Stage& a)
     QString missing;
     // Loaded once a run; the empty room is then drawn into (the door).
     auto load = [&](const QString& name) {
-        QImage image = picture::decode(a.assetPath(name));
+        QImage image = picture::decode(a.core.assetPath(name));
         if (image.isNull() && missing.isEmpty())
             missing = name;
         return image;

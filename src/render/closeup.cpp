@@ -39,9 +39,12 @@ void LoadCloseupPictures(Stage& a)
         LoadCloseupSprite(a, slot, kCloseupFiles[slot]);
 }
 
-int BodySlot(const Stage& a) { return a.g.Act_no == Bath ? closeup::kBathBody : a.g.Outfit * 2 + a.g.Hairstyle; }
+int BodySlot(const Stage& a)
+{
+    return a.core.g.Act_no == Bath ? closeup::kBathBody : a.core.g.Outfit * 2 + a.core.g.Hairstyle;
+}
 
-int RestingEyeFrame(const Stage& a) { return face::IsSleepy(a.g.EyeFace) ? face::HalfShut : face::Open; }
+int RestingEyeFrame(const Stage& a) { return face::IsSleepy(a.core.g.EyeFace) ? face::HalfShut : face::Open; }
 
 void DrawCloseupBody(Stage& a)
 {
@@ -57,21 +60,21 @@ void OpenCloseup(Stage& a)
     LoadCloseupPictures(a);
     DrawCloseupBody(a);
     Draw_Porun(a, RestingEyeFrame(a));
-    DrawMouth(a, a.g.MouthFace - 1);
+    DrawMouth(a, a.core.g.MouthFace - 1);
     RefreshCloseup(a);
-    a.screen().setCloseupShown(true);
-    a.timers.wink_timer->start();
+    a.core.screen().setCloseupShown(true);
+    a.core.timers.wink_timer->start();
 }
 
 void HideCloseup(Stage& a)
 {
-    a.timers.wink_timer->stop();
-    a.screen().setCloseupShown(false);
+    a.core.timers.wink_timer->stop();
+    a.core.screen().setCloseupShown(false);
 }
 
 void Draw_Porun(Stage& a, int frame)
 {
-    const int y = kEyeBand * eyeBand(a.g.EyeFace) + kEyes.height() * frame;
+    const int y = kEyeBand * eyeBand(a.core.g.EyeFace) + kEyes.height() * frame;
     copyTo(a.closeup.main_porun, kEyes, a.room.src2[closeup::kEyeSheet], {0, y});
 }
 
@@ -88,16 +91,16 @@ void DrawMouth(Stage& a, int row)
     copyTo(a.closeup.main_porun, kMouth, a.room.src2[closeup::kMouthSheet], {0, kMouth.height() * row});
 }
 
-void RefreshCloseup(Stage& a) { a.screen().refreshCloseup(); }
+void RefreshCloseup(Stage& a) { a.core.screen().refreshCloseup(); }
 
 void wink_timer_Tick(Stage& a)
 {
-    Timer& timer = *a.timers.wink_timer;
+    Timer& timer = *a.core.timers.wink_timer;
     int& state = a.closeup.WinkState;
     const int resting = RestingEyeFrame(a);
     switch (state) {
     case 0:
-        if (roundHalfEven(a.Rand() * 3) != 0)
+        if (roundHalfEven(a.core.Rand() * 3) != 0)
             return;
         Draw_Porun(a, resting + 1);
         state = 1;

@@ -18,7 +18,7 @@ class Stage;
 //
 // How a conversation or the first meeting uses it:
 //
-//   a.g.Outfit = ...; a.g.Hairstyle = ...; a.g.EyeFace = ...; a.g.MouthFace = ...;
+//   a.core.g.Outfit = ...; a.core.g.Hairstyle = ...; a.core.g.EyeFace = ...; a.core.g.MouthFace = ...;
 //   OpenCloseup(a);          // pictures loaded, face drawn, shown, blinking
 //   ShowBalloon(a, true);    // render/balloon.h
 //   ShowMsg(a, QStringLiteral("よう＠"), 0);

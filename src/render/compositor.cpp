@@ -41,7 +41,7 @@ void RefreshMain(Stage& a)
 {
     if (a.room.unrefreshed.isEmpty())
         return;
-    a.screen().repaintRoom(a.room.unrefreshed);
+    a.core.screen().repaintRoom(a.room.unrefreshed);
     a.room.unrefreshed = QRegion();
 }
 
@@ -49,7 +49,7 @@ void RestoreRect(Stage& a, const QRect& r) { copyInto(a.room.work, r.topLeft(), 
 
 void RedrawRoom(Stage& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     copyInto(a.room.work, {0, 0}, a.room.back, kRoom);
     darken(a, kRoom);
     Draw_book(a, 0, false);
@@ -63,7 +63,7 @@ void RedrawRoom(Stage& a)
         const bool cushionHeld = i == item::CatCushion && ActIs(g.Act_no, HoldsCushion) && g.ActStep > 0;
         if (!cushionHeld)
             DrawRoomItem(a, i, i == item::Lantern ? g.Light : 0, 0);
-        if (i == item::CatCushion && ActIs(g.Act_no, RestartsOnLamp) && a.life.LampTouched) {
+        if (i == item::CatCushion && ActIs(g.Act_no, RestartsOnLamp) && a.core.life.LampTouched) {
             a.room.SavedActStep = g.ActStep;
             g.ActStep = 0;
         }
@@ -88,12 +88,12 @@ void EraseSprite(Stage& a)
     darken(a, room.SpriteRect);
     copyInto(room.work, kShelf.topLeft(), room.shelf_save, room.shelf_save.rect());
     darken(a, kShelf);
-    const GameState& g = a.g;
-    if (g.Item_cnt[item::MagicHand] == 1 && a.life.PendingItems[item::MagicHand] == 0 && !a.life.HandCarried)
+    const GameState& g = a.core.g;
+    if (g.Item_cnt[item::MagicHand] == 1 && a.core.life.PendingItems[item::MagicHand] == 0 && !a.core.life.HandCarried)
         DrawRoomItem(a, item::MagicHand, 0, 0);
     // The items on the shelf, which the figure can overlap, and the frame.
     for (int i : {item::PorunDoll, item::MimDoll, item::TreasureBox, item::ToyTank, item::ToyVacuum, item::PictureFrame})
-        if (g.Item_cnt[size_t(i)] == 1 && a.life.PendingItems[size_t(i)] == 0)
+        if (g.Item_cnt[size_t(i)] == 1 && a.core.life.PendingItems[size_t(i)] == 0)
             DrawRoomItem(a, i, 0, 0);
     Present(a, room.SpriteRect);
     room.SpriteDrawn = false;
@@ -101,7 +101,7 @@ void EraseSprite(Stage& a)
 
 void DrawSprite(Stage& a, int slot, int dx, int dy)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     EraseSprite(a);
     if (ActIs(g.Act_no, AtCoatRack)) {
         RestoreRect(a, kCoatRack);
@@ -138,10 +138,11 @@ void DrawDoor(Stage& a, int frame, bool refresh)
 {
     QImage door = a.room.door.copy(0, kDoor.height() * (frame != 0), kDoor.width(), kDoor.height());
     if (frame != 0)
-        door = DoorWithView(door, a.room.scene.copy(0, kWindow.height() * a.life.SceneIndex, kWindow.width(), kWindow.height()));
+        door = DoorWithView(
+            door, a.room.scene.copy(0, kWindow.height() * a.core.life.SceneIndex, kWindow.width(), kWindow.height()));
     copyInto(a.room.back, kDoor.topLeft(), door, door.rect());
     copyInto(a.room.work, kDoor.topLeft(), door, door.rect());
-    DrawCoatRack(a, a.g.Inroom, false);
+    DrawCoatRack(a, a.core.g.Inroom, false);
     darken(a, kDoor);
     Present(a, kDoor);
     if (refresh)
@@ -150,11 +151,11 @@ void DrawDoor(Stage& a, int frame, bool refresh)
 
 void DrawWindow(Stage& a, int open, bool refresh)
 {
-    copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.life.SceneIndex, 94, 76));
+    copyInto(a.room.work, kWindow.topLeft(), a.room.scene, QRect(0, 76 * a.core.life.SceneIndex, 94, 76));
     TransparentDraw(a.room.work, kWindow.x(), kWindow.y(), kWindow.width(), kWindow.height(),
                     a.room.window[size_t(open != 0)]);
-    if (SeasonalInfo(a.g.Resent_SItem).hangsInWindow)
-        DrawSeasonItem(a, a.g.Resent_SItem, 0);
+    if (SeasonalInfo(a.core.g.Resent_SItem).hangsInWindow)
+        DrawSeasonItem(a, a.core.g.Resent_SItem, 0);
     darken(a, kWindow);
     Present(a, kWindow);
     if (refresh)
@@ -185,9 +186,9 @@ void DrawShoes(Stage& a, bool shown, bool refresh)
 {
     RestoreRect(a, kShoes);
     if (shown) {
-        if (a.g.Act_no == SleepInBed) {
+        if (a.core.g.Act_no == SleepInBed) {
             // The sleeping picture overlaps the shoes; it goes back first.
-            const bool secondFrame = a.g.ActStep == 2;
+            const bool secondFrame = a.core.g.ActStep == 2;
             const QImage& sleeping = a.room.src[secondFrame ? 2 : 0];
             const QSize size = secondFrame ? QSize(230, 220) : QSize(292, 344);
             copyInto(a.room.work, roomplan::sleepingPicture, sleeping, QRect(QPoint(0, 0), size));
@@ -214,12 +215,12 @@ void DrawClothes(Stage& a, bool shown, bool refresh)
 
 bool LoadSprite(Stage& a, int slot, const QString& name)
 {
-    a.room.src[size_t(slot)] = picture::load(a.assetPath(name));
+    a.room.src[size_t(slot)] = picture::load(a.core.assetPath(name));
     return !a.room.src[size_t(slot)].isNull();
 }
 
 bool LoadCloseupSprite(Stage& a, int slot, const QString& name)
 {
-    a.room.src2[size_t(slot)] = picture::load(a.assetPath(name));
+    a.room.src2[size_t(slot)] = picture::load(a.core.assetPath(name));
     return !a.room.src2[size_t(slot)].isNull();
 }

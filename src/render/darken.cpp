@@ -39,7 +39,7 @@ void applyTable(QImage& image, int x, int y, int w, int h, const ByteTable& tabl
 
 } // namespace
 
-bool RoomDark(const Stage& a) { return a.g.Daytime == 0 && a.g.Light == 0; }
+bool RoomDark(const Stage& a) { return a.core.g.Daytime == 0 && a.core.g.Light == 0; }
 
 void darkenPixels(QImage& image, int x, int y, int w, int h) { applyTable(image, x, y, w, h, kDarken); }
 

@@ -37,20 +37,20 @@ const Animation* animationOf(int item)
 void StartItemAnimation(Stage& a, int item)
 {
     a.itemAnimation = {item, 0};
-    a.timers.item_timer->setInterval(10);
-    a.timers.item_timer->start();
+    a.core.timers.item_timer->setInterval(10);
+    a.core.timers.item_timer->start();
 }
 
 void item_timer_Tick(Stage& a)
 {
     ItemAnimation& anim = a.itemAnimation;
-    Timer& timer = *a.timers.item_timer;
+    Timer& timer = *a.core.timers.item_timer;
     const Animation* animation = animationOf(anim.AnimItem);
     const int step = anim.AnimStep++;
     if (!animation) {
         timer.stop();
     } else if (step == 0) {
-        PlaySoundAsync(a, QString::fromLatin1(animation->sound));
+        PlaySoundAsync(a.core, QString::fromLatin1(animation->sound));
         DrawRoomItem(a, anim.AnimItem, 1, 1);
         timer.setInterval(animation->stepMs);
     } else if (step <= int(animation->frames.size())) {

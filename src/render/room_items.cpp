@@ -31,7 +31,7 @@ void DrawRoomItem(Stage& a, int index, int frame, int refresh)
     } else if (index > 0) {
         picture::copyRect(a.room.work, r.x(), r.y(), sheet, 0, r.height() * frame, r.width(), r.height());
         const QRect& inset = roomplan::framedPicture;
-        if (index == item::PictureFrame && QFileInfo::exists(a.AppDir + QStringLiteral("/pic.bmp")))
+        if (index == item::PictureFrame && QFileInfo::exists(a.core.AppDir + QStringLiteral("/pic.bmp")))
             picture::copyRect(a.room.work, inset.x(), inset.y(), a.room.gaku_pic, 0, 0, inset.width(), inset.height());
     }
     DarkenRect(a, r.x(), r.y(), r.width(), r.height());

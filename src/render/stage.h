@@ -6,12 +6,15 @@
 #include "room.h"
 #include "state/atelier_core.h"
 
-// What the drawing code works on: the shared record and the pictures of the
-// room, the item animation, the close-up and the balloon.
-class Stage : public AtelierCore {
+// What the drawing code works on: the pictures of the room, the item
+// animation, the close-up and the balloon, and the shared record they show.
+class Stage {
 public:
-    using AtelierCore::AtelierCore;
+    explicit Stage(AtelierCore& core) : core(core) {}
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
+    AtelierCore& core;
     Room room;
     ItemAnimation itemAnimation;
     Closeup closeup;

@@ -6,6 +6,6 @@
 
 void fu_timer_Tick(Stage& a)
 {
-    if (a.g.Wopen != 0 && floorInt(a.Rand() * 30) + 1 == 1)
-        PlaySoundAsync(a, QStringLiteral("fuurin"));
+    if (a.core.g.Wopen != 0 && floorInt(a.core.Rand() * 30) + 1 == 1)
+        PlaySoundAsync(a.core, QStringLiteral("fuurin"));
 }

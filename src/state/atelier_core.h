@@ -28,7 +28,7 @@ struct MainTimers {
 
 // The part of one running program that every module shares: its folders, the
 // game state and Porun's life, the timers, the platform it runs on and the
-// screen it shows on. The modules above extend it with their own parts
+// screen it shows on. The modules above hold it beside their own parts
 // (render/stage.h, life/atelier.h).
 class AtelierCore {
 public:

@@ -21,7 +21,7 @@
 namespace {
 
 // The close-up faces from what Porun was doing when called.
-void setFacesFromActivity(Atelier& a)
+void setFacesFromActivity(AtelierCore& a)
 {
     GameState& g = a.g;
     // In his night clothes (asleep, dressing after the bath, in the bath)
@@ -56,9 +56,9 @@ void withdrawDressAnswered(Atelier& a)
 {
     std::bitset<kQuestionCount>& withdrawn = a.talk.Withdrawn;
     withdrawn.reset();
-    if (a.g.Outfit == 1)
+    if (a.core.g.Outfit == 1)
         withdrawn.set(AskCoat);
-    if (a.g.Act_no == Bath)
+    if (a.core.g.Act_no == Bath)
         for (int i : {AskCoat, AskBraid, AskHairstyle})
             withdrawn.set(size_t(i));
 }
@@ -74,17 +74,17 @@ Task<> cmd_call_Click(Atelier& a)
     if (!CallAccepted(a))
         co_return;
     const TalkTurn turn(a);
-    MainTimers& t = a.timers;
+    MainTimers& t = a.core.timers;
     t.talk_timer->stop();
-    a.runner.hold();
-    a.screen().setCommandButtonsVisible(false);
-    CountForDiary(a.g, 0);
-    setFacesFromActivity(a);
-    OpenCloseup(a);
-    ShowBalloon(a, true);
+    a.core.runner.hold();
+    a.core.screen().setCommandButtonsVisible(false);
+    CountForDiary(a.core.g, 0);
+    setFacesFromActivity(a.core);
+    OpenCloseup(a.stage);
+    ShowBalloon(a.stage, true);
     withdrawDressAnswered(a);
     EnterPhase(a, TalkPhase::Speaking); // the menu takes nothing before his first reaction is over
-    a.g.WordList = ReadWordFile(a.dataPath(QStringLiteral("word")));
+    a.core.g.WordList = ReadWordFile(a.core.dataPath(QStringLiteral("word")));
     co_await Talk_first(a);
     EnterPhase(a, TalkPhase::Menu);
     t.talk_timer->start();
@@ -96,9 +96,9 @@ Task<> cmd_Question_Click(Atelier& a, int index)
         co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Speaking);
-    a.g.EyeFace = 1;
-    Draw_Porun(a, 0);
-    Draw_Porun_Cheek(a, false);
+    a.core.g.EyeFace = 1;
+    Draw_Porun(a.stage, 0);
+    Draw_Porun_Cheek(a.stage, false);
     switch (index) {
     case AskNews: co_await StatusReport(a); break;
     case AskCoat: case AskBraid: case AskHairstyle: co_await DressRequest(a, index); break;
@@ -114,14 +114,14 @@ Task<> cmd_Question_Click(Atelier& a, int index)
 
 void Talk_end(Atelier& a)
 {
-    MainTimers& t = a.timers;
+    MainTimers& t = a.core.timers;
     t.talk_timer->stop();
-    WriteWordFile(a.dataPath(QStringLiteral("word")), a.g.WordList);
+    WriteWordFile(a.core.dataPath(QStringLiteral("word")), a.core.g.WordList);
     EnterPhase(a, TalkPhase::Closed);
-    ShowBalloon(a, false);
-    HideCloseup(a);
-    a.screen().setCommandButtonsVisible(true);
-    a.runner.release();
-    if (a.watcher)
-        a.watcher->talkEnded();
+    ShowBalloon(a.stage, false);
+    HideCloseup(a.stage);
+    a.core.screen().setCommandButtonsVisible(true);
+    a.core.runner.release();
+    if (a.core.watcher)
+        a.core.watcher->talkEnded();
 }

@@ -47,7 +47,7 @@ private:
 
 class DiaryDay {
 public:
-    DiaryDay(Atelier& a) : a_(a), g_(a.g), out_(a.g.User_nm) {}
+    DiaryDay(Atelier& a) : a_(a), g_(a.core.g), out_(a.core.g.User_nm) {}
 
     QString write()
     {
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    int draw(int n) { return roundHalfEven(a_.Rand() * n); }
+    int draw(int n) { return roundHalfEven(a_.core.Rand() * n); }
     bool inRoom() const { return g_.Inroom != 0; }
 
     void taughtPhrase()
@@ -82,7 +82,7 @@ private:
         const auto& words = g_.WordList;
         if (words.empty() || draw(4) == 0)
             return;
-        const TaughtWord& w = words[size_t(floorInt(a_.Rand() * double(words.size())))];
+        const TaughtWord& w = words[size_t(floorInt(a_.core.Rand() * double(words.size())))];
         out_.line(QString(w.text).replace(u'\\', u' '));
         out_.emptyLine();
     }
@@ -282,7 +282,7 @@ private:
 };
 
 // Told once: the failures that follow are not shown until an entry was written.
-void reportUnwritten(Atelier& a, const safefile::FileProblem& problem)
+void reportUnwritten(AtelierCore& a, const safefile::FileProblem& problem)
 {
     if (a.diaryProblemShown)
         return;
@@ -296,19 +296,19 @@ void reportUnwritten(Atelier& a, const safefile::FileProblem& problem)
 
 void WriteDiary(Atelier& a)
 {
-    GameState& g = a.g;
-    g.WordList = ReadWordFile(a.dataPath(QStringLiteral("word")));
+    GameState& g = a.core.g;
+    g.WordList = ReadWordFile(a.core.dataPath(QStringLiteral("word")));
     const QString entry = DiaryDay(a).write();
-    g.Diary_date = a.Now();
+    g.Diary_date = a.core.Now();
     // An entry the diary cannot take (it cannot be read, or would grow past
     // what can be read back) is lost with a word to the user; the day's
     // counts are consumed all the same, so they never pile up.
-    if (const safefile::Outcome problem = textfile::appendChecked(a.dataPath(QStringLiteral("diary")), entry)) {
-        reportUnwritten(a, *problem);
+    if (const safefile::Outcome problem = textfile::appendChecked(a.core.dataPath(QStringLiteral("diary")), entry)) {
+        reportUnwritten(a.core, *problem);
     } else {
-        a.diaryProblemShown = false;
-        if (a.watcher)
-            a.watcher->diaryWritten(entry);
+        a.core.diaryProblemShown = false;
+        if (a.core.watcher)
+            a.core.watcher->diaryWritten(entry);
     }
     for (QString& line : g.Diary_line)
         line.clear();

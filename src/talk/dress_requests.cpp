@@ -47,10 +47,10 @@ void change(GameState& g, int question)
         g.Hairstyle = g.Porun_love >= kFond ? 5 : 1;
 }
 
-Task<> refuse(Atelier& a, const Request& r)
+Task<> refuse(Stage& a, const Request& r)
 {
-    const int c = floorInt(a.Rand() * 2) + 1;
-    switch (RefusalKind(r.question, a.g.Porun_love, c)) {
+    const int c = floorInt(a.core.Rand() * 2) + 1;
+    switch (RefusalKind(r.question, a.core.g.Porun_love, c)) {
     case 1: co_await SayLine(a, kDressNo, 1); break;
     case 2: co_await SayLine(a, kDressSuspicious, 1); break;
     default: co_await SayLine(a, r.lines.bother, 1); break;
@@ -59,26 +59,26 @@ Task<> refuse(Atelier& a, const Request& r)
 
 Task<> accept(Atelier& a, const Request& r)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     CountForDiary(g, r.grantSlot);
     if (g.Porun_love >= kFond) {
-        const int c = floorInt(a.Rand() * r.yesDraws) + 1;
-        co_await SayLine(a, kDressYes[size_t(std::min(c, 3) - 1)], 1);
+        const int c = floorInt(a.core.Rand() * r.yesDraws) + 1;
+        co_await SayLine(a.stage, kDressYes[size_t(std::min(c, 3) - 1)], 1);
     } else {
-        co_await SayLine(a, r.lines.shrug, 1);
+        co_await SayLine(a.stage, r.lines.shrug, 1);
     }
     change(g, r.question);
-    DrawCloseupBody(a);
-    Draw_Porun(a, 0);
+    DrawCloseupBody(a.stage);
+    Draw_Porun(a.stage, 0);
     g.EyeFace = 1;
-    Draw_Porun(a, 0);
-    const int after = floorInt(a.Rand() * 4) + 1;
+    Draw_Porun(a.stage, 0);
+    const int after = floorInt(a.core.Rand() * 4) + 1;
     if (after == 4) {
-        co_await SayLine(a, kDressAskIfAllRight, 0);
+        co_await SayLine(a.stage, kDressAskIfAllRight, 0);
     } else {
-        co_await SayLine(a, r.lines.after[size_t(after - 1)], 1);
+        co_await SayLine(a.stage, r.lines.after[size_t(after - 1)], 1);
         g.EyeFace = 1;
-        Draw_Porun(a, 0);
+        Draw_Porun(a.stage, 0);
     }
     for (Question question : r.withdrawnAfter)
         WithdrawQuestion(a, question);
@@ -107,11 +107,11 @@ int RefusalKind(int question, int love, int c)
 Task<> DressRequest(Atelier& a, int question)
 {
     const Request& r = requestFor(question);
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     CountForDiary(g, r.requestSlot);
-    const int draw = g.Porun_love >= kWilling ? floorInt(a.Rand() * 5) + 1 : 0;
+    const int draw = g.Porun_love >= kWilling ? floorInt(a.core.Rand() * 5) + 1 : 0;
     if (DressAccepted(g.Porun_love, draw))
         co_await accept(a, r);
     else
-        co_await refuse(a, r);
+        co_await refuse(a.stage, r);
 }

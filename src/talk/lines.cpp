@@ -1,12 +1,12 @@
 #include "lines.h"
 
-#include "life/atelier.h"
 #include "render/balloon.h"
 #include "render/closeup.h"
+#include "render/stage.h"
 
 namespace {
 
-void setFaces(Atelier& a, const Line& line)
+void setFaces(AtelierCore& a, const Line& line)
 {
     if (line.eye != Eye::Keep)
         a.g.EyeFace = int(line.eye);
@@ -14,7 +14,7 @@ void setFaces(Atelier& a, const Line& line)
         a.g.MouthFace = int(line.mouth);
 }
 
-Task<> typeLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> typeLine(Stage& a, const Line& face, const QString& text, int mode)
 {
     if (face.frame != NoRedraw)
         Draw_Porun(a, face.frame);
@@ -29,32 +29,32 @@ Task<> typeLine(Atelier& a, const Line& face, const QString& text, int mode)
 
 } // namespace
 
-Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode)
+Task<> SayLine(Stage& a, const Line& face, const QString& text, int mode)
 {
-    setFaces(a, face);
+    setFaces(a.core, face);
     co_await typeLine(a, face, text, mode);
 }
 
-Task<> SayLine(Atelier& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
+Task<> SayLine(Stage& a, const Line& line, int mode) { co_await SayLine(a, line, QString::fromUtf16(line.text), mode); }
 
-void PutOnFace(Atelier& a, const Line& face)
+void PutOnFace(Stage& a, const Line& face)
 {
-    setFaces(a, face);
+    setFaces(a.core, face);
     if (face.frame != NoRedraw)
         Draw_Porun(a, face.frame);
     if (face.blush != Blush::Off)
         Draw_Porun_Cheek(a, true);
 }
 
-Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode)
+Task<> SayAll(Stage& a, std::span<const Line> lines, int mode)
 {
     for (const Line& line : lines)
         co_await SayLine(a, line, mode);
 }
 
-Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text)
+Task<bool> SayAfresh(Stage& a, const Line& face, const QString& text)
 {
-    setFaces(a, face);
+    setFaces(a.core, face);
     if (text == a.balloon.LastLine)
         co_return false;
     co_await typeLine(a, face, text, 0);

@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-class Atelier;
+class Stage;
 
 using speech::Blush;
 using speech::Eye;
@@ -24,21 +24,24 @@ using face::Shut;
 // blush, types it in the balloon (mode 0 also makes it LastLine), then puts
 // the eyes back to frame 0 after any other frame and takes a During blush
 // away. EyeFace and MouthFace keep their new values.
-Task<> SayLine(Atelier& a, const Line& line, int mode);
+Task<> SayLine(Stage& a, const Line& line, int mode);
 // The same for a line whose text is built from data.
-Task<> SayLine(Atelier& a, const Line& face, const QString& text, int mode);
+Task<> SayLine(Stage& a, const Line& face, const QString& text, int mode);
 // Says the lines one after the other.
-Task<> SayAll(Atelier& a, std::span<const Line> lines, int mode);
+Task<> SayAll(Stage& a, std::span<const Line> lines, int mode);
 
 // Puts on the line's face without saying anything: the faces, its eye
 // frame and the blush (which then stays).
-void PutOnFace(Atelier& a, const Line& face);
+void PutOnFace(Stage& a, const Line& face);
 
 // Talk_say: a line of Porun's own topics, never the same one twice in a row.
 // The faces are set first; if the text is LastLine nothing is shown and
 // false is returned; otherwise the line is said with mode 0.
-Task<bool> SayAfresh(Atelier& a, const Line& face, const QString& text);
-inline Task<bool> SayAfresh(Atelier& a, const Line& line) { co_return co_await SayAfresh(a, line, QString::fromUtf16(line.text)); }
+Task<bool> SayAfresh(Stage& a, const Line& face, const QString& text);
+inline Task<bool> SayAfresh(Stage& a, const Line& line)
+{
+    co_return co_await SayAfresh(a, line, QString::fromUtf16(line.text));
+}
 
 // The lines of the first meeting, when the user has typed a name, and now
 // and then while he waits for it.

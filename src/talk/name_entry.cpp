@@ -7,7 +7,7 @@
 #include "talk_gate.h"
 #include "talk_phase.h"
 
-void ShowNamePrompt(Atelier& a)
+void ShowNamePrompt(AtelierCore& a)
 {
     a.screen().showNamePrompt();
     a.timers.talk_timer->start();
@@ -16,30 +16,30 @@ void ShowNamePrompt(Atelier& a)
 Task<> cmd_NameOK_Click(Atelier& a)
 {
     // A line still being typed (a nag) is not talked over.
-    if (!TalkInputAccepted(a) || a.screen().namePromptText().isEmpty())
+    if (!TalkInputAccepted(a) || a.core.screen().namePromptText().isEmpty())
         co_return;
     const TalkTurn turn(a);
-    GameState& g = a.g;
-    g.User_nm = a.screen().namePromptText();
-    co_await SayLine(a, lines::NameHeard, 0);
-    co_await SayLine(a, lines::NameRemembered, 0);
-    a.settings.save(QStringLiteral("User_nm"), g.User_nm);
-    a.settings.flush();
-    a.screen().hideNamePrompt();
-    a.timers.talk_timer->stop();
-    HideCloseup(a);
-    ShowBalloon(a, false);
-    a.screen().setCommandButtonsVisible(true);
-    a.screen().setCommandEnabled(Command::Small, true);
-    a.runner.release();
+    GameState& g = a.core.g;
+    g.User_nm = a.core.screen().namePromptText();
+    co_await SayLine(a.stage, lines::NameHeard, 0);
+    co_await SayLine(a.stage, lines::NameRemembered, 0);
+    a.core.settings.save(QStringLiteral("User_nm"), g.User_nm);
+    a.core.settings.flush();
+    a.core.screen().hideNamePrompt();
+    a.core.timers.talk_timer->stop();
+    HideCloseup(a.stage);
+    ShowBalloon(a.stage, false);
+    a.core.screen().setCommandButtonsVisible(true);
+    a.core.screen().setCommandEnabled(Command::Small, true);
+    a.core.runner.release();
     g.First_flag = 1;
     EnterPhase(a, TalkPhase::Closed);
 }
 
-Task<> NagForName(Atelier& a)
+Task<> NagForName(Stage& a)
 {
     // One time in ten each line, else he waits quietly.
-    const int k = roundHalfEven(a.Rand() * 9);
+    const int k = roundHalfEven(a.core.Rand() * 9);
     if (k < int(lines::NagForName.size()))
         co_await SayLine(a, lines::NagForName[size_t(k)], 0);
 }

@@ -31,7 +31,7 @@ const Line kNoDetours{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"寄り道
 const Line kNoNews{Eye::Keep, Mouth::Plain, NoRedraw, Blush::Off, u"新しい話は聞けなかったよ\\今度出かけた時に\\聞いてくるな"};
 const Line kStoryFace{Eye::Plain, Mouth::Smile, Open, Blush::Off, u""};
 
-DetourFeed& feed(Atelier& a) { return a.g.Feeds[size_t(a.talk.NewsFeed)]; }
+DetourFeed& feed(Atelier& a) { return a.core.g.Feeds[size_t(a.talk.NewsFeed)]; }
 
 int newItems(const DetourFeed& f)
 {
@@ -47,7 +47,7 @@ Task<> tellItem(Atelier& a)
 {
     DetourFeed& f = feed(a);
     f.RDF_New_flag[size_t(a.talk.NewsIndex)] = 0;
-    co_await Talk_news(a, f.Item_title[size_t(a.talk.NewsIndex)]);
+    co_await Talk_news(a.stage, f.Item_title[size_t(a.talk.NewsIndex)]);
 }
 
 } // namespace
@@ -62,10 +62,10 @@ int KeywordListOf(const QString& title, const std::array<QString, 10>& keywords)
     return match;
 }
 
-Task<> Talk_news(Atelier& a, const QString& title)
+Task<> Talk_news(Stage& a, const QString& title)
 {
-    const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.Rand() * 2)]);
-    const int list = KeywordListOf(title, a.g.Keywords);
+    const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.core.Rand() * 2)]);
+    const int list = KeywordListOf(title, a.core.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
     const QString text = list == kNoList ? ending : ending + u'\\' + QString::fromUtf16(face.text);
     co_await SayLine(a, face, title + text, 0);
@@ -73,33 +73,33 @@ Task<> Talk_news(Atelier& a, const QString& title)
 
 Task<> StartNewsTalk(Atelier& a)
 {
-    auto& feeds = a.g.Feeds;
+    auto& feeds = a.core.g.Feeds;
     int count = 0;
     for (int n = 1; n <= 3; ++n)
         count += newItems(feeds[size_t(n)]);
     if (feeds[1].RDF_url.isEmpty() && feeds[2].RDF_url.isEmpty() && feeds[3].RDF_url.isEmpty())
-        co_return co_await SayLine(a, kNoDetours, 0);
+        co_return co_await SayLine(a.stage, kNoDetours, 0);
     if (count == 0)
-        co_return co_await SayLine(a, kNoNews, 0);
+        co_return co_await SayLine(a.stage, kNoNews, 0);
     int chosen = 0;
     do
-        chosen = roundHalfEven(a.Rand() * 2) + 1;
+        chosen = roundHalfEven(a.core.Rand() * 2) + 1;
     while (newItems(feeds[size_t(chosen)]) == 0);
     a.talk.NewsCount = newItems(feeds[size_t(chosen)]);
-    a.timers.talk_timer->stop();
+    a.core.timers.talk_timer->stop();
     EnterPhase(a, TalkPhase::News);
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
-    co_await SayLine(a, kStoryFace,
+    co_await SayLine(a.stage, kStoryFace,
         feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
             + QStringLiteral("個の新しい話が聞けたよ"),
         1);
-    a.timers.rdf_timer->start();
+    a.core.timers.rdf_timer->start();
 }
 
 Task<> rdf_timer_Tick(Atelier& a)
 {
-    a.timers.rdf_timer->stop();
+    a.core.timers.rdf_timer->stop();
     EnterPhase(a, TalkPhase::TellingStory);
     co_await tellItem(a);
     EnterPhase(a, TalkPhase::StoryTold);
@@ -110,10 +110,10 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
     const PhaseShows& shows = ShowsOf(a.talk.Phase);
     if (index == 1) {
         if (shows.storyPage)
-            a.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
+            a.core.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
         co_return;
     }
-    if (!shows.nextStory || a.balloon.MessageBusy)
+    if (!shows.nextStory || a.stage.balloon.MessageBusy)
         co_return;
     ++a.talk.NewsIndex;
     if (a.talk.NewsIndex < a.talk.NewsCount) {
@@ -123,7 +123,7 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
         co_return;
     }
     EnterPhase(a, TalkPhase::News);
-    co_await SayLine(a, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    co_await SayLine(a.stage, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
     EnterPhase(a, TalkPhase::Menu);
-    a.timers.talk_timer->start();
+    a.core.timers.talk_timer->start();
 }

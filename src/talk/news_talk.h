@@ -6,12 +6,13 @@
 #include <array>
 
 class Atelier;
+class Stage;
 
 // Porun retells the stories of his detours: "外出中の話を聞く" tells the new
 // ones of one detour, one by one; his own topics retell a random one.
 
 // Retells one title with a hearsay ending and his reaction to its words.
-Task<> Talk_news(Atelier& a, const QString& title);
+Task<> Talk_news(Stage& a, const QString& title);
 // The branch of the question menu for "外出中の話を聞く".
 Task<> StartNewsTalk(Atelier& a);
 // rdf_timer tick: the first story, a second after the introduction.

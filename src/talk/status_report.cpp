@@ -35,11 +35,11 @@ bool allCrafted(const GameState& g)
     return true;
 }
 
-Task<> say(Atelier& a, const Line& line) { co_await SayLine(a, line, 0); }
+Task<> say(Atelier& a, const Line& line) { co_await SayLine(a.stage, line, 0); }
 
 Task<> tellBooks(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.ShelfCount == 0)
         co_await say(a, kShelfEmpty);
     else if (g.ShelfCount == g.ShelfReadCount)
@@ -47,10 +47,11 @@ Task<> tellBooks(Atelier& a)
     else if (g.Full_flag == 1 && g.ShelfReadCount > 0)
         co_await say(a, kShelfFull);
     else
-        co_await SayLine(a, kBooksReadFace, QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
+        co_await SayLine(a.stage, kBooksReadFace,
+            QStringLiteral("今までに読んだ本は") + QString::number(g.Book_total) + QStringLiteral("冊だよ"), 0);
     if (g.Last_book.isEmpty())
         co_return;
-    co_await SayLine(a, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
+    co_await SayLine(a.stage, kLastBookFace, QStringLiteral("最近読んだ本は「") + g.Last_book + QStringLiteral("」だよ"), 0);
     if (g.Last_book == g.Favorite_book)
         co_await say(a, kFavouriteToo);
     g.Last_book.clear();
@@ -58,9 +59,9 @@ Task<> tellBooks(Atelier& a)
 
 Task<> tellItems(Atelier& a, bool all)
 {
-    const GameState& g = a.g;
+    const GameState& g = a.core.g;
     if (all) {
-        co_await SayAll(a, kAllCrafted, 0);
+        co_await SayAll(a.stage, kAllCrafted, 0);
         co_return;
     }
     switch (NextItemShortage(g)) {
@@ -73,11 +74,12 @@ Task<> tellItems(Atelier& a, bool all)
 
 Task<> tellLastItem(Atelier& a, bool all)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (IsItem(g.Resent_Item)) {
         const ItemKind& kind = ItemInfo(g.Resent_Item);
-        co_await SayLine(a, kRestingFace, QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
-        co_await SayAll(a, kind.talk.all(), 0);
+        co_await SayLine(a.stage, kRestingFace,
+            QStringLiteral("最近練成したアイテムは") + QString::fromUtf16(kind.talkName) + QStringLiteral("だよ"), 0);
+        co_await SayAll(a.stage, kind.talk.all(), 0);
         if (all)
             g.Resent_Item = 0;
     } else if (!all) {
@@ -85,9 +87,9 @@ Task<> tellLastItem(Atelier& a, bool all)
     }
 }
 
-Task<> tellSeasonalItem(Atelier& a)
+Task<> tellSeasonalItem(Stage& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.Resent_SItem <= 0 || g.Resent_SItem == g.Talk_SItem)
         co_return;
     if (IsSeasonalItem(g.Resent_SItem)) {
@@ -102,7 +104,7 @@ Task<> tellSeasonalItem(Atelier& a)
 // A complaint or a thank-you that ends the report; true when one was said.
 Task<bool> complaintOrThanks(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (g.LightOff_cnt != 0) {
         co_await say(a, kLightComplaint);
         g.LightOff_cnt = 0;
@@ -115,8 +117,8 @@ Task<bool> complaintOrThanks(Atelier& a)
     }
     if (g.KindnessCount[0] != 0) {
         g.KindnessCount[0] = 0;
-        if (roundHalfEven(a.Rand() * 2) > 0) {
-            co_await SayAll(a, kThanksForDarkness, 0);
+        if (roundHalfEven(a.core.Rand() * 2) > 0) {
+            co_await SayAll(a.stage, kThanksForDarkness, 0);
             co_return true;
         }
     }
@@ -148,26 +150,26 @@ ItemShortage NextItemShortage(const GameState& g)
 
 Task<> StatusReport(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     if (co_await complaintOrThanks(a))
         co_return;
     if (g.KindnessCount[1] != 0) {
         g.KindnessCount[1] = 0;
-        if (roundHalfEven(a.Rand() * 2) > 0)
+        if (roundHalfEven(a.core.Rand() * 2) > 0)
             co_await say(a, kLitRoomWelcome);
     }
     if (g.Food_cnt < kFoodLow)
         co_await say(a, kShortOfFood);
     g.EyeFace = 1;
-    Draw_Porun(a, Open);
+    Draw_Porun(a.stage, Open);
     co_await tellBooks(a);
-    if (!CanCraft(g, a.Now()))
+    if (!CanCraft(g, a.core.Now()))
         co_await say(a, kShortOfMaterials);
     const bool all = allCrafted(g);
     co_await tellItems(a, all);
     co_await tellLastItem(a, all);
-    PutOnFace(a, kRestingFace);
-    co_await tellSeasonalItem(a);
+    PutOnFace(a.stage, kRestingFace);
+    co_await tellSeasonalItem(a.stage);
     g.EyeFace = 1;
-    Draw_Porun(a, Open);
+    Draw_Porun(a.stage, Open);
 }

@@ -3,11 +3,12 @@
 #include "life/atelier.h"
 #include "talk_phase.h"
 
-bool TalkInputAccepted(const Atelier& a) { return !a.balloon.MessageBusy && a.talk.Turns == 0; }
+bool TalkInputAccepted(const Atelier& a) { return !a.stage.balloon.MessageBusy && a.talk.Turns == 0; }
 
 bool CallAccepted(const Atelier& a)
 {
-    return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a) && a.g.First_flag == 1 && a.life.StepsRunning == 0;
+    return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a) && a.core.g.First_flag == 1
+        && a.core.life.StepsRunning == 0;
 }
 
 bool RoomClickAccepted(const Atelier& a) { return a.talk.Phase == TalkPhase::Closed && TalkInputAccepted(a); }

@@ -60,7 +60,7 @@ const PhaseShows& ShowsOf(TalkPhase phase) { return kShows[int(phase)]; }
 void ShowTalkPanel(Atelier& a)
 {
     const PhaseShows& s = ShowsOf(a.talk.Phase);
-    TalkPanel& p = a.screen().talkPanel();
+    TalkPanel& p = a.core.screen().talkPanel();
     for (int i = 0; i < kQuestionCount; ++i) {
         p.cmd_Question[size_t(i)]->setVisible(QuestionShown(s.menu, Question(i), a.talk.Withdrawn));
         p.cmd_Question[size_t(i)]->setEnabled(s.menuTakesInput);

@@ -9,7 +9,7 @@
 
 Task<> talk_timer_Tick(Atelier& a)
 {
-    Timer& timer = *a.timers.talk_timer;
+    Timer& timer = *a.core.timers.talk_timer;
     const bool menu = MenuShowing(a);
     if (!menu && a.talk.Phase != TalkPhase::Meeting) {
         timer.stop();
@@ -22,7 +22,7 @@ Task<> talk_timer_Tick(Atelier& a)
     if (menu)
         co_await Talk_idle(a);
     else
-        co_await NagForName(a);
+        co_await NagForName(a.stage);
     if (a.talk.Phase != TalkPhase::Closed)
         timer.start();
 }

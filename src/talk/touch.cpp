@@ -61,17 +61,17 @@ constexpr int kTickleMood = 15; // above it (and above kTickleLove) he is tickli
 constexpr int kTickleLove = 10;
 
 // Scolding: the line, then his mood drops.
-Task<> scold(Atelier& a, const Line& line)
+Task<> scold(Stage& a, const Line& line)
 {
     co_await SayLine(a, line, 1);
-    LowerMood(a.g);
+    LowerMood(a.core.g);
 }
 
 bool ticklish(const GameState& g) { return g.Porun_temp > kTickleMood && g.Porun_love > kTickleLove; }
 
-Task<> arm(Atelier& a)
+Task<> arm(Stage& a)
 {
-    if (roundHalfEven(a.Rand()) == 0)
+    if (roundHalfEven(a.core.Rand()) == 0)
         co_await scold(a, kArmCareful);
     else
         co_await SayLine(a, kArmFine, 1);
@@ -80,10 +80,10 @@ Task<> arm(Atelier& a)
 // The right arm and the chest in the bath: on a draw o of 0 he is tickled
 // (when ticklish, else he says nothing); otherwise he shows his muscles or
 // scolds, the chest muscles only on 1, the arm on 2 and more.
-Task<> armOrChest(Atelier& a, int o, bool chest)
+Task<> armOrChest(Stage& a, int o, bool chest)
 {
     if (o == 0) {
-        if (ticklish(a.g))
+        if (ticklish(a.core.g))
             co_await SayLine(a, kTickles, 1);
     } else if ((o == 1) == chest) {
         co_await SayLine(a, kMuscles, 1);
@@ -94,60 +94,60 @@ Task<> armOrChest(Atelier& a, int o, bool chest)
 
 Task<> react(Atelier& a, TouchRegion region)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const bool bathing = IsBathing(g);
-    auto c4 = [&a] { return roundHalfEven(a.Rand() * 4); };
-    auto c5 = [&a] { return roundHalfEven(a.Rand() * 5); };
-    auto c1 = [&a] { return roundHalfEven(a.Rand()); };
+    auto c4 = [&a] { return roundHalfEven(a.core.Rand() * 4); };
+    auto c5 = [&a] { return roundHalfEven(a.core.Rand() * 5); };
+    auto c1 = [&a] { return roundHalfEven(a.core.Rand()); };
     switch (region) {
-    case TouchRegion::HairTuft: co_await SayLine(a, kAntenna, 1); break;
-    case TouchRegion::Eyes: co_await scold(a, c4() != 0 ? kOuch : kOuchOutburst); break;
+    case TouchRegion::HairTuft: co_await SayLine(a.stage, kAntenna, 1); break;
+    case TouchRegion::Eyes: co_await scold(a.stage, c4() != 0 ? kOuch : kOuchOutburst); break;
     case TouchRegion::Head:
     case TouchRegion::SideLocks: {
         const bool head = region == TouchRegion::Head;
         if (c4() == 0) {
-            co_await scold(a, head ? kNotAChild : kDontPull);
+            co_await scold(a.stage, head ? kNotAChild : kDontPull);
         } else if (bathing) {
             if (!head)
-                co_await SayLine(a, kHairWet, 1);
+                co_await SayLine(a.stage, kHairWet, 1);
             else
-                co_await SayLine(a, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
+                co_await SayLine(a.stage, c4() != 0 ? kWetFromWashing : kHandsomeDripping, 1);
         } else {
             const int c = c5();
             const Line* lines[] = {head ? &kTouchYourHairToo : &kTouchYourHairTooShy, &kBedHair, &kWhatIsIt,
                                    head ? &kSomethingOnMe : &kSilkyHair};
-            co_await SayLine(a, *lines[std::min(c, 3)], 1);
+            co_await SayLine(a.stage, *lines[std::min(c, 3)], 1);
         }
         break;
     }
-    case TouchRegion::Cheeks: co_await SayLine(a, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
-    case TouchRegion::Nose: co_await scold(a, kNose); break;
+    case TouchRegion::Cheeks: co_await SayLine(a.stage, c4() == 0 && ticklish(g) ? kTickles : kPinched, 1); break;
+    case TouchRegion::Nose: co_await scold(a.stage, kNose); break;
     case TouchRegion::Mouth:
         if (c4() == 0 && ticklish(g)) {
-            co_await SayLine(a, kTickles, 1);
+            co_await SayLine(a.stage, kTickles, 1);
         } else {
-            co_await SayLine(a, kMouthHeld, 1);
-            co_await SayLine(a, kCannotTalk, 1);
+            co_await SayLine(a.stage, kMouthHeld, 1);
+            co_await SayLine(a.stage, kCannotTalk, 1);
         }
         break;
-    case TouchRegion::Neck: co_await scold(a, kNeck); break;
-    case TouchRegion::Braid: co_await SayLine(a, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
+    case TouchRegion::Neck: co_await scold(a.stage, kNeck); break;
+    case TouchRegion::Braid: co_await SayLine(a.stage, c1() == 1 ? kBraidLong : kBraidEveryMorning, 1); break;
     case TouchRegion::CoatClasp:
         if (c1() == 0)
-            co_await scold(a, kHey);
+            co_await scold(a.stage, kHey);
         else
-            co_await SayLine(a, kClasp, 1);
+            co_await SayLine(a.stage, kClasp, 1);
         break;
-    case TouchRegion::LeftArm: co_await arm(a); break;
+    case TouchRegion::LeftArm: co_await arm(a.stage); break;
     case TouchRegion::BathArm:
         if (bathing)
-            co_await arm(a);
+            co_await arm(a.stage);
         else
-            co_await SayLine(a, kHuh, 1);
+            co_await SayLine(a.stage, kHuh, 1);
         break;
-    case TouchRegion::RightArm: co_await armOrChest(a, c4(), false); break;
-    case TouchRegion::BathChest: co_await armOrChest(a, c5(), true); break;
-    case TouchRegion::Elsewhere: co_await SayLine(a, kHuh, 1); break;
+    case TouchRegion::RightArm: co_await armOrChest(a.stage, c4(), false); break;
+    case TouchRegion::BathChest: co_await armOrChest(a.stage, c5(), true); break;
+    case TouchRegion::Elsewhere: co_await SayLine(a.stage, kHuh, 1); break;
     }
 }
 
@@ -170,8 +170,8 @@ Task<> main_porun_MouseDown(Atelier& a, int x, int y)
     if (!TouchAccepted(a))
         co_return;
     const TalkTurn turn(a);
-    a.timers.talk_timer->stop();
-    CountForDiary(a.g, 1);
-    co_await react(a, RegionAt(x, y, a.g.Outfit, a.g.Hairstyle, IsBathing(a.g)));
-    a.timers.talk_timer->start();
+    a.core.timers.talk_timer->stop();
+    CountForDiary(a.core.g, 1);
+    co_await react(a, RegionAt(x, y, a.core.g.Outfit, a.core.g.Hairstyle, IsBathing(a.core.g)));
+    a.core.timers.talk_timer->start();
 }

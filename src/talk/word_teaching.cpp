@@ -22,15 +22,15 @@ const Line kEmotionFaces[] = {
     {Eye::Plain, Mouth::Plain, Open, Blush::Stays},
 };
 
-TalkPanel& controls(Atelier& a) { return a.screen().talkPanel(); }
+TalkPanel& controls(Atelier& a) { return a.core.screen().talkPanel(); }
 
 } // namespace
 
 Task<> StartTeaching(Atelier& a)
 {
-    a.timers.talk_timer->stop();
+    a.core.timers.talk_timer->stop();
     EnterPhase(a, TalkPhase::Teaching);
-    co_await SayLine(a, kWhatWillYouTeach, 0);
+    co_await SayLine(a.stage, kWhatWillYouTeach, 0);
     TalkPanel& c = controls(a);
     c.txt_Talk->clear();
     EnterPhase(a, TalkPhase::TypingPhrase);
@@ -45,7 +45,7 @@ Task<> cmd_TalkOK_Click(Atelier& a)
         co_return;
     const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
-    co_await SayLine(a, kHowIsItSaid, 0);
+    co_await SayLine(a.stage, kHowIsItSaid, 0);
     EnterPhase(a, TalkPhase::ChoosingEmotion);
 }
 
@@ -58,13 +58,13 @@ Task<> cmd_Word_Click(Atelier& a, int index)
     QString text = controls(a).txt_Talk->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\")).replace(u'\n', u'\\');
     text = CutToLength(text, kTaughtWordChars);
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.WordList.push_back({index, text});
-    co_await SayLine(a, kLearnt, 0);
+    co_await SayLine(a.stage, kLearnt, 0);
     RaiseMood(g);
     ++g.Porun_love;
     EnterPhase(a, TalkPhase::Menu);
-    a.timers.talk_timer->start();
+    a.core.timers.talk_timer->start();
 }
 
 Line EmotionFace(int emotion) { return kEmotionFaces[std::clamp(emotion, 0, 4)]; }

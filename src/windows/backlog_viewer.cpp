@@ -1,6 +1,6 @@
 #include "backlog_viewer.h"
 
-#include "life/atelier.h"
+#include "state/atelier_core.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,7 +44,7 @@ QString BacklogWindow::shownText(const QStringList& lines)
     return shown.join(u'\n');
 }
 
-void ShowBacklog(Atelier& a, const QStringList& lines, QWidget* parent)
+void ShowBacklog(AtelierCore& a, const QStringList& lines, QWidget* parent)
 {
     a.os.desktop.showModal(new BacklogWindow(lines, parent));
 }

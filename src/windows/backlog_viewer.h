@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-class Atelier;
+class AtelierCore;
 class QPlainTextEdit;
 
 // "会話ログ": every line Porun said, newest last, opened on the newest. A
@@ -24,4 +24,4 @@ protected:
 };
 
 // The log window, shown modally.
-void ShowBacklog(Atelier& a, const QStringList& lines, QWidget* parent);
+void ShowBacklog(AtelierCore& a, const QStringList& lines, QWidget* parent);

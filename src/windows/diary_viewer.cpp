@@ -115,6 +115,6 @@ void Form7::showPage()
 
 void ShowDiaryViewer(Atelier& a, QWidget* parent)
 {
-    const auto turnPage = [&a] { return PlaySoundWait(a, QStringLiteral("page")); };
-    a.os.desktop.showModal(new Form7(a.dataPath(QStringLiteral("diary")), turnPage, parent));
+    const auto turnPage = [&a] { return PlaySoundWait(a.core, QStringLiteral("page")); };
+    a.core.os.desktop.showModal(new Form7(a.core.dataPath(QStringLiteral("diary")), turnPage, parent));
 }

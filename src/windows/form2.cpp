@@ -12,11 +12,11 @@
 
 namespace {
 
-BookServices bookServices(Atelier& a)
+BookServices bookServices(AtelierCore& core)
 {
-    return {a.os, [&a](const QString& name) { return a.dataPath(name); },
+    return {core.os, [&core](const QString& name) { return core.dataPath(name); },
             [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
-            [&a](const QString& path, const QByteArray& bytes) { return SaveGameState(a, 1, {{path, bytes}}).notSaved; }};
+            [&core](const QString& path, const QByteArray& bytes) { return SaveGameState(core, 1, {{path, bytes}}).notSaved; }};
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void Form2::reject()
 
 void Form2::txt_URL_Change()
 {
-    if (a_.g.Full_flag == 0)
+    if (a_.core.g.Full_flag == 0)
         btn_OK->setEnabled(!txt_URL->text().isEmpty());
 }
 
@@ -54,8 +54,8 @@ void Form2::btn_OK_Click() { procurement_ = Job(procure()); }
 
 Task<void> Form2::procure()
 {
-    GameState& g = a_.g;
-    const BookServices services = bookServices(a_);
+    GameState& g = a_.core.g;
+    const BookServices services = bookServices(a_.core);
     lbl_msg->setText(QStringLiteral("調達中..."));
     switch (LookUpAddress(services, txt_URL->text())) {
     case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); co_return;
@@ -64,15 +64,15 @@ Task<void> Form2::procure()
     }
     btn_OK->setEnabled(false);
     btn_Close->setEnabled(false);
-    const BusyPointer busy(a_.os.desktop);
+    const BusyPointer busy(a_.core.os.desktop);
 
     const Procurement result = co_await ProcureBooks(services, g, txt_URL->text());
     lbl_msg->setText(result.message);
     if (result.procured) {
         txt_URL->clear();
-        Draw_book(a_, 0, true);
+        Draw_book(a_.stage, 0, true);
         if (g.Book_idx != 0)
-            Draw_book(a_, -g.Book_idx, true);
+            Draw_book(a_.stage, -g.Book_idx, true);
     }
 
     btn_OK->setEnabled(g.Full_flag == 0);
@@ -81,5 +81,5 @@ Task<void> Form2::procure()
 
 void ShowBookProcurement(Atelier& a, std::function<void()> closed)
 {
-    a.os.desktop.showModal(new Form2(a), std::move(closed));
+    a.core.os.desktop.showModal(new Form2(a), std::move(closed));
 }

@@ -227,19 +227,20 @@ void Form5::cmd_Close_Click()
 StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfOpened)
 {
     StatusWindowHooks hooks;
-    hooks.bookFile = a.dataPath(QStringLiteral("book"));
+    hooks.bookFile = a.core.dataPath(QStringLiteral("book"));
     hooks.shelfChanged = [&a, shelfOpened] {
-        Draw_book(a, 0, true);
-        if (a.g.Book_idx != 0)
-            Draw_book(a, -1, true);
+        Draw_book(a.stage, 0, true);
+        if (a.core.g.Book_idx != 0)
+            Draw_book(a.stage, -1, true);
         shelfOpened();
     };
-    hooks.reset = [&a] { cmd_Init_Click(a); };
+    hooks.reset = [&a] { cmd_Init_Click(a.core); };
     hooks.editDetours = [&a] { ShowDetourEditor(a); };
     return hooks;
 }
 
 void ShowStatusWindow(Atelier& a, QWidget* parent, const std::function<void()>& shelfOpened)
 {
-    a.os.desktop.showModal(new Form5(a.g, a.os.desktop, a.os.scheduler, StatusHooksFor(a, shelfOpened), parent));
+    a.core.os.desktop.showModal(
+        new Form5(a.core.g, a.core.os.desktop, a.core.os.scheduler, StatusHooksFor(a, shelfOpened), parent));
 }

@@ -1,10 +1,10 @@
 #include "treasure_box.h"
 
-#include "life/atelier.h"
 #include "platform/desktop.h"
 #include "platform/file_icon.h"
 #include "platform/text_file.h"
 #include "render/room_scale.h"
+#include "state/atelier_core.h"
 #include "treasure_pages.h"
 
 #include <QMouseEvent>
@@ -88,7 +88,7 @@ void Form4::pic_Ico_MouseDown(int x, int y)
     desktop_.exploreFolder(path.left(path.lastIndexOf(u'/')));
 }
 
-void ShowTreasureBox(Atelier& a, QWidget* parent, std::function<void()> closed)
+void ShowTreasureBox(AtelierCore& a, QWidget* parent, std::function<void()> closed)
 {
     a.os.desktop.showModal(new Form4(a.dataPath(QStringLiteral("treasure")), a.os.desktop, parent), std::move(closed));
 }

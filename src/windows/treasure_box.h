@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-class Atelier;
+class AtelierCore;
 class Desktop;
 class QScrollBar;
 
@@ -50,4 +50,4 @@ private:
 };
 
 // The treasure window, shown modally; `closed` runs once it has closed.
-void ShowTreasureBox(Atelier& a, QWidget* parent, std::function<void()> closed);
+void ShowTreasureBox(AtelierCore& a, QWidget* parent, std::function<void()> closed);

@@ -28,7 +28,7 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
         {"minimised", [](Atelier&, Form1& f) { f.showMinimized(); }, true, 1},
         {"small mode", [&](Atelier& a, Form1& f) {
              shown(a, f);
-             cmd_Small_Click(a);
+             cmd_Small_Click(a.core);
          }, true, 1},
         {"hidden, notice switched off", [](Atelier&, Form1& f) { f.hide(); }, false, 0},
     };
@@ -80,7 +80,7 @@ TEST_F(BacklogOfTheGame, EveryLineIsLoggedWithTheTimeAndNameAndWrittenAtTheTalks
         QFile::remove(file);
         DesktopCompanion companion(a, f);
         call();
-        RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("＠、また来たのか\\しょうがないな"), 0));
+        RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("＠、また来たのか\\しょうがないな"), 0));
         const QString expected = QStringLiteral("2026/06/15 10:00 ユウ、また来たのか\\しょうがないな");
         ASSERT_FALSE(companion.backlog().lines().isEmpty());
         EXPECT_EQ(companion.backlog().lines().last(), expected);

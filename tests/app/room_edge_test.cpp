@@ -43,14 +43,14 @@ TEST(RoomEdge, StripRightOfTheRoomRepeatsItsLastColumnByDayAndByNight)
         h.form().show();
         QImage shown = shownWindow(h.form());
         ASSERT_EQ(shown.size(), QSize(782, 600));
-        EXPECT_EQ(shown.copy(779, 0, 1, 600), a.room.main.copy(779, 0, 1, 600));
+        EXPECT_EQ(shown.copy(779, 0, 1, 600), a.stage.room.main.copy(779, 0, 1, 600));
         EXPECT_EQ(rowsOffTheEdge(shown), 0);
 
         // A change presented at the room's right edge reaches the strip.
         const QRect changed(760, 400, 20, 30);
-        a.room.work.fill(qRgb(12, 200, 34));
-        Present(a, changed);
-        RefreshMain(a);
+        a.stage.room.work.fill(qRgb(12, 200, 34));
+        Present(a.stage, changed);
+        RefreshMain(a.stage);
         shown = shownWindow(h.form());
         EXPECT_EQ(shown.pixel(781, 410), qRgb(12, 200, 34));
         EXPECT_EQ(rowsOffTheEdge(shown), 0);

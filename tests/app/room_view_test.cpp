@@ -21,22 +21,22 @@ TEST(RoomView, AClickWhoseAnswerGoesOnTakesNoSecondClick)
 {
     AtelierHarness h;
     Atelier& a = h.create();
-    a.g.Inroom = 1;
-    a.g.First_flag = 1;
-    a.g.Act_no = 6;
-    a.g.Sound_use = 1;
+    a.core.g.Inroom = 1;
+    a.core.g.First_flag = 1;
+    a.core.g.Act_no = 6;
+    a.core.g.Sound_use = 1;
     RoomView& room = *h.form().main;
     const QPoint window(570, 150);
 
     press(room, window);
     press(room, window);
     h.clock().runFor(5000);
-    EXPECT_EQ(a.g.Wopen, 1);
-    EXPECT_EQ(a.g.Diary_val[14], 1);
+    EXPECT_EQ(a.core.g.Wopen, 1);
+    EXPECT_EQ(a.core.g.Diary_val[14], 1);
     press(room, window);
     h.clock().runFor(5000);
-    EXPECT_EQ(a.g.Wopen, 0);
-    EXPECT_EQ(a.g.Diary_val[14], 2);
+    EXPECT_EQ(a.core.g.Wopen, 0);
+    EXPECT_EQ(a.core.g.Diary_val[14], 2);
 }
 
 } // namespace

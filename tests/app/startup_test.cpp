@@ -41,10 +41,10 @@ TEST_F(StartUpTest, FirstRunShowsTheEmptyRoomAndWaitsForPorun)
     EXPECT_TRUE(f.cmd_supply1->isEnabled());
     EXPECT_TRUE(f.cmd_Status->isEnabled());
     EXPECT_EQ(f.cmd_Small->geometry(), QRect(664, 168, 113, 25));
-    EXPECT_EQ(a.g.Inroom, 0);
-    EXPECT_EQ(a.runner.doing(), Doing::Out);
-    EXPECT_EQ(a.runner.interval(), 100);
-    EXPECT_EQ(a.room.main.copy(20, 186, 45, 300), a.room.door.copy(0, 0, 45, 300));
+    EXPECT_EQ(a.core.g.Inroom, 0);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Out);
+    EXPECT_EQ(a.core.runner.interval(), 100);
+    EXPECT_EQ(a.stage.room.main.copy(20, 186, 45, 300), a.stage.room.door.copy(0, 0, 45, 300));
 }
 
 TEST_F(StartUpTest, AFirstFlagOutsideItsRangeReadsAsAFirstRun)
@@ -54,15 +54,15 @@ TEST_F(StartUpTest, AFirstFlagOutsideItsRangeReadsAsAFirstRun)
         h.saveClosedAtelier(closed, [](GameState&) {});
         {
             Atelier& a = h.create();
-            a.settings.save(QStringLiteral("First_flag"), QString::fromLatin1(stored));
-            a.settings.flush();
+            a.core.settings.save(QStringLiteral("First_flag"), QString::fromLatin1(stored));
+            a.core.settings.flush();
             h.drop();
         }
         Atelier& a = startAt(closed.addMinutes(2));
-        EXPECT_EQ(a.g.First_flag, 0) << stored;
-        EXPECT_EQ(a.g.Inroom, 0) << "he arrives for the first meeting: " << stored;
-        EXPECT_EQ(a.runner.doing(), Doing::Out) << stored;
-        EXPECT_EQ(a.runner.interval(), 100) << stored;
+        EXPECT_EQ(a.core.g.First_flag, 0) << stored;
+        EXPECT_EQ(a.core.g.Inroom, 0) << "he arrives for the first meeting: " << stored;
+        EXPECT_EQ(a.core.runner.doing(), Doing::Out) << stored;
+        EXPECT_EQ(a.core.runner.interval(), 100) << stored;
         h.drop();
     }
 }
@@ -92,7 +92,8 @@ TEST_F(StartUpTest, BrokenInstallationStopsWithAMessageAndWritesNothing)
         ASSERT_EQ(x.vp().desktop.messages.size(), 1u) << c.what;
         EXPECT_TRUE(x.vp().desktop.messages[0].text.contains(c.messageHas)) << c.what;
         EXPECT_FALSE(QFile::exists(x.dataFile(QStringLiteral("url")))) << c.what;
-        EXPECT_EQ(x.a().settings.get(QStringLiteral("Porun_temp"), QStringLiteral("none")), QStringLiteral("none"));
+        EXPECT_EQ(
+            x.a().core.settings.get(QStringLiteral("Porun_temp"), QStringLiteral("none")), QStringLiteral("none"));
     }
 }
 
@@ -122,17 +123,17 @@ TEST_F(StartUpTest, PorunWaitsUntilTheNoticeOfWhatWasNotReadIsClosed)
     Atelier& a = h.a();
     ASSERT_EQ(h.vp().desktop.messages.size(), 1u);
     EXPECT_TRUE(h.vp().desktop.messages[0].text.contains(QStringLiteral("keyword")));
-    EXPECT_FALSE(a.startUpOver);
-    EXPECT_EQ(a.runner.doing(), Doing::Idle);
-    EXPECT_FALSE(a.timers.autosave_timer->isEnabled());
+    EXPECT_FALSE(a.core.startUpOver);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Idle);
+    EXPECT_FALSE(a.core.timers.autosave_timer->isEnabled());
     h.clock().runFor(60'000);
-    EXPECT_EQ(a.life.AppliedScene, -1) << "no scene is applied behind the notice";
+    EXPECT_EQ(a.core.life.AppliedScene, -1) << "no scene is applied behind the notice";
 
     ASSERT_TRUE(h.vp().desktop.closeBox());
-    EXPECT_TRUE(a.startUpOver);
-    EXPECT_EQ(a.runner.doing(), Doing::Out);
-    EXPECT_TRUE(a.timers.autosave_timer->isEnabled());
-    EXPECT_NE(a.life.AppliedScene, -1);
+    EXPECT_TRUE(a.core.startUpOver);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Out);
+    EXPECT_TRUE(a.core.timers.autosave_timer->isEnabled());
+    EXPECT_NE(a.core.life.AppliedScene, -1);
 }
 
 TEST_F(StartUpTest, MissingDataFolderIsCreated)
@@ -152,15 +153,15 @@ TEST_F(StartUpTest, ActivityResumesAfterAShortClose)
         g.Book_idx = 2;
     });
     Atelier& a = startAt(closed.addMinutes(5));
-    EXPECT_EQ(a.g.Act_no, ReadBookA);
-    EXPECT_EQ(a.g.Book_idx, 2);
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
-    EXPECT_EQ(a.runner.doing(), Doing::Acting);
-    EXPECT_EQ(a.runner.interval(), 10);
+    EXPECT_EQ(a.core.g.Act_no, ReadBookA);
+    EXPECT_EQ(a.core.g.Book_idx, 2);
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Acting);
+    EXPECT_EQ(a.core.runner.interval(), 10);
     EXPECT_TRUE(h.form().cmd_call->isEnabled());
     EXPECT_TRUE(h.form().cmd_End->isEnabled());
     // The book is away from the shelf: its place shows the empty board.
-    EXPECT_EQ(a.room.main.copy(111, 228, 6, 34), a.room.back.copy(111, 228, 6, 34));
+    EXPECT_EQ(a.stage.room.main.copy(111, 228, 6, 34), a.stage.room.back.copy(111, 228, 6, 34));
 }
 
 TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
@@ -172,28 +173,28 @@ TEST_F(StartUpTest, LongCloseEndsTheActivityOrSendsPorunOut)
         x.clock().jumpTo(closed);
         {
             Atelier& a = x.create();
-            LoadGameState(a);
-            a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
-            a.g.First_flag = 1;
-            a.g.Inroom = 1;
-            a.g.Act_no = ReadBookB;
-            a.g.Book_idx = 2;
-            a.g.Act_start = closed;
-            SaveGameState(a, 1);
+            LoadGameState(a.core);
+            a.core.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+            a.core.g.First_flag = 1;
+            a.core.g.Inroom = 1;
+            a.core.g.Act_no = ReadBookB;
+            a.core.g.Book_idx = 2;
+            a.core.g.Act_start = closed;
+            SaveGameState(a.core, 1);
         }
         x.clock().jumpTo(closed.addMinutes(120));
         ASSERT_TRUE(x.start());
-        const GameState& g = x.a().g;
+        const GameState& g = x.a().core.g;
         EXPECT_EQ(g.Shelf[2].read, 0) << "not finished: back unread, to be read again";
         EXPECT_EQ(g.ShelfReadCount, 0) << "counted only when the book is finished";
         EXPECT_NE(g.Book_idx, 2);
         if (g.Inroom == 1) {
             ++in;
-            EXPECT_EQ(x.a().runner.doing(), Doing::Walking) << "a new activity was chosen";
+            EXPECT_EQ(x.a().core.runner.doing(), Doing::Walking) << "a new activity was chosen";
             EXPECT_NE(g.Act_no, ReadBookB);
         } else {
             ++out;
-            EXPECT_EQ(x.a().runner.doing(), Doing::Out);
+            EXPECT_EQ(x.a().core.runner.doing(), Doing::Out);
             EXPECT_GE(g.Out_Interval, 10);
             EXPECT_LE(g.Out_Interval, 300);
             EXPECT_EQ(g.Out_Interval % 10, 0);
@@ -221,8 +222,8 @@ TEST_F(StartUpTest, SleepEndsAfterTwoHourBoundaries)
         Atelier& a = startAt(c.restart);
         // One time in eight he went out meanwhile; the chance drawn at these
         // moments keeps him in, so that his sleep is what is checked.
-        ASSERT_EQ(a.g.Inroom, 1) << c.restart.isoText().toStdString();
-        EXPECT_EQ(a.g.Act_no == SleepInBed && a.runner.doing() == Doing::Acting, c.stillAsleep)
+        ASSERT_EQ(a.core.g.Inroom, 1) << c.restart.isoText().toStdString();
+        EXPECT_EQ(a.core.g.Act_no == SleepInBed && a.core.runner.doing() == Doing::Acting, c.stillAsleep)
             << c.restart.isoText().toStdString();
     }
 }
@@ -239,8 +240,8 @@ TEST_F(StartUpTest, SeasonalItemOfAPastMonthIsGone)
                           Case{8, AtelierHarness::at(2026, 8, 20, 10, 0), 8, true}}) {
         h.saveClosedAtelier(AtelierHarness::at(2026, 7, 31, 20, 0), [&](GameState& g) { g.Resent_SItem = c.item; });
         Atelier& a = startAt(c.restart);
-        EXPECT_EQ(a.g.Resent_SItem, c.kept);
-        EXPECT_EQ(a.timers.fu_timer->isEnabled(), c.chime);
+        EXPECT_EQ(a.core.g.Resent_SItem, c.kept);
+        EXPECT_EQ(a.core.timers.fu_timer->isEnabled(), c.chime);
     }
 }
 
@@ -253,16 +254,16 @@ TEST_F(StartUpTest, SmallModeAndTheLanternComeBack)
         g.Light = 1;
     });
     Atelier& a = startAt(closed.addMinutes(2));
-    EXPECT_EQ(a.g.Small_mode, 1);
+    EXPECT_EQ(a.core.g.Small_mode, 1);
     EXPECT_EQ(h.form().size(), Form1::kSmallSize);
     EXPECT_EQ(h.form().cmd_Small->text(), QStringLiteral("元に戻す"));
     EXPECT_FALSE(h.form().cmd_call->isVisible());
-    EXPECT_TRUE(a.timers.small_timer->isEnabled());
-    EXPECT_TRUE(a.timers.Light_timer->isEnabled());
-    cmd_Small_Click(a);
+    EXPECT_TRUE(a.core.timers.small_timer->isEnabled());
+    EXPECT_TRUE(a.core.timers.Light_timer->isEnabled());
+    cmd_Small_Click(a.core);
     EXPECT_EQ(h.form().size(), Form1::kNormalSize);
     EXPECT_EQ(h.form().main->pos(), QPoint(0, 0));
-    EXPECT_FALSE(a.timers.small_timer->isEnabled());
+    EXPECT_FALSE(a.core.timers.small_timer->isEnabled());
 }
 
 TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
@@ -281,13 +282,13 @@ TEST_F(StartUpTest, SmallViewFollowsPorunOrTheActivity)
         {false, 10, {320, 490}, {-170, -210}},
     };
     for (const Case& c : cases) {
-        a.g.Act_no = c.act;
-        a.g.RoomPosition = c.position;
+        a.core.g.Act_no = c.act;
+        a.core.g.RoomPosition = c.position;
         if (c.acting)
-            a.runner.act(1000);
+            a.core.runner.act(1000);
         else
-            a.runner.stop();
-        UpdateSmallView(a);
+            a.core.runner.stop();
+        UpdateSmallView(a.core);
         EXPECT_EQ(h.form().main->pos(), c.view) << c.act << " at " << c.position.x() << "," << c.position.y();
     }
 }
@@ -303,18 +304,18 @@ TEST_F(StartUpTest, EndSavesAndAutosaveKeepsTheRunningState)
         g.Act_end[LeaveRoom] = closed;
     }, 1);
     Atelier& a = startAt(closed.addMinutes(1));
-    a.g.Act_no = ReturnBook;
-    a.g.Food_cnt = 33;
+    a.core.g.Act_no = ReturnBook;
+    a.core.g.Food_cnt = 33;
     h.clock().runFor(10 * 60 * 1000);
-    EXPECT_EQ(a.g.Act_no, ReturnBook);
-    EXPECT_EQ(a.settings.get(QStringLiteral("Act_no"), {}), QStringLiteral("0"));
-    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("33"));
+    EXPECT_EQ(a.core.g.Act_no, ReturnBook);
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Act_no"), {}), QStringLiteral("0"));
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("33"));
     EXPECT_FALSE(h.ended());
-    a.g.Food_cnt = 44;
+    a.core.g.Food_cnt = 44;
     cmd_End_Click(a);
     EXPECT_TRUE(h.ended());
-    EXPECT_EQ(a.runner.doing(), Doing::Idle);
-    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("44"));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Idle);
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("44"));
 }
 
 TEST_F(StartUpTest, CloseRequestSavesAndEndsLikeTheEndButton)
@@ -327,11 +328,11 @@ TEST_F(StartUpTest, CloseRequestSavesAndEndsLikeTheEndButton)
         g.Act_end[15] = closed;
     }, 1);
     Atelier& a = startAt(closed.addMinutes(1));
-    a.g.Food_cnt = 55;
+    a.core.g.Food_cnt = 55;
     EXPECT_FALSE(h.form().close());
     EXPECT_TRUE(h.ended());
-    EXPECT_EQ(a.runner.doing(), Doing::Idle);
-    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("55"));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Idle);
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("55"));
 }
 
 TEST_F(StartUpTest, CloseRequestWhileTheAtelierLoadsEndsWithoutASave)
@@ -339,18 +340,18 @@ TEST_F(StartUpTest, CloseRequestWhileTheAtelierLoadsEndsWithoutASave)
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 14, 0);
     h.saveClosedAtelier(closed, [](GameState& g) { g.Food_cnt = 12; });
     Atelier& a = h.create();
-    LoadGameState(a); // loaded, but the start-up is not over
-    a.g.Food_cnt = 55;
+    LoadGameState(a.core); // loaded, but the start-up is not over
+    a.core.g.Food_cnt = 55;
     EXPECT_FALSE(h.form().close());
     EXPECT_TRUE(h.ended());
-    EXPECT_EQ(a.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("12"));
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("12"));
 }
 
 TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
 {
     const DateTime closed = AtelierHarness::at(2026, 6, 15, 21, 0);
     h.saveClosedAtelier(closed, [](GameState& g) { g.Small_mode = 1; });
-    SettingsStore& stored = h.create().settings;
+    SettingsStore& stored = h.create().core.settings;
     stored.save(QStringLiteral("WinL"), QStringLiteral("1500"));
     stored.save(QStringLiteral("WinT"), QStringLiteral("3000"));
     ASSERT_FALSE(stored.flush());
@@ -361,11 +362,11 @@ TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
-    EXPECT_TRUE(a.room.main.isNull()) << "shown before anything is loaded";
+    EXPECT_TRUE(a.stage.room.main.isNull()) << "shown before anything is loaded";
     ASSERT_TRUE(AtelierHarness::startUp(a));
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
-    EXPECT_EQ(a.g.Small_mode, 1);
+    EXPECT_EQ(a.core.g.Small_mode, 1);
 }
 
 } // namespace

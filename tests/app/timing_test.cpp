@@ -60,9 +60,9 @@ TEST_F(Timing, PauseIsTwentyTimesShorterInTheDark)
         std::int64_t ms;
     };
     for (const Case& c : {Case{1, 0, 5, 500}, Case{0, 1, 5, 500}, Case{0, 0, 5, 25}, Case{1, 1, 0, 0}}) {
-        a.g.Daytime = c.daytime;
-        a.g.Light = c.light;
-        const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), Pause(a, c.steps)); });
+        a.core.g.Daytime = c.daytime;
+        a.core.g.Light = c.light;
+        const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), Pause(a.core, c.steps)); });
         EXPECT_EQ(ms, c.ms) << c.daytime << c.light;
         // The sequence ends at the alarm armed first: the tick due at that
         // same moment comes after it.
@@ -73,7 +73,7 @@ TEST_F(Timing, PauseIsTwentyTimesShorterInTheDark)
 TEST_F(Timing, WaitingSoundHoldsTheSequenceWhileTheTimersRun)
 {
     writeWave(QStringLiteral("door1"), 2000);
-    const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("door1"))); });
+    const auto [ms, ticks] = measure([&] { RunToEnd(h.clock(), PlaySoundWait(a.core, QStringLiteral("door1"))); });
     EXPECT_EQ(ms, 2000);
     EXPECT_EQ(ticks, 1999) << "every millisecond before the sound's end";
     ASSERT_EQ(h.vp().sound.started.size(), 1);
@@ -83,17 +83,17 @@ TEST_F(Timing, WaitingSoundHoldsTheSequenceWhileTheTimersRun)
 TEST_F(Timing, SoundOffOrMissingPlaysNothingAndWaitsNot)
 {
     writeWave(QStringLiteral("door2"), 1000);
-    a.g.Sound_use = 0;
+    a.core.g.Sound_use = 0;
     const auto [ms, ticks] = measure([&] {
-        RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("door2")));
-        PlaySoundAsync(a, QStringLiteral("door2"));
+        RunToEnd(h.clock(), PlaySoundWait(a.core, QStringLiteral("door2")));
+        PlaySoundAsync(a.core, QStringLiteral("door2"));
     });
     EXPECT_EQ(ms, 0);
-    a.g.Sound_use = 1;
-    RunToEnd(h.clock(), PlaySoundWait(a, QStringLiteral("no-such-sound")));
-    PlaySoundAsync(a, QStringLiteral("no-such-sound"));
+    a.core.g.Sound_use = 1;
+    RunToEnd(h.clock(), PlaySoundWait(a.core, QStringLiteral("no-such-sound")));
+    PlaySoundAsync(a.core, QStringLiteral("no-such-sound"));
     EXPECT_TRUE(h.vp().sound.started.isEmpty());
-    PlaySoundAsync(a, QStringLiteral("DOOR2")); // names match without regard to case
+    PlaySoundAsync(a.core, QStringLiteral("DOOR2")); // names match without regard to case
     EXPECT_EQ(h.vp().sound.started.size(), 1);
 }
 

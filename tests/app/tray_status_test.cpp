@@ -19,17 +19,17 @@ TEST(TrayStatus, TellsWhatHeIsDoingFromHisLifeState)
     };
     const auto doing = [](int act, int step = 1) {
         return [act, step](Atelier& a) {
-            a.g.Inroom = 1;
-            a.g.Act_no = act;
-            a.g.ActStep = step;
+            a.core.g.Inroom = 1;
+            a.core.g.Act_no = act;
+            a.core.g.ActStep = step;
         };
     };
     const auto outSince = [](DateTime left, int minutes) {
         return [left, minutes](Atelier& a) {
-            a.g.Inroom = 0;
-            a.g.Act_no = LeaveRoom;
-            a.g.Act_end[LeaveRoom] = left;
-            a.g.Out_Interval = minutes;
+            a.core.g.Inroom = 0;
+            a.core.g.Act_no = LeaveRoom;
+            a.core.g.Act_end[LeaveRoom] = left;
+            a.core.g.Out_Interval = minutes;
         };
     };
     const Case cases[] = {
@@ -85,11 +85,11 @@ TEST(TrayStatus, TheHomecomingTimeIsTheOneHeKeeps)
     ASSERT_TRUE(h.startDuringALongOuting(AtelierHarness::at(2026, 6, 15, 14, 40, 30)));
     EXPECT_EQ(TrayStatusText(h.a()), QStringLiteral("外出中 — 19:40ごろ帰宅"));
     HomecomingClock seen(h.clock());
-    h.a().watcher = &seen;
+    h.a().core.watcher = &seen;
     h.clock().runUntil(AtelierHarness::at(2026, 6, 15, 19, 45));
     EXPECT_EQ(seen.home.hour(), 19);
     EXPECT_EQ(seen.home.minute(), 40);
-    h.a().watcher = nullptr;
+    h.a().core.watcher = nullptr;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
     {
         h.clock().jumpTo(moment);
         EXPECT_TRUE(h.start());
-        h.a().watcher = &seen;
+        h.a().core.watcher = &seen;
         return h.a();
     }
 
@@ -47,15 +47,15 @@ TEST_F(CatchUp, ABathCutShortByTheCloseGoesOnAndEndsInDressing)
 {
     h.saveClosedAtelier(closed, [](GameState& g) { g.Act_no = Bath; });
     Atelier& a = startAt(closed.addMinutes(3));
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 890));
-    EXPECT_EQ(a.room.ClothesOff, 1);
-    const DateTime limit = a.Now().addMinutes(120);
-    while (a.g.Act_no != Dress && a.Now() < limit)
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 890));
+    EXPECT_EQ(a.stage.room.ClothesOff, 1);
+    const DateTime limit = a.core.Now().addMinutes(120);
+    while (a.core.g.Act_no != Dress && a.core.Now() < limit)
         h.clock().runFor(1000);
-    ASSERT_EQ(a.g.Act_no, Dress);
+    ASSERT_EQ(a.core.g.Act_no, Dress);
     ASSERT_FALSE(seen.started.empty());
     EXPECT_EQ(seen.started.front(), Bath) << "the bath began again from its first step";
-    EXPECT_GT(a.g.Act_end[Bath], closed.addMinutes(3));
+    EXPECT_GT(a.core.g.Act_end[Bath], closed.addMinutes(3));
 }
 
 TEST_F(CatchUp, AReadingCutShortByACloseGoesOnWithTheSameBook)
@@ -65,15 +65,15 @@ TEST_F(CatchUp, AReadingCutShortByACloseGoesOnWithTheSameBook)
         g.Book_idx = 2;
     });
     Atelier& a = startAt(closed.addMinutes(5));
-    const QRect place = ShelfPlace(a.g, 2);
-    ASSERT_EQ(a.room.main.copy(place), a.room.back.copy(place)) << "the book is away while he reads";
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+    const QRect place = ShelfPlace(a.core.g, 2);
+    ASSERT_EQ(a.stage.room.main.copy(place), a.stage.room.back.copy(place)) << "the book is away while he reads";
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
     h.clock().runFor(100);
     ASSERT_FALSE(seen.started.empty());
     EXPECT_EQ(seen.started.front(), ReadBookA) << "from its first step";
-    EXPECT_EQ(a.g.Book_idx, 2);
-    EXPECT_EQ(a.g.Last_book, a.g.Shelf[2].title);
-    EXPECT_EQ(a.g.Shelf[2].read, 0);
+    EXPECT_EQ(a.core.g.Book_idx, 2);
+    EXPECT_EQ(a.core.g.Last_book, a.core.g.Shelf[2].title);
+    EXPECT_EQ(a.core.g.Shelf[2].read, 0);
 }
 
 TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedAtTheNextStartReadOnlyIfFinished)
@@ -101,11 +101,13 @@ TEST_F(CatchUp, ABookOnItsWayBetweenShelfAndBedIsShelvedAtTheNextStartReadOnlyIf
             g.Book_idx = 2;
         }, c.keepActivity);
         Atelier& a = startAt(closed.addMinutes(3));
-        const QRect place = ShelfPlace(a.g, 2);
-        EXPECT_EQ(a.g.Book_idx, 0) << c.what;
-        EXPECT_EQ(a.g.Shelf[2].read, c.finished ? 1 : 0) << c.what;
-        EXPECT_EQ(a.g.ShelfReadCount, c.finished ? 2 : 1) << "the next reading takes the first unread book: " << c.what;
-        EXPECT_EQ(a.room.main.copy(place), a.room.book[3].copy(0, 0, place.width(), place.height())) << c.what;
+        const QRect place = ShelfPlace(a.core.g, 2);
+        EXPECT_EQ(a.core.g.Book_idx, 0) << c.what;
+        EXPECT_EQ(a.core.g.Shelf[2].read, c.finished ? 1 : 0) << c.what;
+        EXPECT_EQ(a.core.g.ShelfReadCount, c.finished ? 2 : 1)
+            << "the next reading takes the first unread book: " << c.what;
+        EXPECT_EQ(a.stage.room.main.copy(place), a.stage.room.book[3].copy(0, 0, place.width(), place.height()))
+            << c.what;
         h.clock().runFor(100);
         EXPECT_TRUE(seen.started.empty() || seen.started.front() != c.act) << "the errand is not resumed: " << c.what;
         seen.started.clear();

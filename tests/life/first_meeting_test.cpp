@@ -37,7 +37,7 @@ protected:
     {
         ASSERT_TRUE(h.start());
         Atelier& a = h.a();
-        a.watcher = &seen;
+        a.core.watcher = &seen;
         int waited = 0;
         answering = h.clock().createTimer([&, answer, waitSeconds] {
             Form1& f = h.form();
@@ -46,19 +46,20 @@ protected:
                 return;
             if (!prompt.seen) {
                 prompt.seen = true;
-                prompt.at = a.Now();
+                prompt.at = a.core.Now();
                 prompt.buttonsHidden = f.cmd_End->isHidden() && f.cmd_call->isHidden() && f.cmd_supply1->isHidden();
                 prompt.endEnabled = f.cmd_End->isEnabled();
                 prompt.smallEnabled = f.cmd_Small->isEnabled();
                 prompt.okEnabled = f.cmd_NameOK->isEnabled();
                 prompt.closeupShown = !f.main_porun->isHidden();
-                prompt.nagging = a.timers.talk_timer->isEnabled();
-                prompt.position = a.g.RoomPosition;
-                prompt.question = a.balloon.LastLine;
+                prompt.nagging = a.core.timers.talk_timer->isEnabled();
+                prompt.position = a.core.g.RoomPosition;
+                prompt.question = a.stage.balloon.LastLine;
                 emit f.txt_Name->returnPressed(); // Enter in the empty box does nothing
             }
-            if (a.balloon.LastLine != prompt.question && (prompt.lines.empty() || prompt.lines.back() != a.balloon.LastLine))
-                prompt.lines.push_back(a.balloon.LastLine);
+            if (a.stage.balloon.LastLine != prompt.question
+                && (prompt.lines.empty() || prompt.lines.back() != a.stage.balloon.LastLine))
+                prompt.lines.push_back(a.stage.balloon.LastLine);
             if (++waited == waitSeconds)
                 answer(f);
         });
@@ -93,18 +94,18 @@ TEST_F(FirstMeeting, PorunArrivesGreetsAndWaitsForTheName)
     for (const QString& line : prompt.lines)
         EXPECT_TRUE(line == QStringLiteral("なー\\まだぁ？") || line.contains(QStringLiteral("名前"))) << line.toStdString();
 
-    EXPECT_EQ(a.g.User_nm, QStringLiteral("ユウ"));
-    EXPECT_EQ(a.g.First_flag, 1);
-    EXPECT_EQ(a.settings.get(QStringLiteral("First_flag"), {}), QStringLiteral("1"));
-    EXPECT_EQ(a.settings.get(QStringLiteral("User_nm"), {}), QStringLiteral("ユウ"));
-    EXPECT_EQ(a.balloon.LastLine, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"));
+    EXPECT_EQ(a.core.g.User_nm, QStringLiteral("ユウ"));
+    EXPECT_EQ(a.core.g.First_flag, 1);
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("First_flag"), {}), QStringLiteral("1"));
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("User_nm"), {}), QStringLiteral("ユウ"));
+    EXPECT_EQ(a.stage.balloon.LastLine, QStringLiteral("しっかり覚えたぜ！\\ヨロシクな ＠！"));
     Form1& f = h.form();
     EXPECT_FALSE(f.isNamePromptShown());
     EXPECT_TRUE(f.main_porun->isHidden());
     EXPECT_FALSE(f.cmd_End->isHidden());
     EXPECT_TRUE(f.cmd_End->isEnabled());
     EXPECT_TRUE(f.cmd_Small->isEnabled());
-    EXPECT_FALSE(a.timers.talk_timer->isEnabled());
+    EXPECT_FALSE(a.core.timers.talk_timer->isEnabled());
     ASSERT_GE(seen.walks.size(), 2u) << "after the meeting he goes on with his day";
     EXPECT_EQ(seen.walks[1].from, QPoint(120, 490));
 }
@@ -116,16 +117,16 @@ TEST_F(FirstMeeting, TheNameIsNotTakenWhileHeIsStillTalking)
         Atelier& a = h.a();
         okWithoutText = f.cmd_NameOK->isEnabled();
         f.txt_Name->setText(QStringLiteral("ユウ"));
-        a.balloon.MessageBusy = true;
+        a.stage.balloon.MessageBusy = true;
         f.cmd_NameOK->click();
-        takenWhileTalking = a.g.First_flag == 1 || !a.g.User_nm.isEmpty();
-        a.balloon.MessageBusy = false;
+        takenWhileTalking = a.core.g.First_flag == 1 || !a.core.g.User_nm.isEmpty();
+        a.stage.balloon.MessageBusy = false;
         f.cmd_NameOK->click();
     });
     EXPECT_FALSE(okWithoutText);
     EXPECT_FALSE(takenWhileTalking);
-    EXPECT_EQ(h.a().g.First_flag, 1);
-    EXPECT_EQ(h.a().g.User_nm, QStringLiteral("ユウ"));
+    EXPECT_EQ(h.a().core.g.First_flag, 1);
+    EXPECT_EQ(h.a().core.g.User_nm, QStringLiteral("ユウ"));
 }
 
 } // namespace

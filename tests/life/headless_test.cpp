@@ -18,9 +18,9 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     Atelier a(h.vp().platform, AtelierFolders::inProgramFolder(h.appDir()));
     CreateTimers(a);
     HeadlessScreen screen;
-    a.setScreen(&screen);
+    a.core.setScreen(&screen);
     bool ended = false;
-    a.endProgram = [&ended] { ended = true; };
+    a.core.endProgram = [&ended] { ended = true; };
 
     ASSERT_TRUE(AtelierHarness::startUp(a));
     EXPECT_EQ(screen.position, QPoint((1280 - 782) / 2, (1024 - 600) / 2)) << "a new atelier is centred";
@@ -31,7 +31,7 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     } seen;
     int waited = 0;
     const auto user = h.clock().createTimer([&] {
-        if (!screen.namePromptShown || a.balloon.MessageBusy)
+        if (!screen.namePromptShown || a.stage.balloon.MessageBusy)
             return;
         if (!seen.prompt)
             seen = {true, screen.closeupShown, screen.balloonShown, screen.commandsVisible,
@@ -39,7 +39,7 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
         if (++waited < 60)
             return;
         screen.nameText = QStringLiteral("ユウ");
-        a.sequences.start(cmd_NameOK_Click(a));
+        a.core.sequences.start(cmd_NameOK_Click(a));
     });
     user->setInterval(1000);
     user->start();
@@ -50,8 +50,8 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     EXPECT_TRUE(seen.balloon);
     EXPECT_FALSE(seen.commands);
     EXPECT_FALSE(seen.end);
-    EXPECT_EQ(a.g.First_flag, 1);
-    EXPECT_EQ(a.g.User_nm, QStringLiteral("ユウ"));
+    EXPECT_EQ(a.core.g.First_flag, 1);
+    EXPECT_EQ(a.core.g.User_nm, QStringLiteral("ユウ"));
     EXPECT_FALSE(screen.namePromptShown);
     EXPECT_FALSE(screen.closeupShown);
     EXPECT_FALSE(screen.balloonShown);
@@ -63,8 +63,8 @@ TEST(Headless, AnAtelierLivesWithoutAWindow)
     screen.position = QPoint(30, 40);
     cmd_End_Click(a);
     EXPECT_TRUE(ended);
-    EXPECT_EQ(a.settings.get(QStringLiteral("WinL"), {}), QStringLiteral("450"));
-    EXPECT_EQ(a.settings.get(QStringLiteral("WinT"), {}), QStringLiteral("600"));
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("WinL"), {}), QStringLiteral("450"));
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("WinT"), {}), QStringLiteral("600"));
 }
 
 } // namespace

@@ -21,38 +21,38 @@ class RoomClicks : public LifeTest {
 protected:
     RoomClicks()
     {
-        a.g.Sound_use = 1;
-        a.g.Item_cnt[7] = 1;
-        a.g.Act_no = 6;
+        a.core.g.Sound_use = 1;
+        a.core.g.Item_cnt[7] = 1;
+        a.core.g.Act_no = 6;
     }
     void click(QPoint at) { RunToEnd(h.clock(), main_MouseDown(a, at.x(), at.y())); }
 };
 
 TEST_F(RoomClicks, TheLanternBurnsAUnitOfFuelEveryElevenMinutes)
 {
-    a.g.Daytime = 0;
-    a.g.Act_no = ReadBookA;
-    a.g.Sozai_cnt[1] = 3;
+    a.core.g.Daytime = 0;
+    a.core.g.Act_no = ReadBookA;
+    a.core.g.Sozai_cnt[1] = 3;
     click(kLantern);
-    EXPECT_EQ(a.g.Light, 1);
-    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
-    EXPECT_TRUE(a.timers.Light_timer->isEnabled());
-    EXPECT_EQ(a.room.main.pixel(10, 10), a.room.back.pixel(10, 10)) << "the room is lit";
+    EXPECT_EQ(a.core.g.Light, 1);
+    EXPECT_EQ(a.core.g.Sozai_cnt[1], 2);
+    EXPECT_TRUE(a.core.timers.Light_timer->isEnabled());
+    EXPECT_EQ(a.stage.room.main.pixel(10, 10), a.stage.room.back.pixel(10, 10)) << "the room is lit";
 
     h.clock().runFor(10 * 60'000);
-    EXPECT_EQ(a.g.Sozai_cnt[1], 2);
+    EXPECT_EQ(a.core.g.Sozai_cnt[1], 2);
     h.clock().runFor(60'000);
-    EXPECT_EQ(a.g.Sozai_cnt[1], 1) << "11 minutes: burns on";
-    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.core.g.Sozai_cnt[1], 1) << "11 minutes: burns on";
+    EXPECT_EQ(a.core.g.Light, 1);
     EXPECT_EQ(soundsNamed("fire"), 2);
 
     h.clock().runFor(11 * 60'000);
-    EXPECT_EQ(a.g.Light, 0) << "22 minutes: fewer than two units, out";
-    EXPECT_EQ(a.g.Sozai_cnt[1], 1);
-    EXPECT_FALSE(a.timers.Light_timer->isEnabled());
-    EXPECT_EQ(a.g.Porun_temp, 9) << "it went out on his book at night";
-    EXPECT_EQ(a.g.LightOff_cnt, 1);
-    EXPECT_NE(a.room.main.pixel(10, 10), a.room.back.pixel(10, 10)) << "the room is dark";
+    EXPECT_EQ(a.core.g.Light, 0) << "22 minutes: fewer than two units, out";
+    EXPECT_EQ(a.core.g.Sozai_cnt[1], 1);
+    EXPECT_FALSE(a.core.timers.Light_timer->isEnabled());
+    EXPECT_EQ(a.core.g.Porun_temp, 9) << "it went out on his book at night";
+    EXPECT_EQ(a.core.g.LightOff_cnt, 1);
+    EXPECT_NE(a.stage.room.main.pixel(10, 10), a.stage.room.back.pixel(10, 10)) << "the room is dark";
 }
 
 TEST_F(RoomClicks, PuttingTheLanternOutAtNightPleasesASleeperAndAnnoysAReader)
@@ -70,79 +70,79 @@ TEST_F(RoomClicks, PuttingTheLanternOutAtNightPleasesASleeperAndAnnoysAReader)
         {"resting at night", LazeOnBed, 0, 10, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        a.g.Act_no = c.act;
-        a.g.Daytime = c.daytime;
-        a.g.Light = 1;
-        a.g.Porun_temp = 10;
-        a.g.Porun_love = 0;
-        a.g.KindnessCount[0] = 0;
-        a.g.LightOff_cnt = 0;
+        a.core.g.Act_no = c.act;
+        a.core.g.Daytime = c.daytime;
+        a.core.g.Light = 1;
+        a.core.g.Porun_temp = 10;
+        a.core.g.Porun_love = 0;
+        a.core.g.KindnessCount[0] = 0;
+        a.core.g.LightOff_cnt = 0;
         click(kLantern);
-        EXPECT_EQ(a.g.Light, 0) << c.what;
-        EXPECT_EQ(a.g.Porun_temp, c.mood) << c.what;
-        EXPECT_EQ(a.g.Porun_love, c.love) << c.what;
-        EXPECT_EQ(a.g.KindnessCount[0], c.kindness) << c.what;
-        EXPECT_EQ(a.g.LightOff_cnt, c.complaints) << c.what;
+        EXPECT_EQ(a.core.g.Light, 0) << c.what;
+        EXPECT_EQ(a.core.g.Porun_temp, c.mood) << c.what;
+        EXPECT_EQ(a.core.g.Porun_love, c.love) << c.what;
+        EXPECT_EQ(a.core.g.KindnessCount[0], c.kindness) << c.what;
+        EXPECT_EQ(a.core.g.LightOff_cnt, c.complaints) << c.what;
     }
     // Without fuel a click does nothing at all.
-    a.g.Sozai_cnt[1] = 0;
+    a.core.g.Sozai_cnt[1] = 0;
     click(kLantern);
-    EXPECT_EQ(a.g.Light, 0);
+    EXPECT_EQ(a.core.g.Light, 0);
     EXPECT_EQ(soundsNamed("fire"), 0);
     // Nor without a lantern.
-    a.g.Item_cnt[7] = 0;
-    a.g.Light = 1;
+    a.core.g.Item_cnt[7] = 0;
+    a.core.g.Light = 1;
     click(kLantern);
-    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.core.g.Light, 1);
 }
 
 TEST_F(RoomClicks, TheWindowOpensAndShutsUnlessPorunIsAtIt)
 {
     click(kWindow);
-    EXPECT_EQ(a.g.Wopen, 1);
-    EXPECT_EQ(a.g.Diary_val[14], 1);
+    EXPECT_EQ(a.core.g.Wopen, 1);
+    EXPECT_EQ(a.core.g.Diary_val[14], 1);
     EXPECT_EQ(soundsNamed("window"), 1);
-    EXPECT_EQ(a.room.main.copy(530, 118, 94, 76), a.room.work.copy(530, 118, 94, 76));
+    EXPECT_EQ(a.stage.room.main.copy(530, 118, 94, 76), a.stage.room.work.copy(530, 118, 94, 76));
     click(kWindow);
-    EXPECT_EQ(a.g.Wopen, 0);
-    a.g.Act_no = AtWindow;
+    EXPECT_EQ(a.core.g.Wopen, 0);
+    a.core.g.Act_no = AtWindow;
     click(kWindow);
-    EXPECT_EQ(a.g.Wopen, 0);
-    EXPECT_EQ(a.g.Diary_val[14], 2);
+    EXPECT_EQ(a.core.g.Wopen, 0);
+    EXPECT_EQ(a.core.g.Diary_val[14], 2);
 }
 
 TEST_F(RoomClicks, TheDiaryAnnoysHimOnlyWhenHeSeesIt)
 {
-    a.g.Inroom = 0;
-    a.g.Act_no = LeaveRoom;
+    a.core.g.Inroom = 0;
+    a.core.g.Act_no = LeaveRoom;
     click(kDiary);
-    EXPECT_EQ(a.g.Porun_temp, 10);
-    EXPECT_EQ(a.g.Diary_view, 0);
-    a.g.Inroom = 1;
-    a.g.Act_no = BedsidePastime;
+    EXPECT_EQ(a.core.g.Porun_temp, 10);
+    EXPECT_EQ(a.core.g.Diary_view, 0);
+    a.core.g.Inroom = 1;
+    a.core.g.Act_no = BedsidePastime;
     click(kDiary);
-    EXPECT_EQ(a.g.Porun_temp, 9);
-    EXPECT_EQ(a.g.Diary_view, 1);
+    EXPECT_EQ(a.core.g.Porun_temp, 9);
+    EXPECT_EQ(a.core.g.Diary_view, 1);
     EXPECT_EQ(soundsNamed("page"), 2);
     EXPECT_EQ(h.vp().desktop.shownWindows, QStringList(2, QStringLiteral("ポルンの日記帳")));
 }
 
 TEST_F(RoomClicks, TheTreasureBoxStaysOpenWhileItsWindowIs)
 {
-    a.g.Item_cnt[item::TreasureBox] = 1;
-    DrawRoomItem(a, item::TreasureBox, 0, 1);
+    a.core.g.Item_cnt[item::TreasureBox] = 1;
+    DrawRoomItem(a.stage, item::TreasureBox, 0, 1);
     const QRect box = ItemRect(item::TreasureBox);
-    const QImage shut = a.room.main.copy(box);
+    const QImage shut = a.stage.room.main.copy(box);
     click(ItemInfo(item::TreasureBox).click.center());
     ASSERT_EQ(h.vp().desktop.shownWindows, QStringList{QStringLiteral("ポルンの宝箱")});
-    EXPECT_NE(a.room.main.copy(box), shut) << "open while its window is";
+    EXPECT_NE(a.stage.room.main.copy(box), shut) << "open while its window is";
     h.vp().desktop.windows.back()->reject(); // Escape presses CLOSE
-    EXPECT_EQ(a.room.main.copy(box), shut) << "shut once the window has closed";
+    EXPECT_EQ(a.stage.room.main.copy(box), shut) << "shut once the window has closed";
 }
 
 TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
 {
-    a.g.Item_cnt[9] = 1;
+    a.core.g.Item_cnt[9] = 1;
     struct Case {
         int inroom, act;
         bool purrs;
@@ -150,11 +150,11 @@ TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
     int counted = 0;
     for (const Case& c : {Case{1, ReadBookA, false}, Case{1, LazeOnBed, false}, Case{1, BedsidePastime, true},
                           Case{0, LeaveRoom, true}}) {
-        a.g.Inroom = c.inroom;
-        a.g.Act_no = c.act;
+        a.core.g.Inroom = c.inroom;
+        a.core.g.Act_no = c.act;
         click(kCushion);
         counted += c.purrs;
-        EXPECT_EQ(a.g.Diary_val[13], counted) << c.act;
+        EXPECT_EQ(a.core.g.Diary_val[13], counted) << c.act;
         EXPECT_EQ(soundsNamed("cat"), counted) << c.act;
     }
 }
@@ -162,22 +162,22 @@ TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
 TEST_F(RoomClicks, AToyPlaysOnceAtATimeAndOnlyWhenMade)
 {
     click(kPorunDoll);
-    EXPECT_EQ(a.g.Diary_val[9], 0);
-    EXPECT_FALSE(a.timers.item_timer->isEnabled());
-    a.g.Item_cnt[2] = 1;
+    EXPECT_EQ(a.core.g.Diary_val[9], 0);
+    EXPECT_FALSE(a.core.timers.item_timer->isEnabled());
+    a.core.g.Item_cnt[2] = 1;
     click(kPorunDoll);
-    EXPECT_EQ(a.g.Diary_val[9], 1);
-    EXPECT_TRUE(a.timers.item_timer->isEnabled());
+    EXPECT_EQ(a.core.g.Diary_val[9], 1);
+    EXPECT_TRUE(a.core.timers.item_timer->isEnabled());
     click(kPorunDoll);
     click(kWindow);
-    EXPECT_EQ(a.g.Diary_val[9], 1) << "clicks wait for the animation";
-    EXPECT_EQ(a.g.Wopen, 0);
+    EXPECT_EQ(a.core.g.Diary_val[9], 1) << "clicks wait for the animation";
+    EXPECT_EQ(a.core.g.Wopen, 0);
 }
 
 TEST_F(RoomClicks, ThePictureFrameOpensTheLastPictureFound)
 {
     const QString found = h.appDir() + QStringLiteral("/found.bmp");
-    textfile::writeLines(a.dataPath(QStringLiteral("picture")), {h.appDir() + QStringLiteral("/gone.bmp"), found});
+    textfile::writeLines(a.core.dataPath(QStringLiteral("picture")), {h.appDir() + QStringLiteral("/gone.bmp"), found});
     click(kPictureFrame);
     EXPECT_TRUE(h.vp().desktop.opened.isEmpty()) << "the file is gone";
     textfile::writeLines(found, {QStringLiteral("#!/bin/sh"), QStringLiteral("echo not a picture")});

@@ -38,12 +38,12 @@ protected:
         : h(start, seed), a(h.create())
     {
         installSyntheticRoom(a);
-        a.g.Daytime = 1;
-        a.g.Inroom = 1;
-        a.g.First_flag = 1;
-        a.g.User_nm = QStringLiteral("ユウ");
-        a.g.Diary_date = a.Now(); // today's page of the diary is written
-        a.watcher = &seen;
+        a.core.g.Daytime = 1;
+        a.core.g.Inroom = 1;
+        a.core.g.First_flag = 1;
+        a.core.g.User_nm = QStringLiteral("ユウ");
+        a.core.g.Diary_date = a.core.Now(); // today's page of the diary is written
+        a.core.watcher = &seen;
     }
 
     // Replaces a picture of the data folder with a plain one of its size.
@@ -58,7 +58,7 @@ protected:
     // the step's waits are over; the ticks under way then end too.
     void actTick()
     {
-        a.runner.stepNow();
+        a.core.runner.stepNow();
         h.clock().finishTicks();
     }
 

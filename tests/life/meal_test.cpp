@@ -18,24 +18,24 @@ class Meals : public LifeTest {
 protected:
     Meals()
     {
-        a.g.Sound_use = 1;
-        a.g.Food_cnt = 99;
-        a.g.Porun_cook = 9;
+        a.core.g.Sound_use = 1;
+        a.core.g.Food_cnt = 99;
+        a.core.g.Porun_cook = 9;
     }
 
     // Sits Porun down to a meal until dish `dish` is served; the food taken
     // for the dishes drawn before it is given back.
     void serve(int dish)
     {
-        a.g.RoomPosition = kTable;
-        a.g.Act_no = Meal;
-        a.life.MealDish = 0;
-        for (int i = 0; i < 500 && a.life.MealDish != dish; ++i) {
-            a.g.Food_cnt = 99;
-            a.g.ActStep = 0;
+        a.core.g.RoomPosition = kTable;
+        a.core.g.Act_no = Meal;
+        a.core.life.MealDish = 0;
+        for (int i = 0; i < 500 && a.core.life.MealDish != dish; ++i) {
+            a.core.g.Food_cnt = 99;
+            a.core.g.ActStep = 0;
             actTick();
         }
-        ASSERT_EQ(a.life.MealDish, dish);
+        ASSERT_EQ(a.core.life.MealDish, dish);
     }
 
     struct Course {
@@ -45,10 +45,10 @@ protected:
     Course eat()
     {
         Course c;
-        for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
-            c.steps.push_back(a.g.ActStep);
+        for (int i = 0; i < 5000 && a.core.g.Act_no == Meal; ++i) {
+            c.steps.push_back(a.core.g.ActStep);
             actTick();
-            c.mostBites = std::max(c.mostBites, a.life.MealBite);
+            c.mostBites = std::max(c.mostBites, a.core.life.MealBite);
         }
         return c;
     }
@@ -83,10 +83,10 @@ TEST_F(Meals, EachDishHasItsBitesAndOneBreakAfterTheSecondBiteUnlessItComesWithT
         EXPECT_EQ(transitions(course.steps, 3, 12), c.breaks) << "dish " << c.dish;
         EXPECT_EQ(transitions(course.steps, 8, 6), c.dish == RaspberryTart ? 1 : 0) << "the tea of the tart";
         EXPECT_EQ(course.steps.back(), 11);
-        EXPECT_EQ(a.g.Act_no, WashUp);
-        EXPECT_EQ(a.life.Destination, kKitchen);
-        EXPECT_EQ(a.g.Act_end[Meal], a.Now());
-        a.runner.stop();
+        EXPECT_EQ(a.core.g.Act_no, WashUp);
+        EXPECT_EQ(a.core.life.Destination, kKitchen);
+        EXPECT_EQ(a.core.g.Act_end[Meal], a.core.Now());
+        a.core.runner.stop();
     }
 }
 
@@ -104,10 +104,10 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
     for (auto& frames : shown) {
         serve(Dango);
         std::vector<int> steps;
-        for (int i = 0; i < 5000 && a.g.Act_no == Meal; ++i) {
-            steps.push_back(a.g.ActStep);
+        for (int i = 0; i < 5000 && a.core.g.Act_no == Meal; ++i) {
+            steps.push_back(a.core.g.ActStep);
             actTick();
-            const QRgb p = a.room.main.pixel(kPlateMiddle);
+            const QRgb p = a.stage.room.main.pixel(kPlateMiddle);
             const int f = qRed(p) - 3;
             if (qGreen(p) == 200 && qBlue(p) == 17 && f >= 0 && f < 7 && (frames.empty() || frames.back() != f))
                 frames.push_back(f);
@@ -115,7 +115,7 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
         EXPECT_EQ(std::count(steps.begin(), steps.end(), 20), 3) << "three skewers";
         EXPECT_EQ(transitions(steps, 8, 20), 1) << "tea after the second skewer";
         EXPECT_EQ(transitions(steps, 3, 12), 0) << "no break";
-        a.runner.stop();
+        a.core.runner.stop();
     }
     EXPECT_EQ(shown[0], (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(shown[1], shown[0]);
@@ -123,27 +123,27 @@ TEST_F(Meals, DangoAreThreeSkewersOfThreeBitesAndThePlateRunsThroughItsSevenFram
 
 TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTheRoom)
 {
-    a.g.RoomPosition = kKitchen;
-    a.g.Act_no = Cook;
-    a.g.ActStep = 0;
-    LoadWalkSprites(a);
-    a.runner.act(10);
+    a.core.g.RoomPosition = kKitchen;
+    a.core.g.Act_no = Cook;
+    a.core.g.ActStep = 0;
+    LoadWalkSprites(a.stage);
+    a.core.runner.act(10);
     for (int i = 0; i < 300 && seen.walks.empty(); ++i)
         h.clock().runFor(100);
     ASSERT_EQ(seen.walks.size(), 1u);
     EXPECT_EQ(seen.walks[0].to, kTable);
-    EXPECT_EQ(a.g.Act_no, Meal);
+    EXPECT_EQ(a.core.g.Act_no, Meal);
     const int cooking = soundsNamed("water1") + soundsNamed("chop1") + soundsNamed("chop2") + soundsNamed("coffee");
     EXPECT_EQ(cooking, 4);
     EXPECT_EQ(int(h.vp().sound.started.size()), 4);
 
     h.clock().finishTicks();
-    a.runner.stop();
+    a.core.runner.stop();
     seen.walks.clear();
-    a.g.RoomPosition = kKitchen;
-    a.g.Act_no = WashUp;
-    a.g.ActStep = 0;
-    a.runner.act(1000);
+    a.core.g.RoomPosition = kKitchen;
+    a.core.g.Act_no = WashUp;
+    a.core.g.ActStep = 0;
+    a.core.runner.act(1000);
     for (int i = 0; i < 300 && seen.walks.empty(); ++i)
         h.clock().runFor(100);
     ASSERT_EQ(seen.walks.size(), 1u);
@@ -154,14 +154,14 @@ TEST_F(Meals, CookingTakesFourSecondsOfKitchenSoundsThenTheMealWashingUpEndsInTh
 
 TEST_F(Meals, CookingLeadsToTheMealAndTheMealToTheWashingUpBeforeTheNextChoice)
 {
-    a.g.Porun_cook = 1;
-    a.g.Food_cnt = 50;
-    a.g.RoomPosition = {480, 490};
-    a.life.Destination = kKitchen;
-    a.g.Act_no = Cook;
-    a.g.ActStep = 0;
-    LoadWalkSprites(a);
-    StartWalk(a);
+    a.core.g.Porun_cook = 1;
+    a.core.g.Food_cnt = 50;
+    a.core.g.RoomPosition = {480, 490};
+    a.core.life.Destination = kKitchen;
+    a.core.g.Act_no = Cook;
+    a.core.g.ActStep = 0;
+    LoadWalkSprites(a.stage);
+    StartWalk(a.core);
     for (int i = 0; i < 3600 && seen.walks.size() < 4; ++i)
         h.clock().runFor(1000);
     ASSERT_GE(seen.walks.size(), 4u);
@@ -171,8 +171,8 @@ TEST_F(Meals, CookingLeadsToTheMealAndTheMealToTheWashingUpBeforeTheNextChoice)
     EXPECT_EQ(seen.walks[2].from, kTable);
     EXPECT_EQ(seen.walks[2].to, kKitchen);
     EXPECT_EQ(seen.walks[3].from, QPoint(480, 490));
-    EXPECT_EQ(a.g.Food_cnt, 45) << "a sandwich";
-    EXPECT_EQ(a.g.Diary_line[1], QStringLiteral("サンドイッチ、"));
+    EXPECT_EQ(a.core.g.Food_cnt, 45) << "a sandwich";
+    EXPECT_EQ(a.core.g.Diary_line[1], QStringLiteral("サンドイッチ、"));
 }
 
 } // namespace

@@ -18,10 +18,10 @@ protected:
     {
         EXPECT_TRUE(h.startDuringALongOuting(closed));
         Atelier& a = h.a();
-        a.watcher = &seen;
-        a.g.URL_timeout = 120;
+        a.core.watcher = &seen;
+        a.core.g.URL_timeout = 120;
         for (int n = 1; n <= 3; ++n) {
-            DetourFeed& d = a.g.Feeds[size_t(n)];
+            DetourFeed& d = a.core.g.Feeds[size_t(n)];
             d = DetourFeed();
             d.RDF_url = detourAddress(n);
             d.RDF_Last_read = closed.addMinutes(-3 * 24 * 60);
@@ -44,7 +44,7 @@ TEST_F(OutingVisits, EachDetourIsAskedForOnceWhileItsAnswerIsAwaited)
     EXPECT_EQ(seen.homecomings, 0);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(h.vp().http.asked.count(detourAddress(n)), 1) << n;
-        EXPECT_EQ(a.g.Feeds[size_t(n)].RDF_Title, QStringLiteral("寄り道%1").arg(n)) << n;
+        EXPECT_EQ(a.core.g.Feeds[size_t(n)].RDF_Title, QStringLiteral("寄り道%1").arg(n)) << n;
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(OutingVisits, PorunComesHomeAfterTheAnswersOfHisVisits)
     for (const int minute : {0, 1, 3, 13}) {
         h.drop();
         Atelier& a = startOut(AtelierHarness::at(2026, 6, 15, 10, minute));
-        a.g.Out_Interval = 1; // up at the first tick
+        a.core.g.Out_Interval = 1; // up at the first tick
         seen.homecomings = 0;
         ASSERT_TRUE(h.clock().runWhile([&] { return seen.homecomings == 0; })) << minute;
         const DateTime home = h.clock().now();
@@ -63,7 +63,7 @@ TEST_F(OutingVisits, PorunComesHomeAfterTheAnswersOfHisVisits)
         for (int n = 1; n <= 3; ++n) {
             if (!h.vp().http.asked.contains(detourAddress(n)))
                 continue;
-            const DetourFeed& d = a.g.Feeds[size_t(n)];
+            const DetourFeed& d = a.core.g.Feeds[size_t(n)];
             EXPECT_EQ(d.RDF_Title, QStringLiteral("寄り道%1").arg(n)) << minute << " " << n;
             EXPECT_LE(d.RDF_Last_read, home) << minute << " " << n;
         }

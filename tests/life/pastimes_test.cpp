@@ -17,14 +17,14 @@ class Pastimes : public LifeTest {
 protected:
     Pastimes()
     {
-        a.g.Sound_use = 1;
-        a.g.RoomPosition = {480, 410};
+        a.core.g.Sound_use = 1;
+        a.core.g.RoomPosition = {480, 410};
     }
 
     void begin(int act)
     {
-        a.g.Act_no = act;
-        a.g.ActStep = 0;
+        a.core.g.Act_no = act;
+        a.core.g.ActStep = 0;
         actTick();
     }
 };
@@ -32,27 +32,27 @@ protected:
 TEST_F(Pastimes, DozingOffOnTheBedBecomesANapWithoutANewClock)
 {
     begin(LieOnBed);
-    const DateTime began = a.g.Act_start;
+    const DateTime began = a.core.g.Act_start;
     h.clock().runFor(30'000); // the clock of the pastime goes on
-    a.runner.stop();
-    for (int i = 0; i < 200 && a.g.Act_no == LieOnBed; ++i) {
-        a.g.ActStep = 3; // dozing
+    a.core.runner.stop();
+    for (int i = 0; i < 200 && a.core.g.Act_no == LieOnBed; ++i) {
+        a.core.g.ActStep = 3; // dozing
         actTick();
     }
-    ASSERT_EQ(a.g.Act_no, NapOnBed);
-    EXPECT_EQ(a.g.ActStep, 1);
-    EXPECT_EQ(a.runner.interval(), 10000);
-    EXPECT_EQ(a.g.Act_start, began);
+    ASSERT_EQ(a.core.g.Act_no, NapOnBed);
+    EXPECT_EQ(a.core.g.ActStep, 1);
+    EXPECT_EQ(a.core.runner.interval(), 10000);
+    EXPECT_EQ(a.core.g.Act_start, began);
 
     // Waking from the nap he lies dozing again, on 5-second ticks.
-    for (int i = 0; i < 200 && a.g.Act_no == NapOnBed; ++i) {
-        a.g.ActStep = 1;
+    for (int i = 0; i < 200 && a.core.g.Act_no == NapOnBed; ++i) {
+        a.core.g.ActStep = 1;
         actTick();
     }
-    ASSERT_EQ(a.g.Act_no, LieOnBed);
-    EXPECT_EQ(a.g.ActStep, 3);
-    EXPECT_EQ(a.runner.interval(), 5000);
-    EXPECT_EQ(a.g.Act_start, began);
+    ASSERT_EQ(a.core.g.Act_no, LieOnBed);
+    EXPECT_EQ(a.core.g.ActStep, 3);
+    EXPECT_EQ(a.core.runner.interval(), 5000);
+    EXPECT_EQ(a.core.g.Act_start, began);
 }
 
 TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
@@ -60,24 +60,24 @@ TEST_F(Pastimes, TheBedsideRoutineShowsItsSeventeenFramesIn14Point7Seconds)
     const QImage sheet = patterned(78, 98 * 6, 90);
     replacePicture("sact10", sheet);
     begin(BedsideRoutine);
-    int total = a.runner.interval();
+    int total = a.core.runner.interval();
     std::vector<int> frames;
     for (int step = 1; step <= 17; ++step) {
         actTick();
-        const QImage shown = a.room.work.copy(524, 286, 78, 98);
+        const QImage shown = a.stage.room.work.copy(524, 286, 78, 98);
         int frame = -1;
         for (int k = 0; k < 6; ++k)
             if (shown == sheet.copy(0, 98 * k, 78, 98))
                 frame = k;
         frames.push_back(frame);
-        total += a.runner.interval();
+        total += a.core.runner.interval();
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 4, 5, 2, 3, 2, 3, 2, 3, 1, 0}));
     EXPECT_EQ(total, 14700);
     actTick();
-    EXPECT_EQ(a.runner.doing(), Doing::Walking) << "the next activity is chosen";
-    EXPECT_EQ(a.room.work.copy(462, 264, 152, 186).copy(10, 10, 40, 40),
-              a.room.back.copy(472, 274, 40, 40)) << "the bedside is cleared";
+    EXPECT_EQ(a.core.runner.doing(), Doing::Walking) << "the next activity is chosen";
+    EXPECT_EQ(a.stage.room.work.copy(462, 264, 152, 186).copy(10, 10, 40, 40),
+              a.stage.room.back.copy(472, 274, 40, 40)) << "the bedside is cleared";
 }
 
 TEST_F(Pastimes, EndingsAreRareUntilTheLimitAndLikelyAfterIt)
@@ -96,18 +96,18 @@ TEST_F(Pastimes, EndingsAreRareUntilTheLimitAndLikelyAfterIt)
         {"bedside pastime within 5 minutes", BedsidePastime, 4, 5, 1.0 / 98, 12000},
         {"bedside pastime after 5 minutes", BedsidePastime, 4, 6, 77.0 / 98, 1500},
     };
-    a.g.Sound_use = 0;
+    a.core.g.Sound_use = 0;
     for (const Case& c : cases) {
         begin(c.act);
         int ended = 0;
         for (int i = 0; i < c.ticks; ++i) {
-            a.g.Act_no = c.act;
-            a.g.ActStep = c.step;
-            a.g.Act_start = a.Now().addMinutes(-c.minutes);
-            a.runner.act(1000);
+            a.core.g.Act_no = c.act;
+            a.core.g.ActStep = c.step;
+            a.core.g.Act_start = a.core.Now().addMinutes(-c.minutes);
+            a.core.runner.act(1000);
             actTick();
-            ended += a.g.Act_no != c.act;
-            a.runner.stop();
+            ended += a.core.g.Act_no != c.act;
+            a.core.runner.stop();
         }
         const double share = double(ended) / c.ticks;
         EXPECT_NEAR(share, c.ends, c.ends < 0.1 ? 0.004 : 0.035) << c.what;
@@ -116,38 +116,38 @@ TEST_F(Pastimes, EndingsAreRareUntilTheLimitAndLikelyAfterIt)
 
 TEST_F(Pastimes, ALanternSwitchRestartsRestingWithTheCushionQuietlyAtItsStep)
 {
-    a.g.Item_cnt[9] = 1;
-    a.g.Item_cnt[7] = 1;
-    a.g.Sozai_cnt[1] = 3;
-    a.g.Daytime = 0;
+    a.core.g.Item_cnt[9] = 1;
+    a.core.g.Item_cnt[7] = 1;
+    a.core.g.Sozai_cnt[1] = 3;
+    a.core.g.Daytime = 0;
     begin(LazeOnBed);
     ASSERT_EQ(soundsNamed("cat"), 1) << "he picks up the cushion";
-    h.clock().jumpTo(a.Now().addMinutes(2));
-    a.g.ActStep = 2; // a blink under way
+    h.clock().jumpTo(a.core.Now().addMinutes(2));
+    a.core.g.ActStep = 2; // a blink under way
 
     RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
-    EXPECT_EQ(a.g.Light, 1);
+    EXPECT_EQ(a.core.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1) << "no sound on the restart";
-    EXPECT_EQ(a.life.LampTouched, 0);
-    EXPECT_EQ(a.room.SavedActStep, 0);
-    EXPECT_EQ(a.g.Act_start, a.Now()) << "the first step ran again";
-    EXPECT_EQ(a.g.ActStep, 1) << "step 2 was handled: eyes open again";
-    EXPECT_EQ(a.runner.interval(), 1000);
+    EXPECT_EQ(a.core.life.LampTouched, 0);
+    EXPECT_EQ(a.stage.room.SavedActStep, 0);
+    EXPECT_EQ(a.core.g.Act_start, a.core.Now()) << "the first step ran again";
+    EXPECT_EQ(a.core.g.ActStep, 1) << "step 2 was handled: eyes open again";
+    EXPECT_EQ(a.core.runner.interval(), 1000);
 }
 
 TEST_F(Pastimes, AtNightTheClearedAreaAndTheCushionOverItAreDarkenedOnce)
 {
-    a.g.Item_cnt[9] = 1;
-    a.g.Daytime = 0;
+    a.core.g.Item_cnt[9] = 1;
+    a.core.g.Daytime = 0;
     const QRect area(570, 294, 170, 120);
-    ClearPastimeArea(a, area, true);
-    QImage cushion = a.room.item[8].copy();
+    ClearPastimeArea(a.stage, area, true);
+    QImage cushion = a.stage.room.item[8].copy();
     darkenPixels(cushion, 0, 0, cushion.width(), cushion.height());
-    EXPECT_EQ(a.room.work.copy(658, 353, 65, 84), cushion);
-    QImage bed = a.room.back.copy(570, 294, 80, 50);
+    EXPECT_EQ(a.stage.room.work.copy(658, 353, 65, 84), cushion);
+    QImage bed = a.stage.room.back.copy(570, 294, 80, 50);
     darkenPixels(bed, 0, 0, bed.width(), bed.height());
-    EXPECT_EQ(a.room.work.copy(570, 294, 80, 50), bed);
-    EXPECT_EQ(a.room.main.copy(area), a.room.work.copy(area));
+    EXPECT_EQ(a.stage.room.work.copy(570, 294, 80, 50), bed);
+    EXPECT_EQ(a.stage.room.main.copy(area), a.stage.room.work.copy(area));
 }
 
 } // namespace

@@ -62,34 +62,34 @@ class Reading : public LifeTest {
 protected:
     Reading()
     {
-        a.g.Sound_use = 1;
-        a.g.RoomPosition = {480, 410};
+        a.core.g.Sound_use = 1;
+        a.core.g.RoomPosition = {480, 410};
         shelve({5, 1, 3});
-        a.g.Book_idx = 1;
+        a.core.g.Book_idx = 1;
     }
 
     void shelve(std::initializer_list<int> genres)
     {
-        a.g.ShelfCount = 0;
+        a.core.g.ShelfCount = 0;
         for (int genre : genres) {
-            const int slot = ++a.g.ShelfCount;
-            a.g.Shelf[size_t(slot)] = {genre, 0, QStringLiteral("本%1").arg(slot)};
+            const int slot = ++a.core.g.ShelfCount;
+            a.core.g.Shelf[size_t(slot)] = {genre, 0, QStringLiteral("本%1").arg(slot)};
         }
     }
 
     void begin(int act)
     {
-        a.g.Act_no = act;
-        a.g.ActStep = 0;
+        a.core.g.Act_no = act;
+        a.core.g.ActStep = 0;
         actTick();
     }
 
     // Reads on, past the book's time, until he is done with it.
     void readToTheEnd(int act)
     {
-        const int genre = a.g.Shelf[size_t(a.g.Book_idx)].genre;
-        for (int i = 0; i < 100 && a.g.Act_no == act; ++i) {
-            a.g.Act_start = a.Now().addMinutes(-ReadingLimitMinutes(genre) - 1);
+        const int genre = a.core.g.Shelf[size_t(a.core.g.Book_idx)].genre;
+        for (int i = 0; i < 100 && a.core.g.Act_no == act; ++i) {
+            a.core.g.Act_start = a.core.Now().addMinutes(-ReadingLimitMinutes(genre) - 1);
             actTick();
         }
     }
@@ -114,43 +114,43 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         const int frames = c.act == ReadBookA ? 8 : 12;
         const QImage sheet = patterned(c.frame.width(), c.frame.height() * frames, 60 + c.genre);
         replacePicture(c.sheet, sheet);
-        a.g.Shelf[1].genre = c.genre;
+        a.core.g.Shelf[1].genre = c.genre;
         const auto frameShown = [&]() -> int {
-            const QImage held = a.room.work.copy(QRect(c.at, c.frame));
+            const QImage held = a.stage.room.work.copy(QRect(c.at, c.frame));
             for (int k = 0; k < frames; ++k)
                 if (held == sheet.copy(0, c.frame.height() * k, c.frame.width(), c.frame.height()))
                     return k;
             return -1;
         };
         begin(c.act);
-        ASSERT_EQ(a.g.Act_no, c.act);
+        ASSERT_EQ(a.core.g.Act_no, c.act);
         EXPECT_EQ(frameShown(), c.shown) << c.sheet << " genre " << c.genre;
         const int pagesBefore = soundsNamed("page");
-        for (int i = 0; i < 200 && a.g.Act_no == c.act && a.g.ActStep != 2; ++i) {
-            a.g.ActStep = 1;
+        for (int i = 0; i < 200 && a.core.g.Act_no == c.act && a.core.g.ActStep != 2; ++i) {
+            a.core.g.ActStep = 1;
             actTick();
         }
-        ASSERT_EQ(a.g.ActStep, 2) << "a page turns now and then";
+        ASSERT_EQ(a.core.g.ActStep, 2) << "a page turns now and then";
         EXPECT_EQ(frameShown(), c.shown + 1);
         EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
-        EXPECT_EQ(a.runner.interval(), 500);
+        EXPECT_EQ(a.core.runner.interval(), 500);
         actTick();
-        if (a.g.Act_no == c.act)
+        if (a.core.g.Act_no == c.act)
             EXPECT_EQ(frameShown(), c.shown);
-        a.runner.stop();
-        a.g.Book_idx = 1;
+        a.core.runner.stop();
+        a.core.g.Book_idx = 1;
     }
 }
 
 TEST_F(Reading, TheFirstStepNotesTheTitleForTheDiary)
 {
-    a.g.Diary_line[0] = QStringLiteral("前の本\r\n");
+    a.core.g.Diary_line[0] = QStringLiteral("前の本\r\n");
     begin(ReadBookB);
-    EXPECT_EQ(a.g.Last_book, QStringLiteral("本1"));
-    EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("前の本\r\n本1\r\n"));
-    EXPECT_EQ(a.g.Act_start, a.Now());
-    EXPECT_EQ(a.g.ActStep, 1);
-    EXPECT_EQ(a.runner.interval(), 3000);
+    EXPECT_EQ(a.core.g.Last_book, QStringLiteral("本1"));
+    EXPECT_EQ(a.core.g.Diary_line[0], QStringLiteral("前の本\r\n本1\r\n"));
+    EXPECT_EQ(a.core.g.Act_start, a.core.Now());
+    EXPECT_EQ(a.core.g.ActStep, 1);
+    EXPECT_EQ(a.core.runner.interval(), 3000);
 }
 
 TEST_F(Reading, AFinishedBookIsCountedAndTakenBackToItsRow)
@@ -169,66 +169,66 @@ TEST_F(Reading, AFinishedBookIsCountedAndTakenBackToItsRow)
         {"top row: first the magic hand", topRow, 100, TakeMagicHand, {160, 370}, 1},
     };
     for (const Case& c : cases) {
-        a.g.ShelfCount = int(c.genres.size());
-        for (int i = 1; i <= a.g.ShelfCount; ++i)
-            a.g.Shelf[size_t(i)] = {c.genres[size_t(i - 1)], i <= c.readBefore ? 1 : 0, QStringLiteral("本")};
-        a.g.ShelfReadCount = c.readBefore;
-        a.g.Book_idx = c.readBefore + 1;
-        a.g.Book_total = 7;
-        a.g.Porun_level = 10;
-        a.g.Item_cnt[1] = 1;
-        a.g.Item_cnt[9] = 1;
-        a.g.RoomPosition = {480, 410};
+        a.core.g.ShelfCount = int(c.genres.size());
+        for (int i = 1; i <= a.core.g.ShelfCount; ++i)
+            a.core.g.Shelf[size_t(i)] = {c.genres[size_t(i - 1)], i <= c.readBefore ? 1 : 0, QStringLiteral("本")};
+        a.core.g.ShelfReadCount = c.readBefore;
+        a.core.g.Book_idx = c.readBefore + 1;
+        a.core.g.Book_total = 7;
+        a.core.g.Porun_level = 10;
+        a.core.g.Item_cnt[1] = 1;
+        a.core.g.Item_cnt[9] = 1;
+        a.core.g.RoomPosition = {480, 410};
         begin(ReadBookA);
         readToTheEnd(ReadBookA);
         const int genre = c.genres[size_t(c.readBefore)];
-        EXPECT_EQ(a.g.Porun_level, 10 + genre) << c.what;
-        EXPECT_EQ(a.g.ShelfReadCount, c.readBefore + 1) << c.what;
-        EXPECT_EQ(a.g.Book_total, 8) << c.what;
-        EXPECT_EQ(a.g.Act_end[ReadBookA], a.Now()) << c.what;
-        EXPECT_EQ(a.g.Book_idx, c.readBefore + 1) << "still in hand: " << c.what;
-        EXPECT_EQ(a.g.Shelf[size_t(a.g.Book_idx)].read, 0) << "marked read once it is back: " << c.what;
-        EXPECT_EQ(a.g.Act_no, c.nextAct) << c.what;
-        EXPECT_EQ(a.life.Destination, c.heading) << c.what;
-        EXPECT_EQ(a.life.HandReturning, c.handReturning) << c.what;
-        EXPECT_EQ(a.runner.doing(), Doing::Walking) << c.what;
-        EXPECT_EQ(a.life.FinishingRead, 0) << c.what;
+        EXPECT_EQ(a.core.g.Porun_level, 10 + genre) << c.what;
+        EXPECT_EQ(a.core.g.ShelfReadCount, c.readBefore + 1) << c.what;
+        EXPECT_EQ(a.core.g.Book_total, 8) << c.what;
+        EXPECT_EQ(a.core.g.Act_end[ReadBookA], a.core.Now()) << c.what;
+        EXPECT_EQ(a.core.g.Book_idx, c.readBefore + 1) << "still in hand: " << c.what;
+        EXPECT_EQ(a.core.g.Shelf[size_t(a.core.g.Book_idx)].read, 0) << "marked read once it is back: " << c.what;
+        EXPECT_EQ(a.core.g.Act_no, c.nextAct) << c.what;
+        EXPECT_EQ(a.core.life.Destination, c.heading) << c.what;
+        EXPECT_EQ(a.core.life.HandReturning, c.handReturning) << c.what;
+        EXPECT_EQ(a.core.runner.doing(), Doing::Walking) << c.what;
+        EXPECT_EQ(a.core.life.FinishingRead, 0) << c.what;
         const QRect cushion = ItemRect(9);
-        EXPECT_NE(a.room.main.copy(cushion), a.room.back.copy(cushion)) << "the cushion is back on the bed";
-        a.runner.stop();
+        EXPECT_NE(a.stage.room.main.copy(cushion), a.stage.room.back.copy(cushion)) << "the cushion is back on the bed";
+        a.core.runner.stop();
     }
 }
 
 TEST_F(Reading, WithNoBookInHandNothingIsReadOrCounted)
 {
-    a.g.Book_idx = 0;
+    a.core.g.Book_idx = 0;
     begin(ReadBookA);
-    EXPECT_EQ(a.g.ShelfReadCount, 0);
-    EXPECT_EQ(a.g.Book_total, 0);
-    EXPECT_NE(a.g.Act_no, ReadBookA);
-    EXPECT_NE(a.g.Act_no, ReturnBook);
-    EXPECT_EQ(a.runner.doing(), Doing::Walking) << "the next activity is chosen";
+    EXPECT_EQ(a.core.g.ShelfReadCount, 0);
+    EXPECT_EQ(a.core.g.Book_total, 0);
+    EXPECT_NE(a.core.g.Act_no, ReadBookA);
+    EXPECT_NE(a.core.g.Act_no, ReturnBook);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Walking) << "the next activity is chosen";
 }
 
 TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
 {
-    a.g.Item_cnt[9] = 1;
-    a.g.Item_cnt[7] = 1;
-    a.g.Sozai_cnt[1] = 3;
-    a.g.Daytime = 0;
+    a.core.g.Item_cnt[9] = 1;
+    a.core.g.Item_cnt[7] = 1;
+    a.core.g.Sozai_cnt[1] = 3;
+    a.core.g.Daytime = 0;
     begin(ReadBookA);
     ASSERT_EQ(soundsNamed("cat"), 1) << "he leans on the cushion";
-    h.clock().jumpTo(a.Now().addMinutes(2));
-    a.g.ActStep = 3; // his legs were moving
+    h.clock().jumpTo(a.core.Now().addMinutes(2));
+    a.core.g.ActStep = 3; // his legs were moving
 
     RunToEnd(h.clock(), main_MouseDown(a, 350, 520)); // the lantern
-    ASSERT_EQ(a.g.Light, 1);
+    ASSERT_EQ(a.core.g.Light, 1);
     EXPECT_EQ(soundsNamed("cat"), 1);
-    EXPECT_EQ(a.g.Diary_line[0], QStringLiteral("本1\r\n本1\r\n")) << "the title is noted again";
-    EXPECT_EQ(a.g.Act_start, a.Now());
-    if (a.g.Act_no == ReadBookA) {
-        EXPECT_EQ(a.g.ActStep, 1) << "step 3 was handled";
-        EXPECT_EQ(a.runner.interval(), 5000);
+    EXPECT_EQ(a.core.g.Diary_line[0], QStringLiteral("本1\r\n本1\r\n")) << "the title is noted again";
+    EXPECT_EQ(a.core.g.Act_start, a.core.Now());
+    if (a.core.g.Act_no == ReadBookA) {
+        EXPECT_EQ(a.core.g.ActStep, 1) << "step 3 was handled";
+        EXPECT_EQ(a.core.runner.interval(), 5000);
     }
 }
 
@@ -237,25 +237,25 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
 // tick of the activity timer; two would each hand Porun on.
 TEST_F(Reading, AStepWaitingForItsPageRunsAlone)
 {
-    a.g.Item_cnt[7] = 1;
-    a.g.Sozai_cnt[1] = 3;
-    a.g.Daytime = 0;
+    a.core.g.Item_cnt[7] = 1;
+    a.core.g.Sozai_cnt[1] = 3;
+    a.core.g.Daytime = 0;
     begin(ReadBookA);
     Job step; // started outside the timer, as a redraw starts it
-    for (int i = 0; i < 200 && !step.running() && a.g.Act_no == ReadBookA; ++i) {
-        a.g.ActStep = 1;
+    for (int i = 0; i < 200 && !step.running() && a.core.g.Act_no == ReadBookA; ++i) {
+        a.core.g.ActStep = 1;
         step = Job(act_timer_Tick(a));
     }
     ASSERT_TRUE(step.running()) << "a page turned to its sound";
-    const int runs = a.life.HandlerRuns;
+    const int runs = a.core.life.HandlerRuns;
     const Job lantern(main_MouseDown(a, 350, 520));
-    EXPECT_EQ(a.g.Light, 1);
-    EXPECT_EQ(a.life.HandlerRuns, runs) << "no redraw step beside the waiting one";
-    a.runner.stepNow();
-    EXPECT_EQ(a.life.HandlerRuns, runs) << "nor a tick's step";
+    EXPECT_EQ(a.core.g.Light, 1);
+    EXPECT_EQ(a.core.life.HandlerRuns, runs) << "no redraw step beside the waiting one";
+    a.core.runner.stepNow();
+    EXPECT_EQ(a.core.life.HandlerRuns, runs) << "nor a tick's step";
     h.clock().runWhile([&step] { return step.running(); });
-    EXPECT_EQ(a.g.Act_no, ReadBookA);
-    EXPECT_EQ(a.g.ActStep, 2) << "the page turned, the book held again next";
+    EXPECT_EQ(a.core.g.Act_no, ReadBookA);
+    EXPECT_EQ(a.core.g.ActStep, 2) << "the page turned, the book held again next";
 }
 
 } // namespace

@@ -19,13 +19,13 @@ protected:
     double clouding(int month, int calls)
     {
         h.clock().jumpTo(AtelierHarness::at(2026, month, 10, 12, 0));
-        a.g.Act_no = 15; // out: the day and night are left alone
+        a.core.g.Act_no = 15; // out: the day and night are left alone
         int changed = 0;
         for (int i = 0; i < calls; ++i) {
-            a.life.SceneIndex = 1;
-            a.life.WeatherSince = DateTime();
+            a.core.life.SceneIndex = 1;
+            a.core.life.WeatherSince = DateTime();
             RunToEnd(h.clock(), UpdateScene(a));
-            changed += a.life.SceneIndex == 5;
+            changed += a.core.life.SceneIndex == 5;
         }
         return double(changed) / calls;
     }
@@ -33,29 +33,29 @@ protected:
 
 TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
 {
-    RedrawRoom(a);
-    a.g.Act_no = 6;
-    a.g.ActStep = 0;
+    RedrawRoom(a.stage);
+    a.core.g.Act_no = 6;
+    a.core.g.ActStep = 0;
     actTick(); // the pastime at the bedside begins, by day
-    ASSERT_EQ(a.g.ActStep, 1);
-    a.life.AppliedScene = a.life.SceneIndex;
+    ASSERT_EQ(a.core.g.ActStep, 1);
+    a.core.life.AppliedScene = a.core.life.SceneIndex;
     // Left of the eyes and the arm, which the next steps may change.
     const QRect still(462, 264, 60, 186);
-    const QImage byDay = a.room.work.copy(still);
+    const QImage byDay = a.stage.room.work.copy(still);
 
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    const int runs = a.life.HandlerRuns;
+    const int runs = a.core.life.HandlerRuns;
     RunToEnd(h.clock(), UpdateScene(a));
-    EXPECT_EQ(a.g.Daytime, 0);
-    EXPECT_EQ(a.life.SceneIndex % 4, 3);
-    EXPECT_EQ(a.life.HandlerRuns, runs + 1) << "the redraw ran the pastime's step";
-    EXPECT_GT(a.g.ActStep, 0) << "the redraw request was handled";
+    EXPECT_EQ(a.core.g.Daytime, 0);
+    EXPECT_EQ(a.core.life.SceneIndex % 4, 3);
+    EXPECT_EQ(a.core.life.HandlerRuns, runs + 1) << "the redraw ran the pastime's step";
+    EXPECT_GT(a.core.g.ActStep, 0) << "the redraw request was handled";
     QImage dark = byDay;
     darkenPixels(dark, 0, 0, dark.width(), dark.height());
-    EXPECT_EQ(a.room.work.copy(still), dark) << "the pastime is drawn again, darkened once";
-    QImage corner = a.room.back.copy(10, 10, 1, 1);
+    EXPECT_EQ(a.stage.room.work.copy(still), dark) << "the pastime is drawn again, darkened once";
+    QImage corner = a.stage.room.back.copy(10, 10, 1, 1);
     darkenPixels(corner, 0, 0, 1, 1);
-    EXPECT_EQ(a.room.main.pixel(10, 10), corner.pixel(0, 0)) << "the room is composed anew, darkened";
+    EXPECT_EQ(a.stage.room.main.pixel(10, 10), corner.pixel(0, 0)) << "the room is composed anew, darkened";
 }
 
 TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
@@ -63,35 +63,35 @@ TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
     // At its last step the window hands Porun on to a walk, so the repaint
     // that nightfall asks for ends it; the tick must not then run the next
     // activity where he stands.
-    RedrawRoom(a);
-    a.g.Act_no = AtWindow;
-    a.g.ActStep = 7;
-    a.g.RoomPosition = {480, 410};
+    RedrawRoom(a.stage);
+    a.core.g.Act_no = AtWindow;
+    a.core.g.ActStep = 7;
+    a.core.g.RoomPosition = {480, 410};
     RunToEnd(h.clock(), UpdateScene(a));
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    a.runner.act(1000);
+    a.core.runner.act(1000);
     actTick();
-    EXPECT_EQ(a.g.Daytime, 0);
+    EXPECT_EQ(a.core.g.Daytime, 0);
     EXPECT_EQ(seen.ended, std::vector<int>{AtWindow});
     EXPECT_TRUE(seen.started.empty());
-    EXPECT_EQ(a.runner.doing(), Doing::Walking);
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Walking);
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
 }
 
 TEST_F(Scene, DayAndNightWaitWhileHeWalks)
 {
-    RedrawRoom(a);
-    a.g.Act_no = 5;
-    a.life.AppliedScene = 1;
+    RedrawRoom(a.stage);
+    a.core.g.Act_no = 5;
+    a.core.life.AppliedScene = 1;
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    a.runner.walk(10);
+    a.core.runner.walk(10);
     RunToEnd(h.clock(), UpdateScene(a));
-    EXPECT_EQ(a.g.Daytime, 1);
-    EXPECT_EQ(a.life.AppliedScene, 1);
-    a.runner.stop();
+    EXPECT_EQ(a.core.g.Daytime, 1);
+    EXPECT_EQ(a.core.life.AppliedScene, 1);
+    a.core.runner.stop();
     RunToEnd(h.clock(), UpdateScene(a));
-    EXPECT_EQ(a.g.Daytime, 0);
-    EXPECT_EQ(a.life.AppliedScene, a.life.SceneIndex);
+    EXPECT_EQ(a.core.g.Daytime, 0);
+    EXPECT_EQ(a.core.life.AppliedScene, a.core.life.SceneIndex);
 }
 
 TEST_F(Scene, CloudsComeMuchMoreOftenInJuneAndSeptember)
@@ -104,17 +104,17 @@ TEST_F(Scene, CloudsComeMuchMoreOftenInJuneAndSeptember)
 TEST_F(Scene, TheWeatherHoldsForMoreThanAnHourAfterAChange)
 {
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 12, 10));
-    a.g.Act_no = 15;
-    a.life.SceneIndex = 5; // cloudy
-    a.life.WeatherSince = AtelierHarness::at(2026, 6, 10, 11, 0);
+    a.core.g.Act_no = 15;
+    a.core.life.SceneIndex = 5; // cloudy
+    a.core.life.WeatherSince = AtelierHarness::at(2026, 6, 10, 11, 0);
     for (int i = 0; i < 500; ++i)
         RunToEnd(h.clock(), UpdateScene(a));
-    EXPECT_EQ(a.life.SceneIndex, 5) << "one hour boundary since the change";
+    EXPECT_EQ(a.core.life.SceneIndex, 5) << "one hour boundary since the change";
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 13, 0));
-    for (int i = 0; i < 500 && a.life.SceneIndex == 5; ++i)
+    for (int i = 0; i < 500 && a.core.life.SceneIndex == 5; ++i)
         RunToEnd(h.clock(), UpdateScene(a));
-    EXPECT_NE(a.life.SceneIndex, 5);
-    EXPECT_EQ(a.life.WeatherSince, a.Now());
+    EXPECT_NE(a.core.life.SceneIndex, 5);
+    EXPECT_EQ(a.core.life.WeatherSince, a.core.Now());
 }
 
 } // namespace

@@ -14,14 +14,14 @@ protected:
     // reached after each step; stops after `limit` steps.
     std::vector<QPoint> walk(QPoint from, QPoint to, size_t limit = 40)
     {
-        a.g.RoomPosition = from;
-        a.life.Destination = to;
-        a.life.LastDir = 0;
+        a.core.g.RoomPosition = from;
+        a.core.life.Destination = to;
+        a.core.life.LastDir = 0;
         std::vector<QPoint> path;
         bool arrived = false;
         while (!arrived && path.size() < limit) {
             arrived = RunToEnd(h.clock(), WalkStep(a));
-            path.push_back(a.g.RoomPosition);
+            path.push_back(a.core.g.RoomPosition);
         }
         return path;
     }
@@ -32,11 +32,11 @@ protected:
     std::vector<int> framesOf(const std::function<void()>& steps)
     {
         for (int k = 0; k < 12; ++k)
-            a.room.src[size_t(k)] = patterned(10 + k, 60, k);
+            a.stage.room.src[size_t(k)] = patterned(10 + k, 60, k);
         std::vector<int> frames;
         std::vector<std::int64_t> shownAt;
         auto probe = h.clock().createTimer([&] {
-            const int frame = a.room.SpriteRect.width() - 10;
+            const int frame = a.stage.room.SpriteRect.width() - 10;
             if (frames.empty() || frames.back() != frame) {
                 frames.push_back(frame);
                 shownAt.push_back(h.clock().preciseNow().milliseconds());
@@ -122,21 +122,21 @@ TEST_F(Walking, NoReversalWhileAnotherExitIsLeft)
 {
     // At (440, 370) after a step right, heading left: left would reverse,
     // so the single remaining exit, down, is taken.
-    a.g.RoomPosition = {440, 370};
-    a.life.Destination = {160, 370};
-    a.life.LastDir = DirRight;
+    a.core.g.RoomPosition = {440, 370};
+    a.core.life.Destination = {160, 370};
+    a.core.life.LastDir = DirRight;
     EXPECT_FALSE(RunToEnd(h.clock(), WalkStep(a)));
-    EXPECT_EQ(a.g.RoomPosition, QPoint(440, 410));
-    EXPECT_EQ(a.life.LastDir, DirDown);
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(440, 410));
+    EXPECT_EQ(a.core.life.LastDir, DirDown);
 }
 
 TEST_F(Walking, StandingOnTheDestinationArrivesWithoutAStep)
 {
-    a.g.RoomPosition = {480, 410};
-    a.life.Destination = {480, 410};
+    a.core.g.RoomPosition = {480, 410};
+    a.core.life.Destination = {480, 410};
     EXPECT_TRUE(RunToEnd(h.clock(), WalkStep(a)));
     EXPECT_TRUE(seen.steps.empty());
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
 }
 
 TEST_F(Walking, StepsAlternateTheirWalkingFrames)
@@ -156,9 +156,9 @@ TEST_F(Walking, StepsAlternateTheirWalkingFrames)
         {"right in night clothes", 17, StepRight, {8, 6, 7, 6, 8, 6}},
     };
     for (const Case& c : cases) {
-        a.g.Act_no = c.act;
-        a.g.RoomPosition = {280, 450};
-        a.life.StepUpFlag = a.life.StepDownFlag = a.life.StepLeftFlag = a.life.StepRightFlag = 0;
+        a.core.g.Act_no = c.act;
+        a.core.g.RoomPosition = {280, 450};
+        a.core.life.StepUpFlag = a.core.life.StepDownFlag = a.core.life.StepLeftFlag = a.core.life.StepRightFlag = 0;
         const std::vector<int> frames = framesOf([&] {
             for (int i = 0; i < 3; ++i)
                 RunToEnd(h.clock(), c.step(a));
@@ -169,14 +169,14 @@ TEST_F(Walking, StepsAlternateTheirWalkingFrames)
 
 TEST_F(Walking, StepRightDrawsTheLeftFacingFramesMirrored)
 {
-    a.room.src[8] = patterned(30, 60, 8);
-    a.room.src[6] = patterned(30, 60, 6);
-    a.g.Act_no = 1;
-    a.g.RoomPosition = {280, 450};
+    a.stage.room.src[8] = patterned(30, 60, 8);
+    a.stage.room.src[6] = patterned(30, 60, 6);
+    a.core.g.Act_no = 1;
+    a.core.g.RoomPosition = {280, 450};
     RunToEnd(h.clock(), StepRight(a));
-    const QImage drawn = a.room.work.copy(a.room.SpriteRect);
-    EXPECT_EQ(drawn, a.room.src[6].mirrored(true, false));
-    EXPECT_EQ(a.g.RoomPosition, QPoint(320, 450));
+    const QImage drawn = a.stage.room.work.copy(a.stage.room.SpriteRect);
+    EXPECT_EQ(drawn, a.stage.room.src[6].mirrored(true, false));
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(320, 450));
 }
 
 TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
@@ -186,37 +186,37 @@ TEST_F(Walking, ArrivalStartsTheActivityAndOffersTheCallWhereAllowed)
         bool callable;
     };
     for (const Case& c : {Case{5, true}, Case{8, true}, Case{18, true}, Case{9, false}, Case{14, false}}) {
-        a.g.Act_no = c.act;
-        a.g.RoomPosition = {480, 450};
-        a.life.Destination = {480, 410};
-        StartWalk(a);
+        a.core.g.Act_no = c.act;
+        a.core.g.RoomPosition = {480, 450};
+        a.core.life.Destination = {480, 410};
+        StartWalk(a.core);
         h.clock().runFor(10);
         h.clock().finishTicks();
-        EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
+        EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
         EXPECT_EQ(h.form().cmd_call->isEnabled(), c.callable) << c.act;
-        EXPECT_EQ(a.runner.doing(), Doing::Acting);
-        EXPECT_EQ(a.runner.interval(), 10);
-        a.runner.stop();
+        EXPECT_EQ(a.core.runner.doing(), Doing::Acting);
+        EXPECT_EQ(a.core.runner.interval(), 10);
+        a.core.runner.stop();
     }
 }
 
 TEST_F(Walking, AWalkTakesAStepPerTickUntilItArrives)
 {
-    a.g.Act_no = 5;
-    a.g.RoomPosition = {480, 610};
-    a.life.Destination = {480, 410};
-    StartWalk(a);
+    a.core.g.Act_no = 5;
+    a.core.g.RoomPosition = {480, 610};
+    a.core.life.Destination = {480, 410};
+    StartWalk(a.core);
     ASSERT_EQ(seen.walks.size(), 1u);
     EXPECT_EQ(seen.walks[0].from, QPoint(480, 610));
     h.clock().runFor(10);
     h.clock().finishTicks(); // the first step, of two pauses
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 570));
-    EXPECT_EQ(a.runner.doing(), Doing::Walking);
-    EXPECT_EQ(a.runner.interval(), 100);
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 570));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Walking);
+    EXPECT_EQ(a.core.runner.interval(), 100);
     // Four more steps of two pauses of 100 ms and a tick of 100 ms each.
     h.clock().runFor(4 * 300);
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410));
-    EXPECT_EQ(a.runner.doing(), Doing::Acting);
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410));
+    EXPECT_EQ(a.core.runner.doing(), Doing::Acting);
 }
 
 } // namespace

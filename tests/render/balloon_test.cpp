@@ -22,17 +22,17 @@ class Balloon : public ::testing::Test {
 protected:
     Balloon() : pictures(h), a(h.create())
     {
-        LoadCloseupPictures(a);
-        DrawCloseupBody(a); // he talks with the close-up up
-        a.g.User_nm = QStringLiteral("ユキ");
+        LoadCloseupPictures(a.stage);
+        DrawCloseupBody(a.stage); // he talks with the close-up up
+        a.core.g.User_nm = QStringLiteral("ユキ");
     }
 
-    QImage cell(int column, int row) const { return a.balloon.pic_msg.copy(16 * column, 18 * row, 16, 18); }
+    QImage cell(int column, int row) const { return a.stage.balloon.pic_msg.copy(16 * column, 18 * row, 16, 18); }
     // The cells with anything but white in them.
     std::set<Cell> inkedCells() const
     {
         std::set<Cell> cells;
-        const QImage& pic = a.balloon.pic_msg;
+        const QImage& pic = a.stage.balloon.pic_msg;
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x)
                 if (pic.pixel(x, y) != qRgb(255, 255, 255))
@@ -42,7 +42,7 @@ protected:
     // The mouth row of the sheet that the close-up shows, or -1.
     int mouthRow() const
     {
-        const QImage mouth = a.closeup.main_porun.copy(150, 275, 57, 32);
+        const QImage mouth = a.stage.closeup.main_porun.copy(150, 275, 57, 32);
         for (int row = 0; row < 4; ++row)
             if (mouth == pictures.files[QStringLiteral("mou1")].copy(0, 32 * row, 57, 32))
                 return row;
@@ -51,7 +51,7 @@ protected:
     std::int64_t elapsedMs(const QString& line)
     {
         const DateTime before = h.clock().preciseNow();
-        RunToEnd(h.clock(), ShowMsg(a, line, 0));
+        RunToEnd(h.clock(), ShowMsg(a.stage, line, 0));
         return h.clock().preciseNow().milliseconds() - before.milliseconds();
     }
 
@@ -99,11 +99,11 @@ TEST_F(Balloon, EachCharacterTakesOneCellOfTheGrid)
         {wide.repeated(23 * 10), fullRows(9)}, // the ninth row shows in part, the tenth not at all
     };
     for (const Case& c : cases) {
-        RunToEnd(h.clock(), ShowMsg(a, c.line, 0));
+        RunToEnd(h.clock(), ShowMsg(a.stage, c.line, 0));
         EXPECT_EQ(inkedCells(), c.cells) << c.line.toStdString();
     }
     // The same character looks the same in every cell.
-    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ああ\\あ"), 0));
+    RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("ああ\\あ"), 0));
     EXPECT_EQ(cell(1, 0), cell(0, 0));
     EXPECT_EQ(cell(0, 1), cell(0, 0));
     EXPECT_NE(cell(0, 0), cell(2, 0));
@@ -111,13 +111,13 @@ TEST_F(Balloon, EachCharacterTakesOneCellOfTheGrid)
 
 TEST_F(Balloon, NameTakesThePlaceOfTheAtSign)
 {
-    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ユキか・・・"), 0));
-    const QImage typed = a.balloon.pic_msg;
-    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("＠か・・・"), 0));
-    EXPECT_EQ(a.balloon.pic_msg, typed);
-    EXPECT_EQ(a.balloon.LastLine, QStringLiteral("＠か・・・")) << "the line as given";
-    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("ふーん"), 1));
-    EXPECT_EQ(a.balloon.LastLine, QStringLiteral("＠か・・・")) << "mode 1 leaves it";
+    RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("ユキか・・・"), 0));
+    const QImage typed = a.stage.balloon.pic_msg;
+    RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("＠か・・・"), 0));
+    EXPECT_EQ(a.stage.balloon.pic_msg, typed);
+    EXPECT_EQ(a.stage.balloon.LastLine, QStringLiteral("＠か・・・")) << "the line as given";
+    RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("ふーん"), 1));
+    EXPECT_EQ(a.stage.balloon.LastLine, QStringLiteral("＠か・・・")) << "mode 1 leaves it";
 }
 
 // Per character 15 x speed - 9 steps of 5 ms, then a hold of 50 x speed +
@@ -135,7 +135,7 @@ TEST_F(Balloon, TypingTakesItsTimeBySpeed)
         {2, QStringLiteral("AB\\"), 3 * 105 + 1250}, {2, QString(), 1250},
     };
     for (const Case& c : cases) {
-        a.g.Message_speed = c.speed;
+        a.core.g.Message_speed = c.speed;
         EXPECT_EQ(elapsedMs(c.line), c.ms) << c.speed << " " << c.line.toStdString();
     }
 }
@@ -158,26 +158,26 @@ TEST_F(Balloon, MouthMovesWithTheCharacters)
         {1, 1, QStringLiteral("あ・い"), {1, 0, 1, 0}},
     };
     for (const Case& c : cases) {
-        a.g.Message_speed = c.speed;
-        a.g.MouthFace = c.mouthFace;
+        a.core.g.Message_speed = c.speed;
+        a.core.g.MouthFace = c.mouthFace;
         // Sampled at each step: the mouth shown with each newly typed cell.
         std::vector<int> rows;
         bool busyThroughout = true;
         auto probe = h.clock().createTimer([&] {
-            busyThroughout = busyThroughout && a.balloon.MessageBusy;
+            busyThroughout = busyThroughout && a.stage.balloon.MessageBusy;
             if (inkedCells().size() > rows.size())
                 rows.push_back(mouthRow());
         });
         probe->setInterval(5);
         probe->start();
-        RunToEnd(h.clock(), ShowMsg(a, c.line, 1));
+        RunToEnd(h.clock(), ShowMsg(a.stage, c.line, 1));
         probe->stop();
         rows.push_back(mouthRow());
 
         EXPECT_EQ(rows, c.rows) << c.line.toStdString();
         EXPECT_TRUE(busyThroughout);
-        EXPECT_FALSE(a.balloon.MessageBusy);
-        EXPECT_EQ(a.balloon.MouthOpen, 0);
+        EXPECT_FALSE(a.stage.balloon.MessageBusy);
+        EXPECT_EQ(a.stage.balloon.MouthOpen, 0);
     }
 }
 
@@ -194,18 +194,18 @@ TEST_F(Balloon, ControlsAreShownAndHiddenTogether)
         EXPECT_EQ(control->parentWidget(), form.main);
         EXPECT_TRUE(control->isHidden());
     }
-    ShowBalloon(a, true);
+    ShowBalloon(a.stage, true);
     for (const auto& [control, place] : controls)
         EXPECT_FALSE(control->isHidden());
-    RunToEnd(h.clock(), ShowMsg(a, QStringLiteral("よう"), 0));
-    EXPECT_EQ(form.pic_msg->grab().toImage().convertToFormat(QImage::Format_RGB32), a.balloon.pic_msg);
+    RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("よう"), 0));
+    EXPECT_EQ(form.pic_msg->grab().toImage().convertToFormat(QImage::Format_RGB32), a.stage.balloon.pic_msg);
 
     // The room shows around the tail, where its picture holds KeyColor (the
     // balloon, which overlaps the tail's top row, left out).
     const QRgb room = qRgb(10, 90, 30);
-    a.room.main = picture::surface(780, 600, room);
+    a.stage.room.main = picture::surface(780, 600, room);
     form.shp_msg->hide();
-    const QImage tail = picture::load(a.dataPath(QStringLiteral("huki")));
+    const QImage tail = picture::load(a.core.dataPath(QStringLiteral("huki")));
     const QImage shown = form.main->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(352, 232, 32, 32);
     int keyed = 0, drawn = 0;
     for (int y = 0; y < 32; ++y)
@@ -216,7 +216,7 @@ TEST_F(Balloon, ControlsAreShownAndHiddenTogether)
         }
     EXPECT_GT(keyed, 0);
     EXPECT_GT(drawn, 0);
-    ShowBalloon(a, false);
+    ShowBalloon(a.stage, false);
     for (const auto& [control, place] : controls)
         EXPECT_TRUE(control->isHidden());
 }
@@ -239,8 +239,8 @@ protected:
 TEST_F(Balloon, PicturesTakeTheirClicksTheShapeLetsThemThrough)
 {
     Form1& form = h.form();
-    OpenCloseup(a);
-    ShowBalloon(a, true);
+    OpenCloseup(a.stage);
+    ShowBalloon(a.stage, true);
     EXPECT_EQ(form.main->childAt(430, 300), form.main_porun);
     EXPECT_EQ(form.main->childAt(30, 70), form.pic_msg);
     EXPECT_EQ(form.main->childAt(360, 236), form.huki);

@@ -14,19 +14,19 @@ protected:
     Bookshelf() : a(h.create())
     {
         installSyntheticRoom(a);
-        a.g.Daytime = 1;
+        a.core.g.Daytime = 1;
     }
     void shelve(std::initializer_list<int> genres)
     {
-        a.g.ShelfCount = 0;
+        a.core.g.ShelfCount = 0;
         for (int genre : genres)
-            a.g.Shelf[size_t(++a.g.ShelfCount)] = {genre, 0, QStringLiteral("本")};
+            a.core.g.Shelf[size_t(++a.core.g.ShelfCount)] = {genre, 0, QStringLiteral("本")};
     }
     void shelveMany(int count, int genre)
     {
-        a.g.ShelfCount = count;
+        a.core.g.ShelfCount = count;
         for (int i = 1; i <= count; ++i)
-            a.g.Shelf[size_t(i)] = {genre, 0, QStringLiteral("本")};
+            a.core.g.Shelf[size_t(i)] = {genre, 0, QStringLiteral("本")};
     }
 
     AtelierHarness h;
@@ -36,33 +36,33 @@ protected:
 TEST_F(Bookshelf, BooksStandByGenreInShelfOrder)
 {
     shelve({1, 4, 1});
-    EXPECT_EQ(ShelfLayout(a, 1, false), QRect(107, 232, 4, 30));
-    EXPECT_EQ(ShelfLayout(a, 2, false), QRect(111, 228, 6, 34));
-    EXPECT_EQ(ShelfLayout(a, 3, false), QRect(117, 232, 4, 30));
-    EXPECT_EQ(ShelfLayout(a, 0, false), QRect(107, 50, 0, 0));
+    EXPECT_EQ(ShelfLayout(a.stage, 1, false), QRect(107, 232, 4, 30));
+    EXPECT_EQ(ShelfLayout(a.stage, 2, false), QRect(111, 228, 6, 34));
+    EXPECT_EQ(ShelfLayout(a.stage, 3, false), QRect(117, 232, 4, 30));
+    EXPECT_EQ(ShelfLayout(a.stage, 0, false), QRect(107, 50, 0, 0));
 }
 
 TEST_F(Bookshelf, RowEndsOnceItsWidthPassesTheEnd)
 {
     shelveMany(81, 1);
-    EXPECT_EQ(ShelfLayout(a, 80, false), QRect(423, 232, 4, 30)); // ends at 427
-    EXPECT_EQ(ShelfLayout(a, 81, false), QRect(107, 174, 4, 30));
+    EXPECT_EQ(ShelfLayout(a.stage, 80, false), QRect(423, 232, 4, 30)); // ends at 427
+    EXPECT_EQ(ShelfLayout(a.stage, 81, false), QRect(107, 174, 4, 30));
     // A wide book placed at offset 316 ends at the shelf's right end.
     shelveMany(80, 1);
-    a.g.Shelf[80].genre = 6;
-    EXPECT_EQ(ShelfLayout(a, 80, false).right() + 1, 433);
+    a.core.g.Shelf[80].genre = 6;
+    EXPECT_EQ(ShelfLayout(a.stage, 80, false).right() + 1, 433);
     // Rows past the fourth all stand on the top board.
     shelveMany(330, 1);
-    EXPECT_EQ(ShelfLayout(a, 330, false).y(), 88 - 30);
+    EXPECT_EQ(ShelfLayout(a.stage, 330, false).y(), 88 - 30);
 }
 
 TEST_F(Bookshelf, GenresOutOfRangeTakeTheNearestSpine)
 {
     shelve({0, 9});
-    EXPECT_EQ(ShelfLayout(a, 1, false), QRect(107, 232, 4, 30));
-    EXPECT_EQ(ShelfLayout(a, 2, false), QRect(111, 222, 10, 40));
-    RedrawRoom(a);
-    EXPECT_EQ(a.room.main.copy(111, 222, 10, 40), a.room.book[5]);
+    EXPECT_EQ(ShelfLayout(a.stage, 1, false), QRect(107, 232, 4, 30));
+    EXPECT_EQ(ShelfLayout(a.stage, 2, false), QRect(111, 222, 10, 40));
+    RedrawRoom(a.stage);
+    EXPECT_EQ(a.stage.room.main.copy(111, 222, 10, 40), a.stage.room.book[5]);
 }
 
 // A book number past the last slot (a damaged saved state) is laid out as
@@ -70,7 +70,7 @@ TEST_F(Bookshelf, GenresOutOfRangeTakeTheNearestSpine)
 TEST_F(Bookshelf, BookNumbersStopAtTheLastSlot)
 {
     shelveMany(kShelfSlots, 1);
-    EXPECT_EQ(ShelfLayout(a, kShelfSlots + 500, false), ShelfLayout(a, kShelfSlots, false));
+    EXPECT_EQ(ShelfLayout(a.stage, kShelfSlots + 500, false), ShelfLayout(a.stage, kShelfSlots, false));
 }
 
 TEST_F(Bookshelf, FullWhenATopRowBookEndsNearTheEnd)
@@ -83,16 +83,16 @@ TEST_F(Bookshelf, FullWhenATopRowBookEndsNearTheEnd)
 TEST_F(Bookshelf, TakingOutAndPuttingBackRestoresTheShelf)
 {
     for (int daytime : {1, 0}) {
-        a.g.Daytime = daytime;
+        a.core.g.Daytime = daytime;
         shelve({1, 4, 1, 6});
-        RedrawRoom(a);
-        const QImage shelf = a.room.main.copy(107, 38, 326, 224);
-        const QImage saved = a.room.shelf_save;
-        Draw_book(a, -3, true);
-        EXPECT_NE(a.room.main.copy(107, 38, 326, 224), shelf);
-        Draw_book(a, 3, true);
-        EXPECT_EQ(a.room.main.copy(107, 38, 326, 224), shelf) << "daytime " << daytime;
-        EXPECT_EQ(a.room.shelf_save, saved) << "daytime " << daytime;
+        RedrawRoom(a.stage);
+        const QImage shelf = a.stage.room.main.copy(107, 38, 326, 224);
+        const QImage saved = a.stage.room.shelf_save;
+        Draw_book(a.stage, -3, true);
+        EXPECT_NE(a.stage.room.main.copy(107, 38, 326, 224), shelf);
+        Draw_book(a.stage, 3, true);
+        EXPECT_EQ(a.stage.room.main.copy(107, 38, 326, 224), shelf) << "daytime " << daytime;
+        EXPECT_EQ(a.stage.room.shelf_save, saved) << "daytime " << daytime;
     }
 }
 
@@ -101,29 +101,29 @@ TEST_F(Bookshelf, TakingOutAndPuttingBackRestoresTheShelf)
 TEST_F(Bookshelf, DrawingTakesTheFigureOffFirst)
 {
     shelve({1, 4, 1});
-    a.room.src[6] = patterned(45, 80, 77);
+    a.stage.room.src[6] = patterned(45, 80, 77);
     for (int n : {0, 2, -2}) {
-        RedrawRoom(a);
-        const QImage saved = a.room.shelf_save;
-        a.g.RoomPosition = {130, 280};
-        DrawSprite(a, 6, 0, 0);
-        Draw_book(a, n, true);
-        EXPECT_FALSE(a.room.SpriteDrawn) << "n " << n;
+        RedrawRoom(a.stage);
+        const QImage saved = a.stage.room.shelf_save;
+        a.core.g.RoomPosition = {130, 280};
+        DrawSprite(a.stage, 6, 0, 0);
+        Draw_book(a.stage, n, true);
+        EXPECT_FALSE(a.stage.room.SpriteDrawn) << "n " << n;
         if (n >= 0)
-            EXPECT_EQ(a.room.shelf_save, saved) << "n " << n;
-        EXPECT_EQ(a.room.main.copy(107, 200, 60, 62), a.room.shelf_save.copy(0, 162, 60, 62)) << "n " << n;
+            EXPECT_EQ(a.stage.room.shelf_save, saved) << "n " << n;
+        EXPECT_EQ(a.stage.room.main.copy(107, 200, 60, 62), a.stage.room.shelf_save.copy(0, 162, 60, 62)) << "n " << n;
     }
 }
 
 TEST_F(Bookshelf, ShelfSaveHoldsTheUndarkenedShelf)
 {
-    a.g.Daytime = 0;
+    a.core.g.Daytime = 0;
     shelve({});
-    RedrawRoom(a);
-    EXPECT_EQ(a.room.shelf_save, a.room.back.copy(107, 38, 326, 224));
-    QImage dark = a.room.back.copy(107, 38, 326, 224);
+    RedrawRoom(a.stage);
+    EXPECT_EQ(a.stage.room.shelf_save, a.stage.room.back.copy(107, 38, 326, 224));
+    QImage dark = a.stage.room.back.copy(107, 38, 326, 224);
     darkenPixels(dark, 0, 0, 326, 224);
-    EXPECT_EQ(a.room.main.copy(107, 38, 326, 224), dark);
+    EXPECT_EQ(a.stage.room.main.copy(107, 38, 326, 224), dark);
 }
 
 } // namespace

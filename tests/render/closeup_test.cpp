@@ -23,10 +23,10 @@ protected:
     Closeup() : pictures(h), a(h.create())
     {
         installSyntheticRoom(a);
-        a.g.Daytime = 1;
-        a.g.Inroom = 1;
+        a.core.g.Daytime = 1;
+        a.core.g.Inroom = 1;
     }
-    QImage shown(const QRect& r) const { return a.closeup.main_porun.copy(r); }
+    QImage shown(const QRect& r) const { return a.stage.closeup.main_porun.copy(r); }
     QImage eyeFrame(int y) const { return pictures.files[QStringLiteral("eye1")].copy(0, y, 113, 49); }
 
     AtelierHarness h;
@@ -45,10 +45,10 @@ TEST_F(Closeup, BodyPictureFollowsOutfitHairstyleAndBath)
         {0, 5, 0, "porun6"}, {1, 5, 0, "porun7"}, {1, 1, 18, "porun5"},
     };
     for (const Case& c : cases) {
-        a.g.Outfit = c.outfit;
-        a.g.Hairstyle = c.hairstyle;
-        a.g.Act_no = c.act;
-        OpenCloseup(a);
+        a.core.g.Outfit = c.outfit;
+        a.core.g.Hairstyle = c.hairstyle;
+        a.core.g.Act_no = c.act;
+        OpenCloseup(a.stage);
         const QRect chest(60, 400, 240, 200);
         EXPECT_EQ(shown(chest), pictures.files[QString::fromLatin1(c.file)].copy(chest)) << c.file;
     }
@@ -56,15 +56,15 @@ TEST_F(Closeup, BodyPictureFollowsOutfitHairstyleAndBath)
 
 TEST_F(Closeup, OpeningAtNightShowsTheDarkRoomAroundAnUndarkenedPorun)
 {
-    a.g.Daytime = 0;
-    a.g.Light = 0;
-    a.life.AppliedScene = -1;
-    RedrawRoom(a);
-    a.g.EyeFace = 5;
-    a.g.MouthFace = 3;
-    OpenCloseup(a);
+    a.core.g.Daytime = 0;
+    a.core.g.Light = 0;
+    a.core.life.AppliedScene = -1;
+    RedrawRoom(a.stage);
+    a.core.g.EyeFace = 5;
+    a.core.g.MouthFace = 3;
+    OpenCloseup(a.stage);
 
-    QImage darkRoom = a.room.back.copy(420, 0, SyntheticCloseup::kMargin, 600);
+    QImage darkRoom = a.stage.room.back.copy(420, 0, SyntheticCloseup::kMargin, 600);
     darkenPixels(darkRoom, 0, 0, darkRoom.width(), darkRoom.height());
     EXPECT_EQ(shown({0, 0, SyntheticCloseup::kMargin, 600}), darkRoom);
     const QRect chest(60, 400, 240, 200);
@@ -72,36 +72,36 @@ TEST_F(Closeup, OpeningAtNightShowsTheDarkRoomAroundAnUndarkenedPorun)
     EXPECT_EQ(shown(kEyes), eyeFrame(245 + 49)) << "sleepy faces rest half shut";
     EXPECT_EQ(shown(kMouth), pictures.files[QStringLiteral("mou1")].copy(0, 64, 57, 32)) << "mouth shut";
     EXPECT_FALSE(h.form().main_porun->isHidden());
-    EXPECT_TRUE(a.timers.wink_timer->isEnabled());
+    EXPECT_TRUE(a.core.timers.wink_timer->isEnabled());
 
-    HideCloseup(a);
+    HideCloseup(a.stage);
     EXPECT_TRUE(h.form().main_porun->isHidden());
-    EXPECT_FALSE(a.timers.wink_timer->isEnabled());
+    EXPECT_FALSE(a.core.timers.wink_timer->isEnabled());
 }
 
 TEST_F(Closeup, EyeFramesComeFromTheBandOfTheFace)
 {
-    OpenCloseup(a);
+    OpenCloseup(a.stage);
     struct Case {
         int eyeFace, frame, sheetY;
     };
     for (const Case& c : {Case{2, 3, 392}, Case{5, 1, 294}, Case{4, 0, 0}, Case{1, 2, 98}, Case{6, 4, 686}}) {
-        a.g.EyeFace = c.eyeFace;
-        Draw_Porun(a, c.frame);
+        a.core.g.EyeFace = c.eyeFace;
+        Draw_Porun(a.stage, c.frame);
         EXPECT_EQ(shown(kEyes), eyeFrame(c.sheetY)) << "EyeFace " << c.eyeFace << " frame " << c.frame;
     }
 }
 
 TEST_F(Closeup, BlushIsTakenAwayByTheBodyWorn)
 {
-    a.g.Outfit = 1;
-    a.g.Hairstyle = 1;
+    a.core.g.Outfit = 1;
+    a.core.g.Hairstyle = 1;
     for (int act : {0, 18}) {
-        a.g.Act_no = act;
-        OpenCloseup(a);
-        Draw_Porun_Cheek(a, true);
+        a.core.g.Act_no = act;
+        OpenCloseup(a.stage);
+        Draw_Porun_Cheek(a.stage, true);
         EXPECT_EQ(shown(kBlush), pictures.files[QStringLiteral("cheek")]);
-        Draw_Porun_Cheek(a, false);
+        Draw_Porun_Cheek(a.stage, false);
         const QString body = act == 18 ? QStringLiteral("porun5") : QStringLiteral("porun3");
         EXPECT_EQ(shown(kBlush), pictures.files[body].copy(kBlush)) << "Act_no " << act;
     }
@@ -114,8 +114,8 @@ TEST_F(Closeup, ControlsLieOnTheRoomHiddenUntilOpened)
     EXPECT_EQ(form.main_porun->parentWidget(), form.main);
     EXPECT_TRUE(form.main_porun->isHidden());
 
-    OpenCloseup(a);
-    EXPECT_EQ(form.main_porun->grab().toImage().convertToFormat(QImage::Format_RGB32), a.closeup.main_porun);
+    OpenCloseup(a.stage);
+    EXPECT_EQ(form.main_porun->grab().toImage().convertToFormat(QImage::Format_RGB32), a.stage.closeup.main_porun);
 }
 
 // A blink shows R + 1 and then the shut frame for 100 ms each, R being the
@@ -127,17 +127,17 @@ TEST_F(Closeup, BlinksInVirtualTime)
         std::vector<std::pair<int, int>> blink; // (frame, ms) shown away from rest
     };
     for (const Case& c : {Case{1, {{1, 100}, {2, 100}}}, Case{6, {{2, 200}}}}) {
-        a.g.EyeFace = c.eyeFace;
-        a.closeup.WinkState = 0;
-        a.timers.wink_timer->setInterval(1000);
-        OpenCloseup(a);
+        a.core.g.EyeFace = c.eyeFace;
+        a.stage.closeup.WinkState = 0;
+        a.core.timers.wink_timer->setInterval(1000);
+        OpenCloseup(a.stage);
         const int band = (c.eyeFace - 1) % 3, resting = c.eyeFace > 3 ? 1 : 0;
         // Each frame of the band is told by its first pixel.
         std::map<QRgb, int> frameByPixel;
         for (int f = 0; f < 5; ++f)
             frameByPixel[eyeFrame(245 * band + 49 * f).pixel(0, 0)] = f;
         ASSERT_EQ(frameByPixel.size(), 5u);
-        auto frameShown = [&] { return frameByPixel.at(a.closeup.main_porun.pixel(kEyes.topLeft())); };
+        auto frameShown = [&] { return frameByPixel.at(a.stage.closeup.main_porun.pixel(kEyes.topLeft())); };
         // The eyes sampled every millisecond for ten minutes, as runs of one frame.
         std::vector<std::pair<int, int>> runs{{frameShown(), 0}};
         auto probe = h.clock().createTimer([&] {
@@ -150,7 +150,7 @@ TEST_F(Closeup, BlinksInVirtualTime)
         probe->setInterval(1);
         probe->start();
         h.clock().runFor(600'000);
-        HideCloseup(a);
+        HideCloseup(a.stage);
 
         int blinks = 0;
         for (size_t i = 1; i < runs.size(); ++i) {

@@ -77,23 +77,23 @@ TEST(DoorView, TheOpenDoorShowsTheCurrentScene)
     AtelierHarness h;
     Atelier& a = h.create();
     installSyntheticRoom(a);
-    a.g.Daytime = 1;
-    a.g.Inroom = 1;
-    a.room.door = picture::surface(45, 740, kWood);
-    picture::copyRect(a.room.door, 0, 370, openDoor(), 0, 0, 45, 370);
+    a.core.g.Daytime = 1;
+    a.core.g.Inroom = 1;
+    a.stage.room.door = picture::surface(45, 740, kWood);
+    picture::copyRect(a.stage.room.door, 0, 370, openDoor(), 0, 0, 45, 370);
     const QRgb skies[2] = {qRgb(150, 200, 250), qRgb(20, 30, 80)};
     const int scenes[2] = {1, 11};
     for (int i = 0; i < 2; ++i)
-        picture::copyRect(a.room.scene, 0, 76 * scenes[i], scene(skies[i], qRgb(60, 60, 60)), 0, 0, 94, 76);
+        picture::copyRect(a.stage.room.scene, 0, 76 * scenes[i], scene(skies[i], qRgb(60, 60, 60)), 0, 0, 94, 76);
     const QPoint doorwayTop = roomplan::door.topLeft() + kOpening.topLeft();
     for (int i = 0; i < 2; ++i) {
-        a.life.SceneIndex = scenes[i];
-        DrawDoor(a, 1, true);
-        EXPECT_EQ(a.room.back.pixel(doorwayTop), skies[i]) << "scene " << scenes[i];
-        EXPECT_EQ(a.room.main.pixel(doorwayTop), skies[i]) << "scene " << scenes[i];
+        a.core.life.SceneIndex = scenes[i];
+        DrawDoor(a.stage, 1, true);
+        EXPECT_EQ(a.stage.room.back.pixel(doorwayTop), skies[i]) << "scene " << scenes[i];
+        EXPECT_EQ(a.stage.room.main.pixel(doorwayTop), skies[i]) << "scene " << scenes[i];
     }
-    DrawDoor(a, 0, true);
-    EXPECT_EQ(a.room.back.pixel(doorwayTop), kWood);
+    DrawDoor(a.stage, 0, true);
+    EXPECT_EQ(a.stage.room.back.pixel(doorwayTop), kWood);
 }
 
 } // namespace

@@ -16,18 +16,18 @@ protected:
     ItemAnimations() : a(h.create())
     {
         installSyntheticRoom(a);
-        a.g.Daytime = 1;
+        a.core.g.Daytime = 1;
         for (const char* sound : {"fporun", "mim", "bang", "wind", "fuurin"})
             if (!QFile::exists(h.dataFile(QString::fromLatin1(sound))))
                 QFile(h.dataFile(QString::fromLatin1(sound))).open(QIODevice::WriteOnly);
-        RedrawRoom(a);
+        RedrawRoom(a.stage);
     }
     // The frame of `item` the room shows, or -1.
     int frameShown(int item) const
     {
         const QRect r = ItemRect(item);
-        const QImage shown = a.room.main.copy(r);
-        const QImage& sheet = a.room.item[size_t(item - 1)];
+        const QImage shown = a.stage.room.main.copy(r);
+        const QImage& sheet = a.stage.room.item[size_t(item - 1)];
         for (int f = 0; f * r.height() < sheet.height(); ++f)
             if (shown == sheet.copy(0, f * r.height(), r.width(), r.height()))
                 return f;
@@ -62,10 +62,10 @@ TEST_F(ItemAnimations, ToysPlayTheirFramesWithTheirSound)
         {6, "wind", 100, {1, 2, 1, 2, 0}},
     };
     for (const Case& c : cases) {
-        a.g.Item_cnt[size_t(c.item)] = 1;
-        DrawRoomItem(a, c.item, 0, 1);
+        a.core.g.Item_cnt[size_t(c.item)] = 1;
+        DrawRoomItem(a.stage, c.item, 0, 1);
         const DateTime clicked = h.clock().preciseNow();
-        StartItemAnimation(a, c.item);
+        StartItemAnimation(a.stage, c.item);
         int shownBefore = 0;
         for (size_t k = 0; k < c.frames.size(); ++k) {
             const std::int64_t due = 10 + std::int64_t(k) * c.stepMs;
@@ -76,20 +76,20 @@ TEST_F(ItemAnimations, ToysPlayTheirFramesWithTheirSound)
             EXPECT_EQ(frameShown(c.item), c.frames[k]) << "item " << c.item << " step " << k;
             shownBefore = c.frames[k];
         }
-        EXPECT_FALSE(a.timers.item_timer->isEnabled()) << "item " << c.item;
+        EXPECT_FALSE(a.core.timers.item_timer->isEnabled()) << "item " << c.item;
         EXPECT_EQ(soundsPlayed(c.sound), 1);
     }
 }
 
 TEST_F(ItemAnimations, WindChimeRingsOnlyWithTheWindowOpen)
 {
-    a.timers.fu_timer->start();
-    a.g.Wopen = 0;
+    a.core.timers.fu_timer->start();
+    a.core.g.Wopen = 0;
     h.clock().runFor(3'600'000);
     EXPECT_EQ(soundsPlayed("fuurin"), 0);
 
     // 720 ticks in an hour, one in 30 rings.
-    a.g.Wopen = 1;
+    a.core.g.Wopen = 1;
     h.clock().runFor(3'600'000);
     EXPECT_GT(soundsPlayed("fuurin"), 10);
     EXPECT_LT(soundsPlayed("fuurin"), 45);

@@ -17,7 +17,7 @@ inline QImage patterned(int w, int h, int seed)
 
 inline void installSyntheticRoom(Atelier& a)
 {
-    Room& r = a.room;
+    Room& r = a.stage.room;
     r.back = patterned(780, 600, 1);
     r.work = picture::surface(780, 600);
     r.main = picture::surface(780, 600);

@@ -1,7 +1,6 @@
 #include "life_checks.h"
 #include "life_simulator.h"
 
-#include "life/atelier.h"
 #include "life/walk.h"
 #include "platform/text_file.h"
 #include "support/atelier_fixture.h"

@@ -22,9 +22,9 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFilesWhole)
 {
     AtelierHarness h;
     Atelier& a = h.create();
-    LoadGameState(a);
-    a.g.Food_cnt = 0;
-    SaveGameState(a, 0);
+    LoadGameState(a.core);
+    a.core.g.Food_cnt = 0;
+    SaveGameState(a.core, 0);
     const QString book = h.dataFile(QStringLiteral("book"));
 
     for (int attempt = 0; attempt < 12; ++attempt) {
@@ -33,11 +33,11 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFilesWhole)
         if (child == 0) {
             for (int round = 0;; ++round) {
                 const int version = round % 2;
-                a.g.ShelfCount = 300;
+                a.core.g.ShelfCount = 300;
                 for (int i = 1; i <= 300; ++i)
-                    a.g.Shelf[size_t(i)] = {version == 0 ? 1 : 6, version, QStringLiteral("本の題名")};
-                a.g.Food_cnt = version == 0 ? 11 : 66;
-                SaveGameState(a, 0);
+                    a.core.g.Shelf[size_t(i)] = {version == 0 ? 1 : 6, version, QStringLiteral("本の題名")};
+                a.core.g.Food_cnt = version == 0 ? 11 : 66;
+                SaveGameState(a.core, 0);
             }
         }
         usleep(useconds_t(2000 + attempt * 1700));
@@ -48,7 +48,7 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFilesWhole)
         EXPECT_TRUE(lines == shelfVersion(0) || lines == shelfVersion(1) || lines.size() == 3)
             << "attempt " << attempt << ": " << lines.size() << " lines";
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier"));
-        const QString food = settings.value(a.settings.section() + QStringLiteral("/Food_cnt")).toString();
+        const QString food = settings.value(a.core.settings.section() + QStringLiteral("/Food_cnt")).toString();
         EXPECT_TRUE(food == u"0" || food == u"11" || food == u"66") << "attempt " << attempt << ": " << food.toStdString();
     }
 }
@@ -65,26 +65,27 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
     constexpr int kSteps = 7;
     for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
         Atelier& before = h.create();
-        LoadGameState(before);
-        ASSERT_FALSE(SaveGameState(before, 1).notSaved);
+        LoadGameState(before.core);
+        ASSERT_FALSE(SaveGameState(before.core, 1).notSaved);
         ASSERT_TRUE(textfile::writeWhole(url, QString()));
-        const int books = before.g.ShelfCount;
-        const int counted = before.g.Diary_val[2];
+        const int books = before.core.g.ShelfCount;
+        const int counted = before.core.g.Diary_val[2];
 
         const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
-            GameState& g = before.g;
+            GameState& g = before.core.g;
             g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
             g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
             g.Diary_val[2] += 2;
-            return !SaveGameState(before, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}}).notSaved;
+            return !SaveGameState(before.core, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}})
+                        .notSaved;
         });
         ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
 
         Atelier& after = h.create();
-        LoadGameState(after);
-        const bool procured = after.g.ShelfCount == books + 2;
-        EXPECT_TRUE(procured || after.g.ShelfCount == books) << killedAfter;
-        EXPECT_EQ(after.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
+        LoadGameState(after.core);
+        const bool procured = after.core.g.ShelfCount == books + 2;
+        EXPECT_TRUE(procured || after.core.g.ShelfCount == books) << killedAfter;
+        EXPECT_EQ(after.core.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
         EXPECT_EQ(textfile::readLines(url).size(), procured ? 1 : 0) << killedAfter;
         EXPECT_EQ(procured, killedAfter >= 2) << killedAfter;
     }

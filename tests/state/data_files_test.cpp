@@ -22,7 +22,7 @@ protected:
     void findFiles(const Atelier& a)
     {
         for (const DataFile& file : kDataFiles)
-            paths.push_back(datafile::pathOf(a, file));
+            paths.push_back(datafile::pathOf(a.core, file));
     }
     QString pathOf(const DataFile& file) const { return paths[size_t(&file - kDataFiles)]; }
     QString copyOf(const DataFile& file) const { return h.dataFile(QStringLiteral("backup/") + QString::fromLatin1(file.name)); }
@@ -55,9 +55,9 @@ TEST_F(DataFiles, TheSaveTheStartAndTheResetTreatEachFileAsTheTableSays)
 {
     Atelier& first = h.create();
     findFiles(first);
-    LoadGameState(first);
+    LoadGameState(first.core);
     const std::vector<QByteArray> saved = fillEveryFile(QStringLiteral("10"));
-    ASSERT_FALSE(SaveGameState(first, 0).notSaved);
+    ASSERT_FALSE(SaveGameState(first.core, 0).notSaved);
     for (size_t i = 0; i < std::size(kDataFiles); ++i) {
         const DataFile& file = kDataFiles[i];
         if (file.backedUp)
@@ -88,9 +88,9 @@ TEST_F(DataFiles, TheSaveTheStartAndTheResetTreatEachFileAsTheTableSays)
         EXPECT_EQ(exists(pathOf(file)), file.whenMissing == datafile::WhenMissing::Created) << file.name;
 
     // The reset deletes its files and the backup, and leaves the rest as it was.
-    ASSERT_FALSE(SaveGameState(h.a(), 0).notSaved);
+    ASSERT_FALSE(SaveGameState(h.a().core, 0).notSaved);
     const std::vector<QByteArray> before = fillEveryFile(QStringLiteral("20"));
-    ASSERT_FALSE(ResetGameState(h.a()));
+    ASSERT_FALSE(ResetGameState(h.a().core));
     for (size_t i = 0; i < std::size(kDataFiles); ++i) {
         const DataFile& file = kDataFiles[i];
         if (file.reset)

@@ -19,14 +19,14 @@ protected:
     Atelier& loaded()
     {
         Atelier& a = h.create();
-        LoadGameState(a);
+        LoadGameState(a.core);
         return a;
     }
     void store(const QString& key, const QString& value)
     {
         Atelier& a = h.create();
-        a.settings.save(key, value);
-        a.settings.flush();
+        a.core.settings.save(key, value);
+        a.core.settings.flush();
     }
     void writeBookFile(const QStringList& lines) { textfile::writeLines(h.dataFile(QStringLiteral("book")), lines); }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(Persistence, DataFilesAreFoundInAnyCaseButNeverByPattern)
 {
     Atelier& a = h.create();
-    const QString folder = a.DataDir;
+    const QString folder = a.core.DataDir;
     QFile book(folder + QStringLiteral("Book"));
     ASSERT_TRUE(book.open(QIODevice::WriteOnly));
     struct Case {
@@ -46,12 +46,12 @@ TEST_F(Persistence, DataFilesAreFoundInAnyCaseButNeverByPattern)
     for (const Case& c : {Case{"Book", folder + QStringLiteral("Book")}, Case{"BOOK", folder + QStringLiteral("Book")},
                           Case{"B*", folder + QStringLiteral("B*")}, Case{"Boo?", folder + QStringLiteral("Boo?")},
                           Case{"[Bb]ook", folder + QStringLiteral("[Bb]ook")}})
-        EXPECT_EQ(a.dataPath(QString::fromLatin1(c.name)), c.path) << c.name;
+        EXPECT_EQ(a.core.dataPath(QString::fromLatin1(c.name)), c.path) << c.name;
 }
 
 TEST_F(Persistence, FreshAtelierHasTheDefaultsAndItsFiles)
 {
-    const GameState& g = loaded().g;
+    const GameState& g = loaded().core.g;
     EXPECT_EQ(g.ShelfCount, 3);
     EXPECT_EQ(g.Shelf[1].title, QStringLiteral("ガルドリア"));
     EXPECT_EQ(g.Shelf[2].genre, 4);
@@ -73,7 +73,7 @@ TEST_F(Persistence, FreshAtelierHasTheDefaultsAndItsFiles)
 TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
 {
     Atelier& a = loaded();
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     const DateTime moment = AtelierHarness::at(2026, 5, 4, 3, 2, 1);
     g.Porun_temp = 3; g.Porun_love = 1234; g.Porun_level = 1002; g.Porun_cook = 9;
     g.User_nm = QStringLiteral("ゆう@=,\"x"); g.Full_flag = 1; g.Book_total = 77;
@@ -94,11 +94,11 @@ TEST_F(Persistence, EveryFieldSurvivesSaveAndLoad)
     g.Diary_line[2] = QStringLiteral("マジックハンド、");
     for (int n = 0; n <= 16; ++n) g.Diary_val[size_t(n)] = 100 + n;
     g.Shelf[2] = {5, 1, QStringLiteral("読んだ本")};
-    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
     // The next load drops this atelier with its state.
     const GameState saved = g;
 
-    const GameState& r = loaded().g;
+    const GameState& r = loaded().core.g;
     EXPECT_EQ(r.Porun_temp, 3); EXPECT_EQ(r.Porun_love, 1234); EXPECT_EQ(r.Porun_level, 1002); EXPECT_EQ(r.Porun_cook, 9);
     EXPECT_EQ(r.User_nm, saved.User_nm); EXPECT_EQ(r.Full_flag, 1); EXPECT_EQ(r.Book_total, 77);
     EXPECT_EQ(r.Last_book, saved.Last_book); EXPECT_EQ(r.Favorite_book, saved.Favorite_book); EXPECT_EQ(r.Food_cnt, 42);
@@ -154,28 +154,28 @@ TEST_F(Persistence, UnreadableOrDamagedSettingsReadAsTheirDefaults)
     };
     for (const Case& c : cases) {
         store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
-        EXPECT_EQ(loaded().g.*c.field, c.expected) << c.key << "=" << c.stored;
+        EXPECT_EQ(loaded().core.g.*c.field, c.expected) << c.key << "=" << c.stored;
     }
     store(QStringLiteral("Act_start"), QStringLiteral("last Tuesday"));
-    EXPECT_EQ(loaded().g.Act_start, DateTime());
+    EXPECT_EQ(loaded().core.g.Act_start, DateTime());
     store(QStringLiteral("Act_end3"), QStringLiteral("2026-02-30 10:00:00"));
-    EXPECT_EQ(loaded().g.Act_end[3], h.clock().now());
+    EXPECT_EQ(loaded().core.g.Act_end[3], h.clock().now());
 }
 
 TEST_F(Persistence, OutOfRangeValuesAreBroughtBack)
 {
     store(QStringLiteral("Sozai_cnt5"), QStringLiteral("150"));
-    EXPECT_EQ(loaded().g.Sozai_cnt[5], 99);
+    EXPECT_EQ(loaded().core.g.Sozai_cnt[5], 99);
     for (const char* book : {"3", "4", "-1", "30000"}) {
         store(QStringLiteral("Book_idx"), QString::fromLatin1(book));
-        EXPECT_EQ(loaded().g.Book_idx, std::string(book) == "3" ? 3 : 0) << book;
+        EXPECT_EQ(loaded().core.g.Book_idx, std::string(book) == "3" ? 3 : 0) << book;
     }
     // The window is centred when its stored place lies off the screen
     // (1280 x 1024 pixels here; the window is 782 x 600).
     for (const char* winL : {"-500", "99999999", "x"}) {
         store(QStringLiteral("WinL"), QString::fromLatin1(winL));
         Atelier& a = loaded();
-        EXPECT_EQ(a.g.WinL, (1280 - 782) * 15 / 2) << winL;
+        EXPECT_EQ(a.core.g.WinL, (1280 - 782) * 15 / 2) << winL;
         EXPECT_EQ(h.form().x(), (1280 - 782) / 2) << winL;
     }
 }
@@ -203,7 +203,7 @@ TEST_F(Persistence, ASavedPlaceIsKeptOnlyWhereTheWholeWindowIsOnOneScreen)
         store(QStringLiteral("WinT"), QString::number(c.saved.y() * 15));
         Atelier& a = loaded();
         EXPECT_EQ(h.form().pos(), c.shown) << c.what;
-        EXPECT_EQ(QPoint(a.g.WinL, a.g.WinT), c.shown * 15) << c.what;
+        EXPECT_EQ(QPoint(a.core.g.WinL, a.core.g.WinT), c.shown * 15) << c.what;
     }
 }
 
@@ -224,21 +224,21 @@ TEST_F(Persistence, DamagedSlotsAndNamesReadAsTheirDefaults)
     };
     for (const char* first : {"-3", "2", "1.5"}) {
         store(QStringLiteral("First_flag"), QString::fromLatin1(first));
-        EXPECT_EQ(settingsfield::loadNumberField(h.create().settings, QStringLiteral("First_flag")), 0) << first;
+        EXPECT_EQ(settingsfield::loadNumberField(h.create().core.settings, QStringLiteral("First_flag")), 0) << first;
     }
     store(QStringLiteral("First_flag"), QStringLiteral("1"));
-    EXPECT_EQ(settingsfield::loadNumberField(h.create().settings, QStringLiteral("First_flag")), 1);
+    EXPECT_EQ(settingsfield::loadNumberField(h.create().core.settings, QStringLiteral("First_flag")), 1);
     for (const Slot& c : damaged) {
         store(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
-        EXPECT_EQ(c.read(loaded().g), c.expected) << c.key << "=" << c.stored;
+        EXPECT_EQ(c.read(loaded().core.g), c.expected) << c.key << "=" << c.stored;
     }
     // The day's lists are bounded, so the settings file cannot grow with them.
     store(QStringLiteral("Diary_line0"), QString(kLongestDayList + 1, u'本'));
-    EXPECT_EQ(loaded().g.Diary_line[0], QString());
+    EXPECT_EQ(loaded().core.g.Diary_line[0], QString());
     store(QStringLiteral("User_nm"), QStringLiteral("十一文字の長すぎる名前"));
-    EXPECT_EQ(loaded().g.User_nm, QString());
+    EXPECT_EQ(loaded().core.g.User_nm, QString());
     store(QStringLiteral("User_nm"), QStringLiteral("十文字ちょうどの名前"));
-    EXPECT_EQ(loaded().g.User_nm, QStringLiteral("十文字ちょうどの名前"));
+    EXPECT_EQ(loaded().core.g.User_nm, QStringLiteral("十文字ちょうどの名前"));
 }
 
 TEST_F(Persistence, MomentsLaterThanThePresentReadAsThePresent)
@@ -247,13 +247,13 @@ TEST_F(Persistence, MomentsLaterThanThePresentReadAsThePresent)
     const DateTime past = AtelierHarness::at(2026, 6, 14, 9, 30);
     const DateTime future = AtelierHarness::at(2099, 1, 1, 0, 0);
     Atelier& a = loaded();
-    a.g.Act_start = future;
-    a.g.Act_end[5] = future;
-    a.g.Act_end[6] = past;
-    a.g.Diary_date = future;
-    a.g.Feeds[2].RDF_Last_read = future;
-    SaveGameState(a, 0);
-    const GameState& g = loaded().g;
+    a.core.g.Act_start = future;
+    a.core.g.Act_end[5] = future;
+    a.core.g.Act_end[6] = past;
+    a.core.g.Diary_date = future;
+    a.core.g.Feeds[2].RDF_Last_read = future;
+    SaveGameState(a.core, 0);
+    const GameState& g = loaded().core.g;
     EXPECT_EQ(g.Act_start, now);
     EXPECT_EQ(g.Act_end[5], now);
     EXPECT_EQ(g.Act_end[6], past);
@@ -265,7 +265,7 @@ TEST_F(Persistence, BookLinesLoadByTheirFirstTwoCharacters)
 {
     writeBookFile({QStringLiteral("10ガルドリア"), QString(), QStringLiteral("21"), QStringLiteral("91上の棚"),
                    QStringLiteral("01下の棚"), QStringLiteral("本のタイトル"), QStringLiteral("3")});
-    const GameState& g = loaded().g;
+    const GameState& g = loaded().core.g;
     struct Expected {
         int genre, read;
         const char* title;
@@ -285,10 +285,10 @@ TEST_F(Persistence, BookLinesLoadByTheirFirstTwoCharacters)
 TEST_F(Persistence, EmptiedShelfStaysEmpty)
 {
     Atelier& a = loaded();
-    a.g.ShelfCount = 0;
-    SaveGameState(a, 0);
+    a.core.g.ShelfCount = 0;
+    SaveGameState(a.core, 0);
     EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))), QStringList{QString()});
-    EXPECT_EQ(loaded().g.ShelfCount, 0);
+    EXPECT_EQ(loaded().core.g.ShelfCount, 0);
 }
 
 TEST_F(Persistence, OverfullBookFileIsCutWhereTheShelfFills)
@@ -297,9 +297,9 @@ TEST_F(Persistence, OverfullBookFileIsCutWhereTheShelfFills)
     // ends within 10 pixels of the shelf's end.
     writeBookFile(QStringList(400, QStringLiteral("10本")));
     Atelier& a = loaded();
-    EXPECT_EQ(a.g.Full_flag, 1);
-    EXPECT_EQ(a.g.ShelfCount, 320);
-    SaveGameState(a, 0);
+    EXPECT_EQ(a.core.g.Full_flag, 1);
+    EXPECT_EQ(a.core.g.ShelfCount, 320);
+    SaveGameState(a.core, 0);
     EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("book"))).size(), 320);
 }
 
@@ -310,26 +310,26 @@ TEST_F(Persistence, ShutdownDropsTransitionalActivities)
     };
     for (const Case& c : {Case{12, 0, 0}, Case{12, 1, 12}, Case{18, 0, 18}, Case{9, 0, 9}, Case{37, 0, 0}}) {
         Atelier& a = loaded();
-        a.g.Act_no = c.act;
-        SaveGameState(a, c.keep);
-        EXPECT_EQ(a.g.Act_no, c.act) << "the running state keeps its activity: " << c.act << "/" << c.keep;
-        EXPECT_EQ(loaded().g.Act_no, c.stored) << c.act << "/" << c.keep;
+        a.core.g.Act_no = c.act;
+        SaveGameState(a.core, c.keep);
+        EXPECT_EQ(a.core.g.Act_no, c.act) << "the running state keeps its activity: " << c.act << "/" << c.keep;
+        EXPECT_EQ(loaded().core.g.Act_no, c.stored) << c.act << "/" << c.keep;
     }
 }
 
 TEST_F(Persistence, SavingLeavesTheRunningStateAsItIs)
 {
     Atelier& a = loaded();
-    a.g.Act_no = 12;
-    a.g.First_flag = 0;
-    a.g.Inroom = 1;
-    a.g.WinL = 123;
-    const GameState before = a.g;
-    SaveGameState(a, 0);
-    EXPECT_EQ(a.g.Act_no, before.Act_no);
-    EXPECT_EQ(a.g.Inroom, before.Inroom);
-    EXPECT_EQ(a.g.WinL, before.WinL);
-    EXPECT_EQ(a.settings.get(QStringLiteral("Save_format"), {}), QString::number(kSaveFormat));
+    a.core.g.Act_no = 12;
+    a.core.g.First_flag = 0;
+    a.core.g.Inroom = 1;
+    a.core.g.WinL = 123;
+    const GameState before = a.core.g;
+    SaveGameState(a.core, 0);
+    EXPECT_EQ(a.core.g.Act_no, before.Act_no);
+    EXPECT_EQ(a.core.g.Inroom, before.Inroom);
+    EXPECT_EQ(a.core.g.WinL, before.WinL);
+    EXPECT_EQ(a.core.settings.get(QStringLiteral("Save_format"), {}), QString::number(kSaveFormat));
 }
 
 TEST_F(Persistence, ASeasonalItemStillToBeHungIsSavedAsSetUp)
@@ -339,12 +339,12 @@ TEST_F(Persistence, ASeasonalItemStillToBeHungIsSavedAsSetUp)
     };
     for (const Case& c : {Case{8, 0, 8}, Case{6, 3, 6}, Case{0, 3, 3}}) {
         Atelier& a = loaded();
-        a.life.PendingSeasonal = c.pending;
-        a.g.Resent_SItem = c.shown;
-        SaveGameState(a, 0);
-        EXPECT_EQ(a.life.PendingSeasonal, c.pending) << "the running chain still hangs it";
-        EXPECT_EQ(a.g.Resent_SItem, c.shown);
-        EXPECT_EQ(loaded().g.Resent_SItem, c.stored) << c.pending << "/" << c.shown;
+        a.core.life.PendingSeasonal = c.pending;
+        a.core.g.Resent_SItem = c.shown;
+        SaveGameState(a.core, 0);
+        EXPECT_EQ(a.core.life.PendingSeasonal, c.pending) << "the running chain still hangs it";
+        EXPECT_EQ(a.core.g.Resent_SItem, c.shown);
+        EXPECT_EQ(loaded().core.g.Resent_SItem, c.stored) << c.pending << "/" << c.shown;
     }
 }
 
@@ -352,11 +352,11 @@ TEST_F(Persistence, PorunMovesInOnlyWithTheFirstMeeting)
 {
     for (int met : {0, 1}) {
         Atelier& a = loaded();
-        a.g.First_flag = met;
-        a.g.Inroom = 1;
-        SaveGameState(a, 0);
-        EXPECT_EQ(a.g.Inroom, 1) << "the running state keeps him in the room";
-        EXPECT_EQ(loaded().g.Inroom, met);
+        a.core.g.First_flag = met;
+        a.core.g.Inroom = 1;
+        SaveGameState(a.core, 0);
+        EXPECT_EQ(a.core.g.Inroom, 1) << "the running state keeps him in the room";
+        EXPECT_EQ(loaded().core.g.Inroom, met);
     }
 }
 
@@ -364,13 +364,13 @@ TEST_F(Persistence, DetourItemsComeFromTheirFile)
 {
     store(QStringLiteral("RDF_cnt1"), QStringLiteral("4"));
     store(QStringLiteral("RDF_New_flag12"), QStringLiteral("1"));
-    EXPECT_EQ(loaded().g.Feeds[1].RDF_cnt, 0);
+    EXPECT_EQ(loaded().core.g.Feeds[1].RDF_cnt, 0);
 
     QStringList lines;
     for (int k = 0; k < 12; ++k)
         lines << QStringLiteral("記事%1").arg(k) << QStringLiteral("http://example.org/%1").arg(k);
     textfile::writeLines(h.dataFile(QStringLiteral("rdf1")), lines << QString());
-    const DetourFeed& feed = loaded().g.Feeds[1];
+    const DetourFeed& feed = loaded().core.g.Feeds[1];
     EXPECT_EQ(feed.RDF_cnt, 10);
     EXPECT_EQ(feed.Item_title[9], QStringLiteral("記事9"));
     EXPECT_EQ(feed.Item_link[3], QStringLiteral("http://example.org/3"));
@@ -380,19 +380,19 @@ TEST_F(Persistence, DetourItemsComeFromTheirFile)
 TEST_F(Persistence, ResetWipesTheAtelierButKeepsTheDiaryAndFeeds)
 {
     Atelier& a = loaded();
-    a.g.Food_cnt = 1;
-    a.g.Item_cnt[3] = 1;
-    SaveGameState(a, 0);
+    a.core.g.Food_cnt = 1;
+    a.core.g.Item_cnt[3] = 1;
+    SaveGameState(a.core, 0);
     for (const char* kept : {"diary", "rdf1"})
         textfile::writeLines(h.dataFile(QString::fromLatin1(kept)), {QStringLiteral("x")});
     textfile::writeLines(h.appDir() + QStringLiteral("/pic.bmp"), {QStringLiteral("x")});
 
     h.vp().desktop.answers = {Desktop::Answer::No};
-    cmd_Init_Click(a);
+    cmd_Init_Click(a.core);
     EXPECT_FALSE(h.ended());
     EXPECT_TRUE(QFile::exists(h.dataFile(QStringLiteral("book"))));
 
-    cmd_Init_Click(a);
+    cmd_Init_Click(a.core);
     EXPECT_TRUE(h.ended());
     ASSERT_EQ(h.vp().desktop.messages.size(), 3u);
     EXPECT_EQ(h.vp().desktop.messages[2].text, QStringLiteral("初期化しました\r\n再起動してください"));
@@ -402,7 +402,7 @@ TEST_F(Persistence, ResetWipesTheAtelierButKeepsTheDiaryAndFeeds)
     for (const char* kept : {"diary", "rdf1", "keyword"})
         EXPECT_TRUE(QFile::exists(h.dataFile(QString::fromLatin1(kept)))) << kept;
 
-    const GameState& g = loaded().g;
+    const GameState& g = loaded().core.g;
     EXPECT_EQ(g.Food_cnt, 10);
     EXPECT_EQ(g.Item_cnt[3], 0);
     EXPECT_EQ(g.ShelfCount, 3);
@@ -411,12 +411,12 @@ TEST_F(Persistence, ResetWipesTheAtelierButKeepsTheDiaryAndFeeds)
 TEST_F(Persistence, TheResetWaitsForEachAnswerAndEndsOnlyOnceItsNoticeIsClosed)
 {
     Atelier& a = loaded();
-    SaveGameState(a, 0);
+    SaveGameState(a.core, 0);
     const QString book = h.dataFile(QStringLiteral("book"));
     HeadlessScreen screen; // the boxes stay open until closed here
-    a.setScreen(&screen);
+    a.core.setScreen(&screen);
 
-    cmd_Init_Click(a);
+    cmd_Init_Click(a.core);
     ASSERT_EQ(screen.boxes.size(), 1u);
     EXPECT_TRUE(screen.boxes[0].question);
     EXPECT_EQ(screen.boxes[0].text, QStringLiteral("アトリエを初期化します\r\nよろしいですか？"));
@@ -425,7 +425,7 @@ TEST_F(Persistence, TheResetWaitsForEachAnswerAndEndsOnlyOnceItsNoticeIsClosed)
     EXPECT_TRUE(QFile::exists(book));
     EXPECT_EQ(screen.boxes.size(), 1u) << "No: nothing more is said";
 
-    cmd_Init_Click(a);
+    cmd_Init_Click(a.core);
     ASSERT_TRUE(screen.closeBox(true));
     EXPECT_FALSE(QFile::exists(book));
     ASSERT_EQ(screen.boxes.size(), 3u);
@@ -435,7 +435,7 @@ TEST_F(Persistence, TheResetWaitsForEachAnswerAndEndsOnlyOnceItsNoticeIsClosed)
     ASSERT_TRUE(screen.closeBox());
     EXPECT_TRUE(h.ended());
     EXPECT_FALSE(screen.closeBox());
-    a.setScreen(&h.form());
+    a.core.setScreen(&h.form());
 }
 
 } // namespace

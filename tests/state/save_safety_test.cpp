@@ -28,8 +28,8 @@ void fillShelf(GameState& g, int count, const QString& title)
 
 QString storedValue(const Atelier& a, const QString& key)
 {
-    const QSettings file(a.settings.location(), QSettings::IniFormat);
-    return file.value(a.settings.section() + u'/' + key).toString();
+    const QSettings file(a.core.settings.location(), QSettings::IniFormat);
+    return file.value(a.core.settings.section() + u'/' + key).toString();
 }
 
 TEST(SaveSafety, AFullDiskKeepsTheLastSaveWhole)
@@ -42,16 +42,16 @@ TEST(SaveSafety, AFullDiskKeepsTheLastSaveWhole)
     SettingsFolder settings(config);
     AtelierHarness h(AtelierHarness::defaultStart(), 1, disk.path() + QStringLiteral("/program"));
     Atelier& a = h.create();
-    LoadGameState(a);
-    a.g.Food_cnt = 11;
-    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+    LoadGameState(a.core);
+    a.core.g.Food_cnt = 11;
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
     const QString book = h.dataFile(QStringLiteral("book"));
     const QByteArray oldBook = bytesOf(book), oldSettings = bytesOf(settings.file());
 
     disk.fill();
-    a.g.Food_cnt = 22;
-    fillShelf(a.g, 200, QStringLiteral("とても長い題名の本"));
-    const SaveOutcome full = SaveGameState(a, 0);
+    a.core.g.Food_cnt = 22;
+    fillShelf(a.core.g, 200, QStringLiteral("とても長い題名の本"));
+    const SaveOutcome full = SaveGameState(a.core, 0);
     ASSERT_TRUE(full.notSaved);
     EXPECT_EQ(full.notSaved->reason, QStringLiteral("ディスクの空き容量が足りません"));
     EXPECT_EQ(bytesOf(book), oldBook);
@@ -61,43 +61,43 @@ TEST(SaveSafety, AFullDiskKeepsTheLastSaveWhole)
 
     // A keyword file lost meanwhile is not created empty.
     QFile::remove(h.dataFile(QStringLiteral("keyword")));
-    const QStringList notes = LoadGameState(h.create());
+    const QStringList notes = LoadGameState(h.create().core);
     EXPECT_FALSE(QFileInfo::exists(h.dataFile(QStringLiteral("keyword"))));
     EXPECT_TRUE(notes.join(u'\n').contains(h.dataFile(QStringLiteral("keyword")))) << notes.join(u'\n').toStdString();
-    EXPECT_EQ(h.a().g.Food_cnt, 11);
+    EXPECT_EQ(h.a().core.g.Food_cnt, 11);
 
     disk.unfill();
     Atelier& later = h.a();
-    later.g.Food_cnt = 22;
-    ASSERT_FALSE(SaveGameState(later, 0).notSaved);
+    later.core.g.Food_cnt = 22;
+    ASSERT_FALSE(SaveGameState(later.core, 0).notSaved);
     Atelier& again = h.create();
-    LoadGameState(again);
-    EXPECT_EQ(again.g.Food_cnt, 22);
+    LoadGameState(again.core);
+    EXPECT_EQ(again.core.g.Food_cnt, 22);
 }
 
 TEST(SaveSafety, WhenOneFileFailsNothingOfTheSaveReplacesItsFile)
 {
     AtelierHarness h;
     Atelier& a = h.create();
-    LoadGameState(a);
-    a.g.Food_cnt = 11;
-    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+    LoadGameState(a.core);
+    a.core.g.Food_cnt = 11;
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
     const QString book = h.dataFile(QStringLiteral("book"));
-    const QByteArray oldBook = bytesOf(book), oldSettings = bytesOf(a.settings.location());
+    const QByteArray oldBook = bytesOf(book), oldSettings = bytesOf(a.core.settings.location());
 
     // The settings would fit under the limit; the book does not.
-    a.g.Food_cnt = 22;
-    fillShelf(a.g, 300, QStringLiteral("とても長い題名の本、その続きの巻").repeated(3));
+    a.core.g.Food_cnt = 22;
+    fillShelf(a.core.g, 300, QStringLiteral("とても長い題名の本、その続きの巻").repeated(3));
     SaveOutcome limited;
     {
         FileSizeLimit limit(16 * 1024);
-        limited = SaveGameState(a, 0);
+        limited = SaveGameState(a.core, 0);
     }
     ASSERT_TRUE(limited.notSaved);
     EXPECT_EQ(limited.notSaved->path, book);
     EXPECT_EQ(limited.notSaved->reason, QStringLiteral("ファイルの大きさの上限を超えました"));
     EXPECT_EQ(bytesOf(book), oldBook);
-    EXPECT_EQ(bytesOf(a.settings.location()), oldSettings);
+    EXPECT_EQ(bytesOf(a.core.settings.location()), oldSettings);
     EXPECT_EQ(storedValue(a, QStringLiteral("Food_cnt")), QStringLiteral("11"));
 }
 
@@ -119,15 +119,15 @@ TEST(SaveSafety, AFileThatCannotBeWrittenFailsTheSaveWithItsPlace)
          false},
         {"settings file is a folder",
          [](AtelierHarness&, Atelier& a) {
-             QFile::remove(a.settings.location());
-             QDir().mkpath(a.settings.location());
-             return a.settings.location();
+             QFile::remove(a.core.settings.location());
+             QDir().mkpath(a.core.settings.location());
+             return a.core.settings.location();
          },
          false},
         {"settings file is read-only",
          [](AtelierHarness&, Atelier& a) {
-             QFile::setPermissions(a.settings.location(), QFile::ReadOwner);
-             return a.settings.location();
+             QFile::setPermissions(a.core.settings.location(), QFile::ReadOwner);
+             return a.core.settings.location();
          },
          true},
     };
@@ -138,19 +138,19 @@ TEST(SaveSafety, AFileThatCannotBeWrittenFailsTheSaveWithItsPlace)
         SettingsFolder folder(config.path());
         AtelierHarness h;
         Atelier& a = h.create();
-        LoadGameState(a);
-        ASSERT_FALSE(SaveGameState(a, 0).notSaved) << c.what;
+        LoadGameState(a.core);
+        ASSERT_FALSE(SaveGameState(a.core, 0).notSaved) << c.what;
         const QString blocked = c.block(h, a);
         const QString book = h.dataFile(QStringLiteral("book"));
-        const QByteArray oldBook = bytesOf(book), oldSettings = bytesOf(a.settings.location());
-        a.g.Food_cnt = 33;
-        const SaveOutcome outcome = SaveGameState(a, 0);
+        const QByteArray oldBook = bytesOf(book), oldSettings = bytesOf(a.core.settings.location());
+        a.core.g.Food_cnt = 33;
+        const SaveOutcome outcome = SaveGameState(a.core, 0);
         ASSERT_TRUE(outcome.notSaved) << c.what;
         EXPECT_EQ(outcome.notSaved->path, blocked) << c.what;
         EXPECT_FALSE(outcome.notSaved->reason.isEmpty()) << c.what;
         EXPECT_EQ(bytesOf(book), oldBook) << c.what;
-        EXPECT_EQ(bytesOf(a.settings.location()), oldSettings) << c.what;
-        QFile::setPermissions(a.settings.location(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(bytesOf(a.core.settings.location()), oldSettings) << c.what;
+        QFile::setPermissions(a.core.settings.location(), QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
@@ -159,8 +159,8 @@ TEST(SaveSafety, SpecialDataFilesAreNamedAndNeitherReadNorReplaced)
     AtelierHarness h;
     {
         Atelier& a = h.create();
-        a.settings.save(QStringLiteral("RDF_cnt1"), QStringLiteral("2"));
-        a.settings.flush();
+        a.core.settings.save(QStringLiteral("RDF_cnt1"), QStringLiteral("2"));
+        a.core.settings.flush();
     }
     const QString book = h.dataFile(QStringLiteral("book")), keyword = h.dataFile(QStringLiteral("keyword"));
     const QString url = h.dataFile(QStringLiteral("url")), rdf = h.dataFile(QStringLiteral("rdf1"));
@@ -173,14 +173,14 @@ TEST(SaveSafety, SpecialDataFilesAreNamedAndNeitherReadNorReplaced)
     big.close();
 
     Atelier& a = h.create();
-    const QString notes = LoadGameState(a).join(u'\n');
+    const QString notes = LoadGameState(a.core).join(u'\n');
     for (const QString& named : {book, keyword, url, rdf})
         EXPECT_TRUE(notes.contains(named)) << named.toStdString() << " in " << notes.toStdString();
-    EXPECT_EQ(a.g.ShelfCount, 3) << "the books of a new atelier meanwhile";
-    EXPECT_TRUE(a.g.Keywords[8].startsWith(QStringLiteral("射殺,")));
-    EXPECT_EQ(a.g.Feeds[1].RDF_cnt, 0);
+    EXPECT_EQ(a.core.g.ShelfCount, 3) << "the books of a new atelier meanwhile";
+    EXPECT_TRUE(a.core.g.Keywords[8].startsWith(QStringLiteral("射殺,")));
+    EXPECT_EQ(a.core.g.Feeds[1].RDF_cnt, 0);
 
-    const SaveOutcome outcome = SaveGameState(a, 0);
+    const SaveOutcome outcome = SaveGameState(a.core, 0);
     ASSERT_TRUE(outcome.notSaved);
     EXPECT_EQ(outcome.notSaved->path, book);
     struct stat st {};
@@ -199,10 +199,10 @@ TEST(SaveSafety, ALinkedBookIsWrittenThroughTheLink)
     textfile::writeLines(target, {QStringLiteral("10リンク先の本")});
     ASSERT_TRUE(QFile::link(target, book));
     Atelier& a = h.create();
-    LoadGameState(a);
-    EXPECT_EQ(a.g.Shelf[1].title, QStringLiteral("リンク先の本"));
-    a.g.Shelf[1].read = 1;
-    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+    LoadGameState(a.core);
+    EXPECT_EQ(a.core.g.Shelf[1].title, QStringLiteral("リンク先の本"));
+    a.core.g.Shelf[1].read = 1;
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
     EXPECT_TRUE(QFileInfo(book).isSymLink());
     EXPECT_EQ(textfile::readLines(target), QStringList{QStringLiteral("11リンク先の本")});
     EXPECT_EQ(namesIn(elsewhere.path()), QStringList{QStringLiteral("my-shelf")});
@@ -217,13 +217,13 @@ public:
         putBytes(h.dataFile(QStringLiteral("diary")), textfile::encode(QStringLiteral("2026/06/15\r\n本を読んだ\r\n")));
         ASSERT_TRUE(picture::saveBitmap(picture::surface(4, 3, 0xFF336699), framed()));
         Atelier& a = h.create();
-        LoadGameState(a);
-        a.g.Food_cnt = 11;
-        fillShelf(a.g, 1, QStringLiteral("一冊目"));
-        ASSERT_FALSE(SaveGameState(a, 0).notSaved);
-        a.g.Food_cnt = 22;
-        fillShelf(a.g, 2, QStringLiteral("二冊目"));
-        ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+        LoadGameState(a.core);
+        a.core.g.Food_cnt = 11;
+        fillShelf(a.core.g, 1, QStringLiteral("一冊目"));
+        ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
+        a.core.g.Food_cnt = 22;
+        fillShelf(a.core.g, 2, QStringLiteral("二冊目"));
+        ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
         h.drop();
     }
     QString kept(const QString& name) const { return h.dataFile(QStringLiteral("backup/") + name); }
@@ -276,8 +276,8 @@ TEST_F(Backup, ALostPartComesBackAtTheStartAndTheUserIsToldOnce)
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(lost))) << c.what << ": " << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("ひとつ前の保存から戻しました"))) << c.what;
-        EXPECT_EQ(h.a().g.Food_cnt, c.food) << c.what;
-        EXPECT_EQ(h.a().g.ShelfCount, c.books) << c.what;
+        EXPECT_EQ(h.a().core.g.Food_cnt, c.food) << c.what;
+        EXPECT_EQ(h.a().core.g.ShelfCount, c.books) << c.what;
         EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("keyword"))).size(), 10) << c.what;
         EXPECT_EQ(bytesOf(h.dataFile(QStringLiteral("diary"))), diary) << c.what;
         EXPECT_EQ(bytesOf(framed()), picture) << c.what;
@@ -294,16 +294,16 @@ TEST_F(Backup, AWholeSaveIsNotTouchedAndTheResetRemovesTheBackup)
     const QByteArray book = bytesOf(h.dataFile(QStringLiteral("book")));
     ASSERT_TRUE(h.start());
     EXPECT_TRUE(h.vp().desktop.messages.empty());
-    EXPECT_EQ(h.a().g.Food_cnt, 22);
+    EXPECT_EQ(h.a().core.g.Food_cnt, 22);
     EXPECT_EQ(bytesOf(h.dataFile(QStringLiteral("book"))), book);
 
-    cmd_Init_Click(h.a());
+    cmd_Init_Click(h.a().core);
     EXPECT_TRUE(h.ended());
     EXPECT_FALSE(QFileInfo::exists(h.dataFile(QStringLiteral("backup"))));
     h.drop();
     ASSERT_TRUE(h.start());
-    EXPECT_EQ(h.a().g.Food_cnt, 10) << "a new atelier, nothing restored";
-    EXPECT_EQ(h.a().g.ShelfCount, 3);
+    EXPECT_EQ(h.a().core.g.Food_cnt, 10) << "a new atelier, nothing restored";
+    EXPECT_EQ(h.a().core.g.ShelfCount, 3);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ Atelier& AtelierHarness::create()
     drop();
     ended_ = false;
     program_ = std::make_unique<AtelierProgram>(vp_.platform, AtelierFolders::inProgramFolder(folder_));
-    a().endProgram = [this] { ended_ = true; };
+    a().core.endProgram = [this] { ended_ = true; };
     return a();
 }
 
@@ -46,7 +46,7 @@ bool AtelierHarness::startUp(Atelier& a)
     // A box closed later still has somewhere to write to.
     const auto started = std::make_shared<std::optional<bool>>();
     StartUp(a, [started](bool over) { *started = over; });
-    dynamic_cast<VirtualScheduler&>(a.os.scheduler).runWhile([&started] { return !started->has_value(); });
+    dynamic_cast<VirtualScheduler&>(a.core.os.scheduler).runWhile([&started] { return !started->has_value(); });
     return started->value_or(false);
 }
 
@@ -54,13 +54,13 @@ void AtelierHarness::saveClosedAtelier(DateTime closed, const std::function<void
 {
     clock().jumpTo(closed);
     Atelier& a = create();
-    LoadGameState(a);
-    a.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
-    a.g.First_flag = 1;
-    a.g.Inroom = 1;
-    a.g.Act_start = closed.addMinutes(-1);
-    change(a.g);
-    SaveGameState(a, keepActivity);
+    LoadGameState(a.core);
+    a.core.settings.save(QStringLiteral("First_flag"), QStringLiteral("1"));
+    a.core.g.First_flag = 1;
+    a.core.g.Inroom = 1;
+    a.core.g.Act_start = closed.addMinutes(-1);
+    change(a.core.g);
+    SaveGameState(a.core, keepActivity);
     drop();
 }
 

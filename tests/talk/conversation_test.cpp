@@ -29,20 +29,20 @@ TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
 {
     call();
     EXPECT_TRUE(a.talk.isOpen());
-    EXPECT_EQ(a.runner.doing(), Doing::Talking);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Talking);
     EXPECT_TRUE(f.cmd_call->isHidden() && f.cmd_End->isHidden() && f.cmd_supply1->isHidden());
     EXPECT_TRUE(shown(f.main_porun) && shown(f.pic_msg));
-    EXPECT_EQ(a.g.Diary_val[0], 1);
+    EXPECT_EQ(a.core.g.Diary_val[0], 1);
     EXPECT_FALSE(seen.spoken.empty()); // his first reaction
     for (QPushButton* b : c.cmd_Question)
         EXPECT_TRUE(shown(b) && b->isEnabled()) << b->text().toStdString();
-    EXPECT_TRUE(a.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(a.core.timers.talk_timer->isEnabled());
 
     QFile::remove(h.dataFile(QStringLiteral("word")));
     ask(EndTalk);
     EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_EQ(a.runner.doing(), Doing::Acting);
-    EXPECT_FALSE(a.timers.talk_timer->isEnabled() || a.timers.wink_timer->isEnabled());
+    EXPECT_EQ(a.core.runner.doing(), Doing::Acting);
+    EXPECT_FALSE(a.core.timers.talk_timer->isEnabled() || a.core.timers.wink_timer->isEnabled());
     EXPECT_TRUE(f.main_porun->isHidden() && f.pic_msg->isHidden() && c.cmd_Question[AskNews]->isHidden());
     EXPECT_TRUE(shown(f.cmd_call) && shown(f.cmd_End));
     EXPECT_TRUE(QFile::exists(h.dataFile(QStringLiteral("word")))); // written even with nothing taught
@@ -50,71 +50,71 @@ TEST_F(Conversation, CallingFreezesTheRoomAndTheEndResumesIt)
 
 TEST_F(Conversation, InTheBathHeKeepsHisHairDownAndOffersNoDressRequests)
 {
-    a.g.Act_no = 18;
-    a.g.Porun_temp = 1;
+    a.core.g.Act_no = 18;
+    a.core.g.Porun_temp = 1;
     for (int i = 0; i < 6; ++i) {
         call();
-        EXPECT_GE(a.g.Porun_temp, 0);
-        EXPECT_EQ(a.g.Hairstyle, 1);
-        EXPECT_EQ(BodySlot(a), closeup::kBathBody);
+        EXPECT_GE(a.core.g.Porun_temp, 0);
+        EXPECT_EQ(a.core.g.Hairstyle, 1);
+        EXPECT_EQ(BodySlot(a.stage), closeup::kBathBody);
         for (int q : {AskCoat, AskBraid, AskHairstyle})
             EXPECT_TRUE(c.cmd_Question[size_t(q)]->isHidden()) << q;
         EXPECT_TRUE(shown(c.cmd_Question[AskNews]) && shown(c.cmd_Question[TeachWord]));
         ask(EndTalk);
     }
-    EXPECT_EQ(a.g.Porun_temp, 0);
+    EXPECT_EQ(a.core.g.Porun_temp, 0);
 }
 
 TEST_F(Conversation, WokenFromSleepHeIsDrowsyAndWithoutHisCoat)
 {
-    a.g.Act_no = 8;
+    a.core.g.Act_no = 8;
     call();
-    EXPECT_EQ(a.g.Outfit, 1);
-    EXPECT_GE(a.g.EyeFace, 4);
-    EXPECT_LE(a.g.EyeFace, 6);
+    EXPECT_EQ(a.core.g.Outfit, 1);
+    EXPECT_GE(a.core.g.EyeFace, 4);
+    EXPECT_LE(a.core.g.EyeFace, 6);
     EXPECT_TRUE(c.cmd_Question[AskCoat]->isHidden());
-    EXPECT_EQ(a.g.Diary_val[6], 1);
+    EXPECT_EQ(a.core.g.Diary_val[6], 1);
 }
 
 TEST_F(Conversation, DressRequestsFollowHisAffection)
 {
-    a.g.Porun_love = 0;
+    a.core.g.Porun_love = 0;
     call();
     ask(AskCoat);
     ask(AskBraid);
     ask(AskHairstyle);
-    EXPECT_EQ(a.g.Outfit, 0);
-    EXPECT_EQ(a.g.Hairstyle, 0);
-    EXPECT_EQ(a.g.Diary_val[4] + a.g.Diary_val[5] + a.g.Diary_val[15], 3);
-    EXPECT_EQ(a.g.Diary_val[7] + a.g.Diary_val[8] + a.g.Diary_val[16], 0);
+    EXPECT_EQ(a.core.g.Outfit, 0);
+    EXPECT_EQ(a.core.g.Hairstyle, 0);
+    EXPECT_EQ(a.core.g.Diary_val[4] + a.core.g.Diary_val[5] + a.core.g.Diary_val[15], 3);
+    EXPECT_EQ(a.core.g.Diary_val[7] + a.core.g.Diary_val[8] + a.core.g.Diary_val[16], 0);
     ask(EndTalk);
 
     // Fond of the user he mostly agrees; each state is asked for once.
-    a.g.Porun_love = 20;
+    a.core.g.Porun_love = 20;
     call();
-    for (int tries = 0; a.g.Outfit == 0 && tries < 30; ++tries)
+    for (int tries = 0; a.core.g.Outfit == 0 && tries < 30; ++tries)
         ask(AskCoat);
-    EXPECT_EQ(a.g.Outfit, 1);
+    EXPECT_EQ(a.core.g.Outfit, 1);
     EXPECT_TRUE(c.cmd_Question[AskCoat]->isHidden());
-    EXPECT_EQ(BodySlot(a), 2);
-    for (int tries = 0; a.g.Hairstyle == 0 && tries < 30; ++tries)
+    EXPECT_EQ(BodySlot(a.stage), 2);
+    for (int tries = 0; a.core.g.Hairstyle == 0 && tries < 30; ++tries)
         ask(AskHairstyle);
-    EXPECT_EQ(a.g.Hairstyle, 5); // the ponytail
+    EXPECT_EQ(a.core.g.Hairstyle, 5); // the ponytail
     EXPECT_TRUE(c.cmd_Question[AskBraid]->isHidden() && c.cmd_Question[AskHairstyle]->isHidden());
-    EXPECT_GE(a.g.Diary_val[7], 1);
-    EXPECT_GE(a.g.Diary_val[16], 1);
+    EXPECT_GE(a.core.g.Diary_val[7], 1);
+    EXPECT_GE(a.core.g.Diary_val[16], 1);
     ask(EndTalk);
 
     // The next call puts the coat and the braid back; less fond, the
     // hairstyle request only lets his hair down.
-    a.g.Porun_love = 7;
+    a.core.g.Porun_love = 7;
     call();
-    EXPECT_EQ(a.g.Outfit, 0);
-    EXPECT_EQ(a.g.Hairstyle, 0);
+    EXPECT_EQ(a.core.g.Outfit, 0);
+    EXPECT_EQ(a.core.g.Hairstyle, 0);
     EXPECT_TRUE(shown(c.cmd_Question[AskCoat]));
-    for (int tries = 0; a.g.Hairstyle == 0 && tries < 60; ++tries)
+    for (int tries = 0; a.core.g.Hairstyle == 0 && tries < 60; ++tries)
         ask(AskHairstyle);
-    EXPECT_EQ(a.g.Hairstyle, 1);
+    EXPECT_EQ(a.core.g.Hairstyle, 1);
     EXPECT_TRUE(seen.heard(QStringLiteral("髪形？\\別にいいけど・・")));
 }
 
@@ -128,12 +128,12 @@ TEST_F(Conversation, TheCoatsWarningShowsItsCrossEyesOnlyAtTheNextBlink)
         if (text != warning)
             return;
         heard = true;
-        const QImage shown = a.closeup.main_porun;
-        Draw_Porun(a, 0);
-        crossShown = a.closeup.main_porun == shown;
-        a.closeup.main_porun = shown;
+        const QImage shown = a.stage.closeup.main_porun;
+        Draw_Porun(a.stage, 0);
+        crossShown = a.stage.closeup.main_porun == shown;
+        a.stage.closeup.main_porun = shown;
     };
-    a.g.Porun_love = 20;
+    a.core.g.Porun_love = 20;
     for (int tries = 0; !heard && tries < 200; ++tries) {
         call();
         ask(AskCoat);
@@ -141,7 +141,7 @@ TEST_F(Conversation, TheCoatsWarningShowsItsCrossEyesOnlyAtTheNextBlink)
     }
     ASSERT_TRUE(heard);
     EXPECT_FALSE(crossShown);
-    EXPECT_EQ(a.g.EyeFace, 1) << "then the plain eyes again";
+    EXPECT_EQ(a.core.g.EyeFace, 1) << "then the plain eyes again";
 }
 
 TEST_F(Conversation, InNightClothesHeWearsNoCoat)
@@ -151,9 +151,9 @@ TEST_F(Conversation, InNightClothesHeWearsNoCoat)
     };
     for (const Case& c : {Case{SleepInBed, 1}, Case{Undress, 0}, Case{Dress, 1}, Case{Bath, 1}, Case{20, 1},
                           Case{TakeMagicHand, 0}, Case{AtWindow, 0}}) {
-        a.g.Act_no = c.act;
+        a.core.g.Act_no = c.act;
         call();
-        EXPECT_EQ(a.g.Outfit, c.outfit) << c.act;
+        EXPECT_EQ(a.core.g.Outfit, c.outfit) << c.act;
         ask(EndTalk);
     }
 }
@@ -161,17 +161,17 @@ TEST_F(Conversation, InNightClothesHeWearsNoCoat)
 TEST_F(Conversation, InputDuringALineDoesNothing)
 {
     call();
-    const int calls = a.g.Diary_val[0];
+    const int calls = a.core.g.Diary_val[0];
     // A user clicking everywhere, every 20 ms, while Porun reports.
     int clicks = 0;
     auto impatient = h.clock().createTimer([&] {
         ++clicks;
         f.cmd_call->setEnabled(true);
         f.cmd_call->click();
-        a.sequences.start(cmd_Question_Click(a, AskCoat));
-        a.sequences.start(main_MouseDown(a, 730, 577)); // the diary
+        a.core.sequences.start(cmd_Question_Click(a, AskCoat));
+        a.core.sequences.start(main_MouseDown(a, 730, 577)); // the diary
         f.main_porun->onPress(QPoint(140, 110));
-        a.timers.talk_timer->tickNow();
+        a.core.timers.talk_timer->tickNow();
     });
     impatient->setInterval(20);
     impatient->start();
@@ -179,10 +179,10 @@ TEST_F(Conversation, InputDuringALineDoesNothing)
     impatient->stop();
     settle();
     EXPECT_GT(clicks, 10);
-    EXPECT_EQ(a.g.Diary_val[0], calls);
-    EXPECT_EQ(a.g.Diary_val[1], 0); // no touch counted
-    EXPECT_EQ(a.g.Diary_val[4], 0); // no coat request
-    EXPECT_EQ(a.g.Diary_view, 0);   // the diary stayed shut
+    EXPECT_EQ(a.core.g.Diary_val[0], calls);
+    EXPECT_EQ(a.core.g.Diary_val[1], 0); // no touch counted
+    EXPECT_EQ(a.core.g.Diary_val[4], 0); // no coat request
+    EXPECT_EQ(a.core.g.Diary_view, 0);   // the diary stayed shut
     EXPECT_TRUE(a.talk.isOpen());
     EXPECT_TRUE(MenuEnabled(a));
 }
@@ -191,58 +191,58 @@ TEST_F(Conversation, RoomClicksWaitWhileTheMenuShows)
 {
     call();
     RunToEnd(h.clock(), main_MouseDown(a, 730, 577));
-    EXPECT_EQ(a.g.Diary_view, 0);
+    EXPECT_EQ(a.core.g.Diary_view, 0);
     ask(EndTalk);
     RunToEnd(h.clock(), main_MouseDown(a, 730, 577));
-    EXPECT_EQ(a.g.Diary_view, 1);
+    EXPECT_EQ(a.core.g.Diary_view, 1);
 }
 
 TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
 {
     // A step that pauses (as animations do) while the user presses the button.
-    a.life.StepsRunning = 1;
+    a.core.life.StepsRunning = 1;
     call();
     EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_EQ(a.g.Diary_val[0], 0);
-    a.life.StepsRunning = 0;
+    EXPECT_EQ(a.core.g.Diary_val[0], 0);
+    a.core.life.StepsRunning = 0;
     call();
     EXPECT_TRUE(a.talk.isOpen());
 }
 
 TEST_F(Conversation, AWalkStepUnderWayWhenCalledWaitsForTheEndAndGoesOn)
 {
-    a.g.Act_no = 5;
-    a.g.RoomPosition = {480, 610};
-    a.life.Destination = {480, 410};
-    StartWalk(a);
+    a.core.g.Act_no = 5;
+    a.core.g.RoomPosition = {480, 610};
+    a.core.life.Destination = {480, 410};
+    StartWalk(a.core);
     h.clock().runFor(10); // the first step begins and waits between its half steps
     call();
-    const QPoint during = a.g.RoomPosition;
+    const QPoint during = a.core.g.RoomPosition;
     h.clock().runFor(5000);
-    EXPECT_EQ(a.g.RoomPosition, during) << "no step while they talk";
-    EXPECT_EQ(a.runner.afterTalk(), Doing::Walking) << "the step ended and asked for the next one";
+    EXPECT_EQ(a.core.g.RoomPosition, during) << "no step while they talk";
+    EXPECT_EQ(a.core.runner.afterTalk(), Doing::Walking) << "the step ended and asked for the next one";
     ask(EndTalk);
-    EXPECT_EQ(a.runner.doing(), Doing::Walking);
+    EXPECT_EQ(a.core.runner.doing(), Doing::Walking);
     h.clock().runFor(5000);
-    EXPECT_EQ(a.g.RoomPosition, QPoint(480, 410)) << "the walk went on to its end";
+    EXPECT_EQ(a.core.g.RoomPosition, QPoint(480, 410)) << "the walk went on to its end";
 }
 
 TEST_F(Conversation, LeftWaitingHePartsAndTheRoomGoesOn)
 {
-    a.g.Porun_temp = 0;
-    a.runner.act(24 * 3600 * 1000); // the activity's next step lies beyond the test
+    a.core.g.Porun_temp = 0;
+    a.core.runner.act(24 * 3600 * 1000); // the activity's next step lies beyond the test
     call();
     for (int second = 0; a.talk.isOpen() && second < 3600; ++second)
         h.clock().runFor(1000);
     EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_EQ(a.runner.doing(), Doing::Acting);
-    EXPECT_FALSE(a.timers.talk_timer->isEnabled());
+    EXPECT_EQ(a.core.runner.doing(), Doing::Acting);
+    EXPECT_FALSE(a.core.timers.talk_timer->isEnabled());
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("何もないなら\\戻るぞ"));
 }
 
 TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
 {
-    const int love = a.g.Porun_love;
+    const int love = a.core.g.Porun_love;
     call();
     ask(TeachWord);
     EXPECT_TRUE(shown(c.txt_Talk) && shown(c.cmd_TalkOK));
@@ -251,7 +251,7 @@ TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
         EXPECT_TRUE(c.cmd_Question[size_t(q)]->isHidden()) << q;
     for (int q : {AskNews, AskCoat, AskBraid, AskHairstyle})
         EXPECT_FALSE(c.cmd_Question[size_t(q)]->isEnabled()) << q;
-    EXPECT_FALSE(a.timers.talk_timer->isEnabled());
+    EXPECT_FALSE(a.core.timers.talk_timer->isEnabled());
 
     c.txt_Talk->setPlainText(QStringLiteral("＠と\nいっしょ"));
     ASSERT_TRUE(c.cmd_TalkOK->isEnabled());
@@ -262,11 +262,11 @@ TEST_F(Conversation, ATaughtPhraseIsKeptWithItsEmotion)
     c.cmd_Word[4]->click();
     settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("覚えたぜ！"));
-    ASSERT_EQ(a.g.WordList.size(), 1u);
-    EXPECT_EQ(a.g.WordList[0], (TaughtWord{4, QStringLiteral("＠と\\いっしょ")}));
-    EXPECT_EQ(a.g.Porun_temp, 11);
-    EXPECT_EQ(a.g.Porun_love, love + 1);
-    EXPECT_TRUE(MenuEnabled(a) && shown(c.cmd_Question[EndTalk]) && a.timers.talk_timer->isEnabled());
+    ASSERT_EQ(a.core.g.WordList.size(), 1u);
+    EXPECT_EQ(a.core.g.WordList[0], (TaughtWord{4, QStringLiteral("＠と\\いっしょ")}));
+    EXPECT_EQ(a.core.g.Porun_temp, 11);
+    EXPECT_EQ(a.core.g.Porun_love, love + 1);
+    EXPECT_TRUE(MenuEnabled(a) && shown(c.cmd_Question[EndTalk]) && a.core.timers.talk_timer->isEnabled());
 
     ask(EndTalk);
     EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("word"))), QStringList{QStringLiteral("4＠と\\いっしょ")});
@@ -292,7 +292,7 @@ protected:
     QStringList calls(int times)
     {
         for (int i = 0; i < times; ++i) {
-            a.balloon.LastLine.clear();
+            a.stage.balloon.LastLine.clear();
             call();
             ask(EndTalk);
         }
@@ -302,7 +302,7 @@ protected:
 
 TEST_F(TimeTalk, AtThreeOClockAGoodMoodTalksOfSnacks)
 {
-    a.g.Porun_temp = 5;
+    a.core.g.Porun_temp = 5;
     const QStringList said = calls(20);
     EXPECT_FALSE(said.contains(QStringLiteral("何か用？")));
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
@@ -310,7 +310,7 @@ TEST_F(TimeTalk, AtThreeOClockAGoodMoodTalksOfSnacks)
 
 TEST_F(TimeTalk, AtThreeOClockABadMoodOnlyAsksWhatItIs)
 {
-    a.g.Porun_temp = 4;
+    a.core.g.Porun_temp = 4;
     const QStringList said = calls(20);
     EXPECT_TRUE(said.contains(QStringLiteral("何か用？")));
     EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("おやつ")) || said.join(u'|').contains(QStringLiteral("甘いもの")));
@@ -321,7 +321,7 @@ struct HeadlessTalk {
     HeadlessTalk()
     {
         CreateTimers(a);
-        a.setScreen(&screen);
+        a.core.setScreen(&screen);
         readyToTalk(a);
     }
 
@@ -358,8 +358,8 @@ TEST(HeadlessConversation, RunsOnTheScreensControls)
     for (const HeadlessControl& word : screen.words)
         EXPECT_TRUE(shown(word));
     RunToEnd(talk.h.clock(), cmd_Word_Click(a, 1));
-    ASSERT_EQ(a.g.WordList.size(), 1u);
-    EXPECT_EQ(a.g.WordList[0], (TaughtWord{1, QStringLiteral("またね")}));
+    ASSERT_EQ(a.core.g.WordList.size(), 1u);
+    EXPECT_EQ(a.core.g.WordList[0], (TaughtWord{1, QStringLiteral("またね")}));
     EXPECT_FALSE(shown(screen.words[0]));
     EXPECT_TRUE(shown(screen.questions[TeachWord]) && MenuEnabled(a));
 
@@ -379,8 +379,8 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
     HeadlessTalk talk;
     Atelier& a = talk.a;
     TalkRecorder seen;
-    a.watcher = &seen;
-    DetourFeed& d = a.g.Feeds[1];
+    a.core.watcher = &seen;
+    DetourFeed& d = a.core.g.Feeds[1];
     d.RDF_url = QStringLiteral("http://example.org/1.rdf");
     d.RDF_cnt = 2;
     d.RDF_New_flag = {1, 1};
@@ -402,8 +402,8 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
         {"story page", [&] { RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 1)); }},
     };
     const auto state = [&] {
-        return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.g.Diary_val, a.g.WordList.size(), a.talk.NewsIndex,
-                          talk.h.vp().desktop.opened);
+        return std::tuple(int(a.talk.Phase), seen.spoken.size(), a.core.g.Diary_val, a.core.g.WordList.size(),
+            a.talk.NewsIndex, talk.h.vp().desktop.opened);
     };
     const auto onlyTakes = [&](TalkPhase phase, std::initializer_list<std::string_view> taken) {
         ASSERT_EQ(a.talk.Phase, phase);
@@ -433,7 +433,7 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
     onlyTakes(TalkPhase::Menu, {"question", "touch"});
-    EXPECT_EQ(a.g.WordList.size(), 1u);
+    EXPECT_EQ(a.core.g.WordList.size(), 1u);
     EXPECT_EQ(a.talk.NewsIndex, 2);
 }
 
@@ -461,8 +461,8 @@ TEST(HeadlessConversation, HoldsATaughtPhraseToItsBound)
         txt_Talk_Change(a);
         RunToEnd(talk.h.clock(), cmd_TalkOK_Click(a));
         RunToEnd(talk.h.clock(), cmd_Word_Click(a, 0));
-        ASSERT_EQ(a.g.WordList.size(), 1u) << c.what;
-        EXPECT_EQ(a.g.WordList[0].text, c.learnt) << c.what;
+        ASSERT_EQ(a.core.g.WordList.size(), 1u) << c.what;
+        EXPECT_EQ(a.core.g.WordList[0].text, c.learnt) << c.what;
     }
 }
 

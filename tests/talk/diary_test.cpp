@@ -36,12 +36,12 @@ QString diaryText(const AtelierHarness& h)
 
 class Diary : public TalkTest {
 protected:
-    Diary() { a.g.Diary_date = AtelierHarness::at(2026, 6, 14, 9, 30); }
+    Diary() { a.core.g.Diary_date = AtelierHarness::at(2026, 6, 14, 9, 30); }
 };
 
 TEST_F(Diary, AnEntryListsTheDayAndResetsIt)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.Diary_line[0] = QStringLiteral("錬金術入門\r\n星の本\r\n");
     g.Diary_line[1] = QStringLiteral("カレー、ピザ、サンドイッチ、");
     g.Diary_line[2] = QStringLiteral("マジックハンド、");
@@ -57,7 +57,7 @@ TEST_F(Diary, AnEntryListsTheDayAndResetsIt)
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(seen.entries, QStringList{text});
 
-    EXPECT_EQ(g.Diary_date, a.Now());
+    EXPECT_EQ(g.Diary_date, a.core.Now());
     EXPECT_TRUE(g.Diary_line[0].isEmpty() && g.Diary_line[1].isEmpty() && g.Diary_line[2].isEmpty());
     EXPECT_EQ(std::count(g.Diary_val.begin(), g.Diary_val.end(), 0), 17);
 }
@@ -77,7 +77,7 @@ TEST_F(Diary, CountsOfCallsAreWrittenWithTheName)
     // Three calls give either the count or nothing, over many days.
     bool counted = false;
     for (int day = 0; day < 20; ++day) {
-        a.g.Diary_val[0] = 3;
+        a.core.g.Diary_val[0] = 3;
         WriteDiary(a);
         counted = counted || seen.entries.back().contains(QStringLiteral("ユウに3回呼ばれた"));
         EXPECT_FALSE(seen.entries.back().contains(QStringLiteral("呼ばれた")) && !seen.entries.back().contains(QStringLiteral("ユウに3回呼ばれた")));
@@ -117,11 +117,11 @@ TEST_F(Diary, AnEntryTheDiaryCannotTakeIsToldOnceAndTheDayStillEnds)
         messages.clear();
         seen.entries.clear();
         for (int day = 0; day < 2; ++day) {
-            a.g.Diary_val[0] = 3;
-            a.g.Diary_line[0] = QStringLiteral("星の本\r\n");
+            a.core.g.Diary_val[0] = 3;
+            a.core.g.Diary_line[0] = QStringLiteral("星の本\r\n");
             WriteDiary(a);
-            EXPECT_EQ(a.g.Diary_val[0], 0) << c.what;
-            EXPECT_TRUE(a.g.Diary_line[0].isEmpty()) << c.what;
+            EXPECT_EQ(a.core.g.Diary_val[0], 0) << c.what;
+            EXPECT_TRUE(a.core.g.Diary_line[0].isEmpty()) << c.what;
         }
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_TRUE(messages[0].text.contains(c.reason)) << c.what;
@@ -161,7 +161,7 @@ TEST(DiaryWeek, ASimulatedWeekWritesOneEntryPerDay)
     });
     ASSERT_TRUE(h.start());
     TalkRecorder seen;
-    h.a().watcher = &seen;
+    h.a().core.watcher = &seen;
     h.clock().runUntil(AtelierHarness::at(2026, 6, 22, 10, 0));
     const QStringList days = pages(diaryText(h));
     ASSERT_EQ(days.size(), 7);

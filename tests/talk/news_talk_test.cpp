@@ -9,12 +9,12 @@ namespace {
 
 class NewsTalk : public TalkTest {
 protected:
-    NewsTalk() { std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.g.Keywords.begin()); }
+    NewsTalk() { std::copy(kDefaultKeywords.begin(), kDefaultKeywords.end(), a.core.g.Keywords.begin()); }
 
     // Detour n with these titles, all marked new unless listed in `old`.
     void detour(int n, QStringList titles, std::initializer_list<int> old = {})
     {
-        DetourFeed& d = a.g.Feeds[size_t(n)];
+        DetourFeed& d = a.core.g.Feeds[size_t(n)];
         d.RDF_url = QStringLiteral("http://example.org/%1.rdf").arg(n);
         d.RDF_Title = QStringLiteral("寄り道%1").arg(n);
         d.RDF_cnt = int(titles.size());
@@ -48,7 +48,7 @@ TEST_F(NewsTalk, WithoutDetoursOrNewStoriesHeSaysSo)
     detour(2, {QStringLiteral("古い話")}, {0});
     ask(AskOuting);
     EXPECT_TRUE(seen.spoken.back().text.startsWith(QStringLiteral("新しい話は聞けなかったよ")));
-    EXPECT_TRUE(MenuEnabled(a) && !a.timers.rdf_timer->isEnabled());
+    EXPECT_TRUE(MenuEnabled(a) && !a.core.timers.rdf_timer->isEnabled());
 }
 
 TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
@@ -62,8 +62,8 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     ask(AskOuting);
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("寄り道2に寄ってきたぜ\\2個の新しい話が聞けたよ"));
     EXPECT_TRUE(c.cmd_Question[AskOuting]->isHidden());
-    EXPECT_FALSE(MenuEnabled(a) || a.timers.talk_timer->isEnabled());
-    EXPECT_TRUE(a.timers.rdf_timer->isEnabled());
+    EXPECT_FALSE(MenuEnabled(a) || a.core.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(a.core.timers.rdf_timer->isEnabled());
 
     h.clock().runFor(1500);
     h.clock().finishTicks(); // the story is told
@@ -81,9 +81,9 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     EXPECT_TRUE(seen.heard(QStringLiteral("新作ゲーム")));
     EXPECT_TRUE(seen.heard(QStringLiteral("面白そうだな！")));
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("寄り道2で聞いてきた話は これだけだよ"));
-    EXPECT_TRUE(MenuEnabled(a) && !c.cmd_Question[AskOuting]->isHidden() && a.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(MenuEnabled(a) && !c.cmd_Question[AskOuting]->isHidden() && a.core.timers.talk_timer->isEnabled());
     EXPECT_TRUE(c.cmd_RDF[0]->isHidden() && c.cmd_RDF[1]->isHidden());
-    const DetourFeed& d = a.g.Feeds[2];
+    const DetourFeed& d = a.core.g.Feeds[2];
     EXPECT_EQ((std::vector<int>{d.RDF_New_flag[0], d.RDF_New_flag[1], d.RDF_New_flag[3], d.RDF_New_flag[4]}),
               (std::vector<int>{0, 0, 1, 1}));
 
@@ -99,7 +99,7 @@ TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
     detour(3, {QStringLiteral("c")}, {0});
     call();
     for (int i = 0; i < 3; ++i) {
-        a.g.Feeds[2].RDF_New_flag[0] = 1;
+        a.core.g.Feeds[2].RDF_New_flag[0] = 1;
         ask(AskOuting);
         EXPECT_EQ(a.talk.NewsFeed, 2);
         listenToAll();
@@ -111,11 +111,11 @@ TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
 TEST_F(NewsTalk, AGrantedDressRequestStaysOutOfTheMenu)
 {
     detour(1, {QStringLiteral("a")});
-    a.g.Porun_love = 20;
+    a.core.g.Porun_love = 20;
     call();
-    for (int tries = 0; a.g.Outfit == 0 && tries < 30; ++tries)
+    for (int tries = 0; a.core.g.Outfit == 0 && tries < 30; ++tries)
         ask(AskCoat);
-    ASSERT_EQ(a.g.Outfit, 1);
+    ASSERT_EQ(a.core.g.Outfit, 1);
     const auto coatOutBraidIn = [&] { return c.cmd_Question[AskCoat]->isHidden() && !c.cmd_Question[AskBraid]->isHidden(); };
 
     ask(TeachWord);
@@ -141,13 +141,13 @@ TEST_F(NewsTalk, ATitleMatchingNothingEndsInHearsayAlone)
 {
     call();
     forget();
-    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("今日の天気")));
+    RunToEnd(h.clock(), Talk_news(a.stage, QStringLiteral("今日の天気")));
     const QString said = seen.spoken.back().text;
     EXPECT_TRUE(said == QStringLiteral("今日の天気だってさ") || said == QStringLiteral("今日の天気らしいぜ")
                 || said == QStringLiteral("今日の天気なんだって"))
         << said.toStdString();
     EXPECT_EQ(seen.spoken.back().mouth, 1);
-    RunToEnd(h.clock(), Talk_news(a, QStringLiteral("大会が終了")));
+    RunToEnd(h.clock(), Talk_news(a.stage, QStringLiteral("大会が終了")));
     EXPECT_TRUE(seen.spoken.back().text.endsWith(u'\\'));
     EXPECT_EQ(seen.spoken.back().mouth, 3);
 }

@@ -6,7 +6,7 @@ class StatusReport : public TalkTest {
 protected:
     StatusReport()
     {
-        GameState& g = a.g;
+        GameState& g = a.core.g;
         g.Food_cnt = 10;
         g.ShelfCount = 3;
         g.ShelfReadCount = 1;
@@ -23,8 +23,8 @@ protected:
 
 TEST_F(StatusReport, AComplaintComesAloneAndOnce)
 {
-    a.g.LightOff_cnt = 2;
-    a.g.Diary_view = 1;
+    a.core.g.LightOff_cnt = 2;
+    a.core.g.Diary_view = 1;
     call();
     QStringList said = report();
     ASSERT_EQ(said.size(), 1);
@@ -38,12 +38,12 @@ TEST_F(StatusReport, AComplaintComesAloneAndOnce)
     said = report();
     EXPECT_GT(said.size(), 2);
     EXPECT_TRUE(said.contains(QStringLiteral("今までに読んだ本は12冊だよ")));
-    EXPECT_EQ(a.g.LightOff_cnt + a.g.Diary_view, 0);
+    EXPECT_EQ(a.core.g.LightOff_cnt + a.core.g.Diary_view, 0);
 }
 
 TEST_F(StatusReport, BooksFoodAndTheLastBookAreToldByTheState)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.Food_cnt = 4;
     g.Last_book = QStringLiteral("錬金術入門");
     g.Favorite_book = g.Last_book;
@@ -76,7 +76,7 @@ TEST_F(StatusReport, BooksFoodAndTheLastBookAreToldByTheState)
 
 TEST_F(StatusReport, CraftedItemsAndTheSeasonalItemAreTold)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.Resent_Item = 7;
     g.Resent_SItem = 6;
     call();
@@ -104,14 +104,14 @@ TEST_F(StatusReport, CraftedItemsAndTheSeasonalItemAreTold)
 
 TEST_F(StatusReport, TheThanksForTheDarkIsClearedEitherWay)
 {
-    a.g.KindnessCount = {1, 1};
+    a.core.g.KindnessCount = {1, 1};
     call();
     const QStringList said = report();
-    EXPECT_EQ(a.g.KindnessCount[0], 0);
+    EXPECT_EQ(a.core.g.KindnessCount[0], 0);
     if (said.first() == QStringLiteral("えっと・・・"))
         EXPECT_EQ(said.size(), 2); // the thank-you alone
     else
-        EXPECT_EQ(a.g.KindnessCount[1], 0); // the full report went on to the lit room
+        EXPECT_EQ(a.core.g.KindnessCount[1], 0); // the full report went on to the lit room
 }
 
 } // namespace

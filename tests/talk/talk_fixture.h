@@ -50,14 +50,14 @@ struct TalkRecorder final : AtelierWatcher {
 // activity running.
 inline void readyToTalk(Atelier& a)
 {
-    GameState& g = a.g;
+    GameState& g = a.core.g;
     g.Daytime = 1;
     g.Inroom = 1;
     g.First_flag = 1;
     g.User_nm = QStringLiteral("ユウ");
     g.Act_no = 7;
     g.Porun_temp = 10;
-    a.runner.act(1000);
+    a.core.runner.act(1000);
 }
 
 // An atelier on virtual time, not started, with its generated pictures,
@@ -67,7 +67,7 @@ protected:
     explicit TalkTest(DateTime start = AtelierHarness::defaultStart(), std::uint64_t seed = 1)
         : h(start, seed), a(h.create()), f(h.form()), c(f.conversation)
     {
-        a.watcher = &seen;
+        a.core.watcher = &seen;
         readyToTalk(a);
     }
 
@@ -80,7 +80,7 @@ protected:
     // Lets the sequences the user's input started run to their ends.
     void settle()
     {
-        if (!h.clock().runWhile([this] { return a.sequences.running(); }))
+        if (!h.clock().runWhile([this] { return a.core.sequences.running(); }))
             ADD_FAILURE() << "a sequence waits for something that never comes";
     }
     void ask(int question) { RunToEnd(h.clock(), cmd_Question_Click(a, question)); }

@@ -13,25 +13,25 @@ TEST_F(Touch, EveryClickCountsAndRestartsTheIdlePeriod)
     f.main_porun->onPress(QPoint(140, 100)); // the hair tuft
     settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("これはアンテナだよ"));
-    EXPECT_EQ(a.g.Diary_val[1], 1);
-    EXPECT_TRUE(a.timers.talk_timer->isEnabled());
-    EXPECT_TRUE(a.balloon.LastLine != QStringLiteral("これはアンテナだよ")); // touches do not become the last line
+    EXPECT_EQ(a.core.g.Diary_val[1], 1);
+    EXPECT_TRUE(a.core.timers.talk_timer->isEnabled());
+    EXPECT_TRUE(a.stage.balloon.LastLine != QStringLiteral("これはアンテナだよ")); // touches do not become the last line
     f.main_porun->onPress(QPoint(5, 5));
     settle();
     EXPECT_EQ(seen.spoken.back().text, QStringLiteral("ん？\\何だ？"));
-    EXPECT_EQ(a.g.Diary_val[1], 2);
+    EXPECT_EQ(a.core.g.Diary_val[1], 2);
 }
 
 TEST_F(Touch, RoughTouchesSpoilHisMoodButNeverBelowNothing)
 {
-    a.g.Porun_temp = 2;
+    a.core.g.Porun_temp = 2;
     call();
     for (int i = 0; i < 4; ++i) {
         f.main_porun->onPress(QPoint(176, 256)); // the nose
         settle();
     }
-    EXPECT_EQ(a.g.Porun_temp, 0);
-    EXPECT_EQ(a.g.Diary_val[1], 4);
+    EXPECT_EQ(a.core.g.Porun_temp, 0);
+    EXPECT_EQ(a.core.g.Diary_val[1], 4);
 }
 
 TEST_F(Touch, IgnoredWhileTheMenuIsDisabled)
@@ -40,7 +40,7 @@ TEST_F(Touch, IgnoredWhileTheMenuIsDisabled)
     ask(TeachWord);
     f.main_porun->onPress(QPoint(140, 100));
     settle();
-    EXPECT_EQ(a.g.Diary_val[1], 0);
+    EXPECT_EQ(a.core.g.Diary_val[1], 0);
 }
 
 TEST_F(Touch, EachRegionAnswersInItsOwnWay)
@@ -63,10 +63,10 @@ TEST_F(Touch, EachRegionAnswersInItsOwnWay)
         {{200, 250}, 7, 0, 0, {QStringLiteral("ひてて"), QStringLiteral("ちょっ・・\\くすぐったいって！")}},
     };
     for (const Case& k : cases) {
-        a.g.Act_no = k.act;
+        a.core.g.Act_no = k.act;
         call();
-        a.g.Outfit = k.outfit;
-        a.g.Hairstyle = k.hairstyle;
+        a.core.g.Outfit = k.outfit;
+        a.core.g.Hairstyle = k.hairstyle;
         forget();
         f.main_porun->onPress(k.at);
         settle();

@@ -30,7 +30,7 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
 {
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
-    const int before = a.g.ShelfCount;
+    const int before = a.core.g.ShelfCount;
     Form2 window(a);
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("URLを入力してOKを押してください"));
     EXPECT_FALSE(window.btn_OK->isEnabled());
@@ -39,8 +39,8 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
 
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
-    EXPECT_EQ(a.g.ShelfCount, before + 2);
-    EXPECT_EQ(a.g.Shelf[size_t(before + 2)].title, QStringLiteral("Tale#2"));
+    EXPECT_EQ(a.core.g.ShelfCount, before + 2);
+    EXPECT_EQ(a.core.g.Shelf[size_t(before + 2)].title, QStringLiteral("Tale#2"));
     EXPECT_TRUE(window.txt_URL->text().isEmpty());
     EXPECT_TRUE(window.btn_Close->isEnabled());
     EXPECT_FALSE(h.vp().desktop.busy());
@@ -48,7 +48,7 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
     window.txt_URL->setText(kPage.toUpper() + QStringLiteral("#again"));
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは既に調達済みです"));
-    EXPECT_EQ(a.g.ShelfCount, before + 2);
+    EXPECT_EQ(a.core.g.ShelfCount, before + 2);
     EXPECT_EQ(h.vp().http.asked.size(), 1);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Form2Test, TheBookButtonTurnsOffWhenItsWindowClosesOnAFullShelf)
         ASSERT_EQ(h.vp().desktop.windows.size(), size_t(full + 1));
         auto* window = static_cast<Form2*>(h.vp().desktop.windows.back().data());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("本の調達"));
-        a.g.Full_flag = full; // what the window's procurement left
+        a.core.g.Full_flag = full; // what the window's procurement left
         EXPECT_TRUE(button->isEnabled()) << full << ": the window is still open";
         window->btn_Close->click();
         EXPECT_EQ(button->isEnabled(), full == 0) << full;
@@ -72,15 +72,15 @@ TEST_F(Form2Test, TheBookButtonTurnsOffWhenItsWindowClosesOnAFullShelf)
 TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
 {
     Atelier& a = h.a();
-    const int before = a.g.ShelfCount;
+    const int before = a.core.g.ShelfCount;
     Form2 window(a);
     window.txt_URL->setText(QStringLiteral("http://nowhere.test/"));
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは使用できません"));
-    EXPECT_EQ(a.g.ShelfCount, before);
+    EXPECT_EQ(a.core.g.ShelfCount, before);
     EXPECT_TRUE(window.btn_OK->isEnabled());
     EXPECT_TRUE(window.btn_Close->isEnabled());
-    EXPECT_TRUE(textfile::readLines(a.dataPath(QStringLiteral("url"))).isEmpty());
+    EXPECT_TRUE(textfile::readLines(a.core.dataPath(QStringLiteral("url"))).isEmpty());
 }
 
 // The address box takes no more than an address's bound, and never half of
@@ -98,7 +98,7 @@ TEST_F(Form2Test, TheAddressBoxHoldsItsBoundWhole)
     EXPECT_EQ(window.txt_URL->text(), kept);
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("1冊の本を調達しました"));
-    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))), QStringList{kept.toUpper()});
+    EXPECT_EQ(textfile::readLines(a.core.dataPath(QStringLiteral("url"))), QStringList{kept.toUpper()});
 }
 
 TEST_F(Form2Test, AProcurementIsSavedAtOnceWithTheWholeState)
@@ -110,16 +110,16 @@ TEST_F(Form2Test, AProcurementIsSavedAtOnceWithTheWholeState)
     window.btn_OK->click();
     ASSERT_EQ(window.lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
     // What a kill at this moment would leave for the next start.
-    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("book"))).size(), a.g.ShelfCount);
-    EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))), QStringList{ProcuredKey(kPage)});
-    EXPECT_EQ(SettingsStore(a.settings.section()).get(QStringLiteral("Diary_val2"), {}), QStringLiteral("2"));
+    EXPECT_EQ(textfile::readLines(a.core.dataPath(QStringLiteral("book"))).size(), a.core.g.ShelfCount);
+    EXPECT_EQ(textfile::readLines(a.core.dataPath(QStringLiteral("url"))), QStringList{ProcuredKey(kPage)});
+    EXPECT_EQ(SettingsStore(a.core.settings.section()).get(QStringLiteral("Diary_val2"), {}), QStringLiteral("2"));
 }
 
 TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
 {
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n</html>");
-    const QString url = a.dataPath(QStringLiteral("url"));
+    const QString url = a.core.dataPath(QStringLiteral("url"));
     const struct {
         const char* what;
         std::function<void()> make;
@@ -131,7 +131,7 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
     };
     for (const auto& c : cases) {
         c.make();
-        const int before = a.g.ShelfCount;
+        const int before = a.core.g.ShelfCount;
         Form2 window(a);
         window.txt_URL->setText(kPage);
         {
@@ -142,8 +142,8 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
                 window.btn_OK->click();
                 EXPECT_TRUE(window.lbl_msg->text().startsWith(QStringLiteral("このURLは使用できません")))
                     << c.what << ": " << window.lbl_msg->text().toStdString();
-                EXPECT_EQ(a.g.ShelfCount, before) << c.what;
-                EXPECT_EQ(a.g.Diary_val[2], 0) << c.what;
+                EXPECT_EQ(a.core.g.ShelfCount, before) << c.what;
+                EXPECT_EQ(a.core.g.Diary_val[2], 0) << c.what;
                 EXPECT_TRUE(window.btn_OK->isEnabled()) << c.what;
                 EXPECT_TRUE(window.btn_Close->isEnabled()) << c.what;
             }
@@ -167,7 +167,7 @@ TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
     h.vp().http.answerDelayMs = 5'000;
     for (const bool dropped : {true, false}) {
-        const int before = a.g.ShelfCount;
+        const int before = a.core.g.ShelfCount;
         auto window = std::make_unique<Form2>(a);
         window->txt_URL->setText(kPage);
         window->btn_OK->click();
@@ -181,8 +181,8 @@ TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
         EXPECT_EQ(h.vp().desktop.busy(), !dropped) << dropped;
         h.clock().runFor(2'000);
         EXPECT_FALSE(h.vp().desktop.busy()) << dropped;
-        EXPECT_EQ(a.g.ShelfCount, dropped ? before : before + 2) << dropped;
-        EXPECT_EQ(textfile::readLines(a.dataPath(QStringLiteral("url"))),
+        EXPECT_EQ(a.core.g.ShelfCount, dropped ? before : before + 2) << dropped;
+        EXPECT_EQ(textfile::readLines(a.core.dataPath(QStringLiteral("url"))),
                   dropped ? QStringList() : QStringList{ProcuredKey(kPage)})
             << dropped;
         if (!dropped) {
@@ -195,7 +195,7 @@ TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
 TEST_F(Form2Test, AFullShelfClosesTheProcurement)
 {
     Atelier& a = h.a();
-    a.g.Full_flag = 1;
+    a.core.g.Full_flag = 1;
     Form2 window(a);
     window.txt_URL->setText(kPage);
     EXPECT_FALSE(window.btn_OK->isEnabled());

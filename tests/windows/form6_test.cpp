@@ -21,11 +21,11 @@ protected:
 TEST_F(Form6Test, ShowsTheAddressesAndStoresThemOnClose)
 {
     Atelier& a = h.a();
-    a.g.Feeds[1].RDF_url = QStringLiteral("http://one.test/");
-    a.g.Feeds[2].RDF_url = QString();
-    a.g.Feeds[3].RDF_url = QStringLiteral("http://three.test/");
-    a.g.Feeds[3].RDF_Last_read = DateTime::fromDays(46000);
-    a.g.Feeds[3].RDF_New_flag[0] = 1;
+    a.core.g.Feeds[1].RDF_url = QStringLiteral("http://one.test/");
+    a.core.g.Feeds[2].RDF_url = QString();
+    a.core.g.Feeds[3].RDF_url = QStringLiteral("http://three.test/");
+    a.core.g.Feeds[3].RDF_Last_read = DateTime::fromDays(46000);
+    a.core.g.Feeds[3].RDF_New_flag[0] = 1;
     Form6 window(a);
     EXPECT_EQ(window.txt_Rdf[0]->text(), QStringLiteral("http://one.test/"));
     EXPECT_TRUE(window.txt_Rdf[1]->text().isEmpty());
@@ -33,10 +33,10 @@ TEST_F(Form6Test, ShowsTheAddressesAndStoresThemOnClose)
     window.txt_Rdf[1]->setText(kFeed);
     window.txt_Rdf[2]->setText(QStringLiteral("HTTP://THREE.TEST/"));
     window.cmd_Close->click();
-    EXPECT_TRUE(a.g.Feeds[1].RDF_url.isEmpty());
-    EXPECT_EQ(a.g.Feeds[2].RDF_url, kFeed);
-    EXPECT_EQ(a.g.Feeds[3].RDF_url, QStringLiteral("http://three.test/"));
-    EXPECT_EQ(a.g.Feeds[3].RDF_New_flag[0], 1);
+    EXPECT_TRUE(a.core.g.Feeds[1].RDF_url.isEmpty());
+    EXPECT_EQ(a.core.g.Feeds[2].RDF_url, kFeed);
+    EXPECT_EQ(a.core.g.Feeds[3].RDF_url, QStringLiteral("http://three.test/"));
+    EXPECT_EQ(a.core.g.Feeds[3].RDF_New_flag[0], 1);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
@@ -47,7 +47,7 @@ TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
         HttpResponse::answer(200, QStringLiteral("<channel rdf:about=\"x\"><title>話題</title></channel>"
                                                  "<item rdf:about=\"y\"><title>t</title><link>http://y/</link></item>")
                                       .toUtf8());
-    const DetourFeed detourBefore = a.g.Feeds[1];
+    const DetourFeed detourBefore = a.core.g.Feeds[1];
     Form6 window(a);
     EXPECT_FALSE(window.Command1->isEnabled());
     window.Text2->setText(kFeed);
@@ -61,9 +61,9 @@ TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
     EXPECT_EQ(messages[0].text, QStringLiteral("タイトル: 話題\r\nこのURLは寄り道として使用可能です"));
     EXPECT_EQ(messages[1].text, QStringLiteral("このURLは寄り道として使用できません"));
     EXPECT_EQ(messages[0].title, QStringLiteral("ポルンのアトリエ"));
-    EXPECT_EQ(a.g.Feeds[0].RDF_Title, QStringLiteral("話題"));
-    EXPECT_EQ(a.g.Feeds[1].RDF_url, detourBefore.RDF_url);
-    EXPECT_EQ(a.g.Feeds[1].RDF_cnt, detourBefore.RDF_cnt);
+    EXPECT_EQ(a.core.g.Feeds[0].RDF_Title, QStringLiteral("話題"));
+    EXPECT_EQ(a.core.g.Feeds[1].RDF_url, detourBefore.RDF_url);
+    EXPECT_EQ(a.core.g.Feeds[1].RDF_cnt, detourBefore.RDF_cnt);
     EXPECT_TRUE(window.isEnabled());
 }
 
@@ -79,7 +79,7 @@ TEST_F(Form6Test, TheAddressBoxesHoldTheirBound)
         EXPECT_EQ(box->text(), address.left(kAddressChars));
     }
     window.cmd_Close->click();
-    EXPECT_EQ(a.g.Feeds[2].RDF_url, address.left(kAddressChars));
+    EXPECT_EQ(a.core.g.Feeds[2].RDF_url, address.left(kAddressChars));
 }
 
 TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
@@ -105,7 +105,7 @@ TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
     EXPECT_FALSE(window.isEnabled());
     h.clock().runFor(2'000);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(a.g.Feeds[1].RDF_url, QStringLiteral("http://typed.test/"));
+    EXPECT_EQ(a.core.g.Feeds[1].RDF_url, QStringLiteral("http://typed.test/"));
 }
 
 // The window waits for a test's answer without holding up the game; dropped
@@ -118,7 +118,7 @@ TEST_F(Form6Test, ATestWaitsForItsAnswerAndEndsWithTheWindow)
     h.vp().http.answers[kFeed] = HttpResponse::answer(200, "<channel rdf:about=\"x\"><title>T</title></channel>");
     h.vp().http.answerDelayMs = 5'000;
     for (const bool dropped : {false, true}) {
-        a.g.Feeds[0] = DetourFeed();
+        a.core.g.Feeds[0] = DetourFeed();
         h.vp().desktop.messages.clear();
         auto window = std::make_unique<Form6>(a);
         window->Text2->setText(kFeed);
@@ -133,7 +133,7 @@ TEST_F(Form6Test, ATestWaitsForItsAnswerAndEndsWithTheWindow)
         h.clock().runFor(2'000);
         EXPECT_FALSE(h.vp().desktop.busy()) << dropped;
         EXPECT_EQ(h.vp().desktop.messages.size(), dropped ? 0u : 1u) << dropped;
-        EXPECT_EQ(a.g.Feeds[0].RDF_Title, dropped ? QString() : QStringLiteral("T")) << dropped;
+        EXPECT_EQ(a.core.g.Feeds[0].RDF_Title, dropped ? QString() : QStringLiteral("T")) << dropped;
         if (!dropped) {
             EXPECT_TRUE(window->isEnabled());
         }

@@ -172,7 +172,7 @@ protected:
         // A running atelier whose first meeting is long past.
         h.saveClosedAtelier(AtelierHarness::defaultStart(), [](GameState&) {});
         EXPECT_TRUE(h.start());
-        form = std::make_unique<Form5>(h.a().g, h.vp().desktop, h.clock(),
+        form = std::make_unique<Form5>(h.a().core.g, h.vp().desktop, h.clock(),
                                        StatusHooksFor(h.a(), [this] { ++opened; }), nullptr);
     }
     AtelierHarness h;
@@ -182,7 +182,7 @@ protected:
 
 TEST_F(StatusWindow, ShowsTheStateAndRefreshesEveryFiveSeconds)
 {
-    GameState& g = h.a().g;
+    GameState& g = h.a().core.g;
     EXPECT_EQ(form->lbl_Cnt[0]->text(), QStringLiteral("10"));
     EXPECT_EQ(form->lbl_Cnt[5]->text(), QStringLiteral("00"));
     EXPECT_EQ(form->lbl_Cnt[16]->text(), QStringLiteral("003"));
@@ -209,7 +209,7 @@ TEST_F(StatusWindow, TheDetourButtonOpensTheDetourEditor)
 
 TEST_F(StatusWindow, CloseStoresTheSettings)
 {
-    GameState& g = h.a().g;
+    GameState& g = h.a().core.g;
     form->opt_Sound[0]->setChecked(true);
     form->opt_Message[2]->setChecked(true);
     form->txt_URL_timeout->setText(QStringLiteral("1.5"));
@@ -222,7 +222,7 @@ TEST_F(StatusWindow, CloseStoresTheSettings)
 
 TEST_F(StatusWindow, CleaningReadBooksRedrawsAndOpensTheShelf)
 {
-    GameState& g = h.a().g;
+    GameState& g = h.a().core.g;
     g.Shelf[1].read = 1;
     g.ShelfReadCount = 1;
     g.Full_flag = 1;
@@ -241,8 +241,8 @@ TEST_F(StatusWindow, CleaningReadBooksRedrawsAndOpensTheShelf)
 TEST_F(StatusWindow, ResetLeavesOnlyTheDiaryKeywordsAndFeeds)
 {
     Atelier& a = h.a();
-    a.g.Shelf[1].title = QStringLiteral("消える本");
-    ASSERT_FALSE(SaveGameState(a, 0).notSaved);
+    a.core.g.Shelf[1].title = QStringLiteral("消える本");
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
     for (const char* name : {"diary", "rdf1", "treasure", "picture"})
         textfile::writeLines(h.dataFile(QString::fromLatin1(name)), {QStringLiteral("行")});
     QImage(70, 70, QImage::Format_RGB32).save(h.appDir() + QStringLiteral("/pic.bmp"), "BMP");
@@ -261,7 +261,7 @@ TEST_F(StatusWindow, ResetLeavesOnlyTheDiaryKeywordsAndFeeds)
     for (const char* kept : {"diary", "keyword", "rdf1"})
         EXPECT_TRUE(after.contains(QString::fromLatin1(kept))) << kept;
     EXPECT_FALSE(QFile::exists(h.appDir() + QStringLiteral("/pic.bmp")));
-    EXPECT_EQ(SettingsStore(a.settings.section()).get(QStringLiteral("Food_cnt"), QStringLiteral("none")),
+    EXPECT_EQ(SettingsStore(a.core.settings.section()).get(QStringLiteral("Food_cnt"), QStringLiteral("none")),
               QStringLiteral("none"));
 }
 

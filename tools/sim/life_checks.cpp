@@ -1,6 +1,5 @@
 #include "life_checks.h"
 
-#include "life/atelier.h"
 #include "life/walk.h"
 #include "state/activities.h"
 #include "state/game_state.h"

@@ -4,7 +4,6 @@
 #include <QString>
 #include <stdexcept>
 
-class Atelier;
 struct GameState;
 
 // A broken invariant of Porun's life; the simulation stops there.

@@ -52,9 +52,9 @@ public:
     void attach(Atelier& a)
     {
         a_ = &a;
-        a.watcher = this;
-        lastPosition_ = a.g.RoomPosition;
-        lastLight_ = a.g.Light;
+        a.core.watcher = this;
+        lastPosition_ = a.core.g.RoomPosition;
+        lastLight_ = a.core.g.Light;
     }
 
     void activityStarted(int act) override
@@ -84,21 +84,21 @@ public:
     {
         const char* kind = recipe < kFirstItemRecipe ? "compound" : recipe < kSeasonalRecipe ? "item" : "seasonal";
         log_.write(now(), "craft", {{"kind", QString::fromLatin1(kind)}}, {{"recipe", recipe}});
-        breachIf(CraftNotPaidFor(stock_, a_->g.Sozai_cnt, recipe));
-        stock_ = a_->g.Sozai_cnt;
+        breachIf(CraftNotPaidFor(stock_, a_->core.g.Sozai_cnt, recipe));
+        stock_ = a_->core.g.Sozai_cnt;
     }
     void mealServed(int dish) override
     {
         log_.write(now(), "meal", {{"dish", dish}});
-        breachIf(MealNotPaidFor(food_, a_->g.Food_cnt, dish));
-        food_ = a_->g.Food_cnt;
+        breachIf(MealNotPaidFor(food_, a_->core.g.Food_cnt, dish));
+        food_ = a_->core.g.Food_cnt;
     }
 
     // The stock and food the run goes on from: those of a new atelier, and
     // after a restart those saved at the close, which must have come back.
     void startLedger()
     {
-        const GameState& g = a_->g;
+        const GameState& g = a_->core.g;
         if (ledgerOpen_) {
             breachIf(StockChangedOutsideCrafting(stock_, g.Sozai_cnt));
             if (g.Food_cnt != food_)
@@ -132,27 +132,28 @@ public:
         if (!a_)
             return;
         const Atelier& a = *a_;
-        if (const QString wrong = FieldOutOfRange(a.g); !wrong.isEmpty())
+        if (const QString wrong = FieldOutOfRange(a.core.g); !wrong.isEmpty())
             throw SimulationBreach(wrong.toStdString());
         if (ledgerOpen_) {
-            breachIf(StockChangedOutsideCrafting(stock_, a.g.Sozai_cnt));
-            stock_ = a.g.Sozai_cnt;
-            if (a.g.Food_cnt != food_)
-                breachIf(QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.g.Food_cnt));
+            breachIf(StockChangedOutsideCrafting(stock_, a.core.g.Sozai_cnt));
+            stock_ = a.core.g.Sozai_cnt;
+            if (a.core.g.Food_cnt != food_)
+                breachIf(
+                    QStringLiteral("Food_cnt went from %1 to %2 without a meal").arg(food_).arg(a.core.g.Food_cnt));
         }
-        checkBooks(a.g);
-        if (a.runner.doing() == Doing::Walking
+        checkBooks(a.core.g);
+        if (a.core.runner.doing() == Doing::Walking
             && now().milliseconds() - walkStart_.milliseconds() > kWalkLimitMs)
             throw SimulationBreach(QStringLiteral("the walk from (%1, %2) to (%3, %4) never arrives: it is at (%5, %6)")
                                        .arg(walkFrom_.x()).arg(walkFrom_.y()).arg(walkTo_.x()).arg(walkTo_.y())
-                                       .arg(a.g.RoomPosition.x()).arg(a.g.RoomPosition.y())
+                                       .arg(a.core.g.RoomPosition.x()).arg(a.core.g.RoomPosition.y())
                                        .toStdString());
-        if (a.g.RoomPosition != lastPosition_ && onGridOrAtDoor(a.g.RoomPosition)) {
-            lastPosition_ = a.g.RoomPosition;
+        if (a.core.g.RoomPosition != lastPosition_ && onGridOrAtDoor(a.core.g.RoomPosition)) {
+            lastPosition_ = a.core.g.RoomPosition;
             logPosition();
         }
-        if (a.g.Light != lastLight_) {
-            lastLight_ = a.g.Light;
+        if (a.core.g.Light != lastLight_) {
+            lastLight_ = a.core.g.Light;
             log_.write(now(), "light", {{"on", lastLight_}});
         }
     }
@@ -237,7 +238,7 @@ private:
     {
         Form1& f = f_;
         if (!f.isNamePromptShown()) {
-            if (a_.g.First_flag == 1)
+            if (a_.core.g.First_flag == 1)
                 timer_->stop();
             return;
         }
@@ -310,7 +311,7 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
         AtelierProgram program(vp.platform, AtelierFolders::inProgramFolder(folder));
         Atelier& a = program.atelier;
         bool ended = false;
-        a.endProgram = [&ended] { ended = true; };
+        a.core.endProgram = [&ended] { ended = true; };
         watch.attach(a);
         log.hold();
         // The scripted desktop answers every box at once: the start-up is
@@ -323,8 +324,9 @@ void live(const SimulationSettings& s, const QString& folder, LifeLog& log, Life
             throw SimulationBreach("the program refused to start: "
                                    + (messages.empty() ? std::string() : messages.back().text.toStdString()));
         }
-        log.release(clock.preciseNow(), "start", {{"inroom", a.g.Inroom}, {"act", a.g.Act_no}, {"light", a.g.Light}});
-        stockNewAtelier(s, a.g);
+        log.release(clock.preciseNow(), "start",
+            {{"inroom", a.core.g.Inroom}, {"act", a.core.g.Act_no}, {"light", a.core.g.Light}});
+        stockNewAtelier(s, a.core.g);
         watch.startLedger();
         {
             NameGiver user(program, clock, s.name);
