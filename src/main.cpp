@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
             return;
         }
-        companion.emplace(atelier, program.form);
+        companion.emplace(atelier.core, program.form);
         tray.emplace(atelier, program.form, *companion);
         instance.onShowRequest([&program] {
             program.form.showNormal();

@@ -7,7 +7,7 @@
 void cmd_supply1_Click(Atelier& a)
 {
     SaveGameState(a.core, 1);
-    ShowBookProcurement(a, [&a] {
+    ShowBookProcurement(a.stage, [&a] {
         if (a.core.g.Full_flag == 1)
             a.core.screen().setCommandEnabled(Command::Supply1, false);
     });

@@ -1,7 +1,7 @@
 #include "desktop_companion.h"
 
 #include "form1.h"
-#include "life/atelier.h"
+#include "state/atelier_core.h"
 
 #include <QDir>
 #include <QSettings>
@@ -21,18 +21,18 @@ const QString kHomecomingNoticeKey = QStringLiteral("Homecoming_notice");
 
 } // namespace
 
-DesktopCompanion::DesktopCompanion(Atelier& a, Form1& window)
-    : a_(a), window_(window), backlog_(a.core.dataPath(QStringLiteral("backlog")))
+DesktopCompanion::DesktopCompanion(AtelierCore& a, Form1& window)
+    : a_(a), window_(window), backlog_(a.dataPath(QStringLiteral("backlog")))
 {
     backlog_.load();
     homecomingNoticeOn_ = desktopSettings().value(kHomecomingNoticeKey, true).toBool();
-    a_.core.watcher = this;
+    a_.watcher = this;
 }
 
 DesktopCompanion::~DesktopCompanion()
 {
-    if (a_.core.watcher == this)
-        a_.core.watcher = nullptr;
+    if (a_.watcher == this)
+        a_.watcher = nullptr;
 }
 
 void DesktopCompanion::writeBacklog()
@@ -58,7 +58,7 @@ void DesktopCompanion::setHomecomingNoticeOn(bool on)
 
 bool DesktopCompanion::outOfSight() const
 {
-    return window_.isHidden() || window_.isMinimized() || a_.core.g.Small_mode == 1;
+    return window_.isHidden() || window_.isMinimized() || a_.g.Small_mode == 1;
 }
 
 void DesktopCompanion::cameHome()
@@ -70,7 +70,7 @@ void DesktopCompanion::cameHome()
 
 void DesktopCompanion::said(const QString& text, int, int)
 {
-    backlog_.add(a_.core.Now(), text);
+    backlog_.add(a_.Now(), text);
     tellChanged();
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-class Atelier;
+class AtelierCore;
 class Form1;
 
 // The game on the user's desktop beyond its window: the conversation log kept
@@ -16,7 +16,7 @@ class Form1;
 class DesktopCompanion final : public AtelierWatcher {
 public:
     // Reads the conversation log of earlier runs and starts watching.
-    DesktopCompanion(Atelier& a, Form1& window);
+    DesktopCompanion(AtelierCore& a, Form1& window);
     ~DesktopCompanion() override;
     DesktopCompanion(const DesktopCompanion&) = delete;
     DesktopCompanion& operator=(const DesktopCompanion&) = delete;
@@ -59,7 +59,7 @@ private:
             changed();
     }
 
-    Atelier& a_;
+    AtelierCore& a_;
     Form1& window_;
     Backlog backlog_;
     bool homecomingNoticeOn_;

@@ -351,7 +351,7 @@ void Batch::copy(const QString& from, const QString& to)
         return ::link(native(source).constData(), name.constData()) == 0 ? 0 : errno;
     });
     if (linked == 0) {
-        staged_.push_back({temporary, target});
+        staged_.push_back({temporary, target, {}});
         return;
     }
     // No hard links here (or none left): a copy of its own.
@@ -364,7 +364,7 @@ void Batch::copy(const QString& from, const QString& to)
         problem_ = problem;
         return;
     }
-    staged_.push_back({temporary, target});
+    staged_.push_back({temporary, target, {}});
 }
 
 bool Batch::placeJournal(int* step)

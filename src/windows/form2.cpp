@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "life/atelier.h"
+#include "render/stage.h"
 #include "feeds/book_procurement.h"
 #include "render/bookshelf.h"
 #include "state/persistence.h"
@@ -21,7 +21,7 @@ BookServices bookServices(AtelierCore& core)
 
 } // namespace
 
-Form2::Form2(Atelier& atelier, QWidget* parent)
+Form2::Form2(Stage& atelier, QWidget* parent)
     : SideWindow(QStringLiteral("本の調達"), {559, 63}, parent), a_(atelier)
 {
     placeLabel(this, QStringLiteral("URL"), {8, 0, 22, 12});
@@ -70,16 +70,16 @@ Task<void> Form2::procure()
     lbl_msg->setText(result.message);
     if (result.procured) {
         txt_URL->clear();
-        Draw_book(a_.stage, 0, true);
+        Draw_book(a_, 0, true);
         if (g.Book_idx != 0)
-            Draw_book(a_.stage, -g.Book_idx, true);
+            Draw_book(a_, -g.Book_idx, true);
     }
 
     btn_OK->setEnabled(g.Full_flag == 0);
     btn_Close->setEnabled(true);
 }
 
-void ShowBookProcurement(Atelier& a, std::function<void()> closed)
+void ShowBookProcurement(Stage& a, std::function<void()> closed)
 {
     a.core.os.desktop.showModal(new Form2(a), std::move(closed));
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class Atelier;
+class Stage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class QPushButton;
 // "本の調達": the address of a web page becomes books on the shelf.
 class Form2 final : public SideWindow {
 public:
-    explicit Form2(Atelier& atelier, QWidget* parent = nullptr);
+    explicit Form2(Stage& atelier, QWidget* parent = nullptr);
 
     QLineEdit* txt_URL;
     QPushButton* btn_OK;
@@ -33,11 +33,11 @@ private:
     // buttons stay off until it has ended.
     Task<void> procure();
 
-    Atelier& a_;
+    Stage& a_;
     // The procurement under way, if any; dropped with the window, which
     // cancels its request.
     Job procurement_;
 };
 
 // Shows the book procurement window modally; `closed` runs once it has closed.
-void ShowBookProcurement(Atelier& a, std::function<void()> closed);
+void ShowBookProcurement(Stage& a, std::function<void()> closed);

@@ -1,6 +1,6 @@
 #include "form6.h"
 
-#include "life/atelier.h"
+#include "state/atelier_core.h"
 #include "feeds/detour_addresses.h"
 #include "feeds/detour_fetch.h"
 #include "placed_controls.h"
@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Form6::Form6(Atelier& atelier, QWidget* parent)
+Form6::Form6(AtelierCore& atelier, QWidget* parent)
     : SideWindow(QStringLiteral("寄り道"), {370, 212}, parent), a_(atelier)
 {
     for (int i = 0; i < 3; ++i) {
         placeLabel(this, QStringLiteral("寄り道%1").arg(i + 1), {8, 8 + 40 * i, 49, 17});
         txt_Rdf[size_t(i)] = placeTextBox(this, {8, 24 + 40 * i, 353, 18});
-        txt_Rdf[size_t(i)]->setText(a_.core.g.Feeds[size_t(i + 1)].RDF_url);
+        txt_Rdf[size_t(i)]->setText(a_.g.Feeds[size_t(i + 1)].RDF_url);
     }
     placeLabel(this, QStringLiteral("寄り道に登録するURLのチェック"), {8, 144, 177, 17});
     Text2 = placeTextBox(this, {8, 160, 305, 18});
@@ -39,13 +39,13 @@ Task<void> Form6::testAddress()
     setEnabled(false);
     bool failed = true;
     {
-        const BusyPointer busy(a_.core.os.desktop);
+        const BusyPointer busy(a_.os.desktop);
         const FeedServices services{
-            a_.core.os, a_.core.settings, [this](const QString& name) { return a_.core.dataPath(name); }};
-        failed = co_await FetchDetour(services, a_.core.g.Feeds, 0, Text2->text(), a_.core.g.URL_timeout);
+            a_.os, a_.settings, [this](const QString& name) { return a_.dataPath(name); }};
+        failed = co_await FetchDetour(services, a_.g.Feeds, 0, Text2->text(), a_.g.URL_timeout);
     }
     setEnabled(true);
-    a_.core.os.desktop.messageBox(DetourTestMessage(failed, a_.core.g.Feeds[0].RDF_Title), QStringLiteral("ポルンのアトリエ"),
+    a_.os.desktop.messageBox(DetourTestMessage(failed, a_.g.Feeds[0].RDF_Title), QStringLiteral("ポルンのアトリエ"),
                              Desktop::Buttons::Ok, Desktop::Icon::None);
 }
 
@@ -53,8 +53,8 @@ void Form6::cmd_Close_Click() { accept(); }
 
 void Form6::done(int result)
 {
-    StoreDetourAddresses(a_.core.g.Feeds, {txt_Rdf[0]->text(), txt_Rdf[1]->text(), txt_Rdf[2]->text()});
+    StoreDetourAddresses(a_.g.Feeds, {txt_Rdf[0]->text(), txt_Rdf[1]->text(), txt_Rdf[2]->text()});
     SideWindow::done(result);
 }
 
-void ShowDetourEditor(Atelier& a) { a.core.os.desktop.showModal(new Form6(a)); }
+void ShowDetourEditor(AtelierCore& a) { a.os.desktop.showModal(new Form6(a)); }

@@ -4,7 +4,7 @@
 #include "side_window.h"
 #include <array>
 
-class Atelier;
+class AtelierCore;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +12,7 @@ class QPushButton;
 // "寄り道": the addresses of the three detours, and a test of an address.
 class Form6 final : public SideWindow {
 public:
-    explicit Form6(Atelier& atelier, QWidget* parent = nullptr);
+    explicit Form6(AtelierCore& atelier, QWidget* parent = nullptr);
 
     // Every way of closing stores the addresses: CLOSE, Escape, and the
     // desktop's close request even while a test holds the window disabled.
@@ -34,11 +34,11 @@ private:
     Task<void> testAddress();
     void cmd_Close_Click();
 
-    Atelier& a_;
+    AtelierCore& a_;
     // The test under way, if any; dropped with the window, which cancels its
     // request.
     Job test_;
 };
 
 // Shows the detour editor modally; its CLOSE stores the addresses.
-void ShowDetourEditor(Atelier& a);
+void ShowDetourEditor(AtelierCore& a);

@@ -235,7 +235,7 @@ StatusWindowHooks StatusHooksFor(Atelier& a, const std::function<void()>& shelfO
         shelfOpened();
     };
     hooks.reset = [&a] { cmd_Init_Click(a.core); };
-    hooks.editDetours = [&a] { ShowDetourEditor(a); };
+    hooks.editDetours = [&a] { ShowDetourEditor(a.core); };
     return hooks;
 }
 

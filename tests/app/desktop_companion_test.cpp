@@ -36,7 +36,7 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
         // On until the user switches it off (this test program alone touches it).
         AtelierHarness h;
         Atelier& a = h.create();
-        EXPECT_TRUE(DesktopCompanion(a, h.form()).homecomingNoticeOn());
+        EXPECT_TRUE(DesktopCompanion(a.core, h.form()).homecomingNoticeOn());
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,7 +45,7 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
         c.look(h.a(), h.form());
         QStringList told;
         {
-            DesktopCompanion companion(h.a(), h.form());
+            DesktopCompanion companion(h.a().core, h.form());
             companion.setHomecomingNoticeOn(c.switchedOn);
             companion.notify = [&](const QString& text) { told << text; };
             h.clock().runUntil(AtelierHarness::at(2026, 6, 15, 14, 59));
@@ -57,7 +57,7 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
             EXPECT_EQ(told.first(), QStringLiteral("ポルンが帰ってきた"));
         }
         // The switch is the user's until changed.
-        DesktopCompanion next(h.a(), h.form());
+        DesktopCompanion next(h.a().core, h.form());
         EXPECT_EQ(next.homecomingNoticeOn(), c.switchedOn);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(BacklogOfTheGame, EveryLineIsLoggedWithTheTimeAndNameAndWrittenAtTheTalks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(file);
-        DesktopCompanion companion(a, f);
+        DesktopCompanion companion(a.core, f);
         call();
         RunToEnd(h.clock(), ShowMsg(a.stage, QStringLiteral("＠、また来たのか\\しょうがないな"), 0));
         const QString expected = QStringLiteral("2026/06/15 10:00 ユウ、また来たのか\\しょうがないな");

@@ -135,8 +135,9 @@ TEST_F(Reading, TheHeldBookShowsItsGenreAndTurnsItsPages)
         EXPECT_EQ(soundsNamed("page"), pagesBefore + 1);
         EXPECT_EQ(a.core.runner.interval(), 500);
         actTick();
-        if (a.core.g.Act_no == c.act)
+        if (a.core.g.Act_no == c.act) {
             EXPECT_EQ(frameShown(), c.shown);
+        }
         a.core.runner.stop();
         a.core.g.Book_idx = 1;
     }

@@ -142,8 +142,9 @@ TEST_F(WindowPastimes, TheSeasonalItemIsHungOrTakenDownInTwoAndAHalfSeconds)
         EXPECT_EQ(a.core.g.Resent_SItem, c.shownAfter) << c.what;
         EXPECT_EQ(a.core.life.PendingSeasonal, 0) << c.what;
         EXPECT_EQ(a.core.timers.fu_timer->isEnabled(), c.chime) << c.what;
-        if (c.shownAfter != 0)
+        if (c.shownAfter != 0) {
             EXPECT_FALSE(a.stage.room.sitem.isNull()) << c.what;
+        }
         EXPECT_EQ(a.core.runner.doing(), Doing::Walking) << "the next activity is chosen: " << c.what;
         a.core.runner.stop();
     }

@@ -126,8 +126,9 @@ TEST_F(SingleInstanceTest, LocksLeftBehindDoNotStopTheStart)
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write("1\nporun-atelier\n" + host.toUtf8() + "\n");
     lock.close();
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         EXPECT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
 
     SingleInstance start(program.path());
     EXPECT_EQ(start.role(), SingleInstance::Role::First);

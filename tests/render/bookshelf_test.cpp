@@ -109,8 +109,9 @@ TEST_F(Bookshelf, DrawingTakesTheFigureOffFirst)
         DrawSprite(a.stage, 6, 0, 0);
         Draw_book(a.stage, n, true);
         EXPECT_FALSE(a.stage.room.SpriteDrawn) << "n " << n;
-        if (n >= 0)
+        if (n >= 0) {
             EXPECT_EQ(a.stage.room.shelf_save, saved) << "n " << n;
+        }
         EXPECT_EQ(a.stage.room.main.copy(107, 200, 60, 62), a.stage.room.shelf_save.copy(0, 162, 60, 62)) << "n " << n;
     }
 }

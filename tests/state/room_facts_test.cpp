@@ -24,10 +24,12 @@ TEST(ActivityFacts, WhereActivitiesStandAgreesWithWhatTheyAllow)
         }
         // He is called where he arrives; the pastimes the lantern restarts
         // and the cushion he holds are on the bed.
-        if (f.has(Callable))
+        if (f.has(Callable)) {
             EXPECT_FALSE(f.place.isNull()) << act;
-        if (f.has(RestartsOnLamp) || f.has(HoldsCushion) || f.has(Restful))
+        }
+        if (f.has(RestartsOnLamp) || f.has(HoldsCushion) || f.has(Restful)) {
             EXPECT_EQ(f.place, roomplan::place::Bed) << act;
+        }
     }
 }
 
@@ -46,8 +48,9 @@ TEST(ItemFacts, EveryItemStandsInTheRoomAndIsHitWhereItStands)
         const ItemKind& it = ItemInfo(i);
         EXPECT_TRUE(roomplan::room.contains(it.place)) << i;
         EXPECT_GE(it.frames, 1) << i;
-        if (i != item::MagicHand) // stands on the shelf top, out of reach of clicks
+        if (i != item::MagicHand) { // stands on the shelf top, out of reach of clicks
             EXPECT_TRUE(it.click.contains(it.place)) << i;
+        }
     }
 }
 

@@ -126,8 +126,9 @@ TEST_F(Diary, AnEntryTheDiaryCannotTakeIsToldOnceAndTheDayStillEnds)
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_TRUE(messages[0].text.contains(c.reason)) << c.what;
         EXPECT_TRUE(seen.entries.isEmpty()) << c.what;
-        if (QFileInfo(diary).isFile())
+        if (QFileInfo(diary).isFile()) {
             EXPECT_EQ(QFileInfo(diary).size(), kNearlyFull) << c.what;
+        }
 
         QFile::remove(diary);
         QDir().rmdir(diary);

@@ -31,7 +31,7 @@ TEST_F(Form2Test, TurnsAPageIntoBooksOnce)
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
     const int before = a.core.g.ShelfCount;
-    Form2 window(a);
+    Form2 window(a.stage);
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("URLを入力してOKを押してください"));
     EXPECT_FALSE(window.btn_OK->isEnabled());
     window.txt_URL->setText(kPage);
@@ -73,7 +73,7 @@ TEST_F(Form2Test, AnUnusableAddressLeavesTheShelf)
 {
     Atelier& a = h.a();
     const int before = a.core.g.ShelfCount;
-    Form2 window(a);
+    Form2 window(a.stage);
     window.txt_URL->setText(QStringLiteral("http://nowhere.test/"));
     window.btn_OK->click();
     EXPECT_EQ(window.lbl_msg->text(), QStringLiteral("このURLは使用できません"));
@@ -91,7 +91,7 @@ TEST_F(Form2Test, TheAddressBoxHoldsItsBoundWhole)
     const QString address = kPage + u'?' + QString(kAddressChars, u'q');
     const QString kept = address.left(kAddressChars);
     h.vp().http.answers[kept] = HttpResponse::answer(200, "<html><title>Tale</title></html>");
-    Form2 window(a);
+    Form2 window(a.stage);
     window.txt_URL->setText(address.left(kAddressChars - 1) + QStringLiteral("\U0001F600"));
     EXPECT_EQ(window.txt_URL->text(), address.left(kAddressChars - 1));
     window.txt_URL->setText(address);
@@ -105,7 +105,7 @@ TEST_F(Form2Test, AProcurementIsSavedAtOnceWithTheWholeState)
 {
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n<p>a</p>\n<p>b</p>\n<p>c</p>\n</html>");
-    Form2 window(a);
+    Form2 window(a.stage);
     window.txt_URL->setText(kPage);
     window.btn_OK->click();
     ASSERT_EQ(window.lbl_msg->text(), QStringLiteral("2冊の本を調達しました"));
@@ -132,7 +132,7 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
     for (const auto& c : cases) {
         c.make();
         const int before = a.core.g.ShelfCount;
-        Form2 window(a);
+        Form2 window(a.stage);
         window.txt_URL->setText(kPage);
         {
             std::optional<FileSizeLimit> fullDisk;
@@ -168,7 +168,7 @@ TEST_F(Form2Test, APageLoadsWhileTheGameGoesOnAndEndsWithTheWindow)
     h.vp().http.answerDelayMs = 5'000;
     for (const bool dropped : {true, false}) {
         const int before = a.core.g.ShelfCount;
-        auto window = std::make_unique<Form2>(a);
+        auto window = std::make_unique<Form2>(a.stage);
         window->txt_URL->setText(kPage);
         window->btn_OK->click();
         h.clock().runFor(4'000);
@@ -196,7 +196,7 @@ TEST_F(Form2Test, AFullShelfClosesTheProcurement)
 {
     Atelier& a = h.a();
     a.core.g.Full_flag = 1;
-    Form2 window(a);
+    Form2 window(a.stage);
     window.txt_URL->setText(kPage);
     EXPECT_FALSE(window.btn_OK->isEnabled());
 }

@@ -26,7 +26,7 @@ TEST_F(Form6Test, ShowsTheAddressesAndStoresThemOnClose)
     a.core.g.Feeds[3].RDF_url = QStringLiteral("http://three.test/");
     a.core.g.Feeds[3].RDF_Last_read = DateTime::fromDays(46000);
     a.core.g.Feeds[3].RDF_New_flag[0] = 1;
-    Form6 window(a);
+    Form6 window(a.core);
     EXPECT_EQ(window.txt_Rdf[0]->text(), QStringLiteral("http://one.test/"));
     EXPECT_TRUE(window.txt_Rdf[1]->text().isEmpty());
     window.txt_Rdf[0]->clear();
@@ -48,7 +48,7 @@ TEST_F(Form6Test, TestsAnAddressWithTheFetchOfTheOutings)
                                                  "<item rdf:about=\"y\"><title>t</title><link>http://y/</link></item>")
                                       .toUtf8());
     const DetourFeed detourBefore = a.core.g.Feeds[1];
-    Form6 window(a);
+    Form6 window(a.core);
     EXPECT_FALSE(window.Command1->isEnabled());
     window.Text2->setText(kFeed);
     ASSERT_TRUE(window.Command1->isEnabled());
@@ -73,7 +73,7 @@ TEST_F(Form6Test, TheAddressBoxesHoldTheirBound)
 {
     Atelier& a = h.a();
     const QString address = kFeed + u'?' + QString(kAddressChars, u'q');
-    Form6 window(a);
+    Form6 window(a.core);
     for (QLineEdit* box : {window.txt_Rdf[0], window.txt_Rdf[1], window.txt_Rdf[2], window.Text2}) {
         box->setText(address);
         EXPECT_EQ(box->text(), address.left(kAddressChars));
@@ -90,7 +90,7 @@ TEST_F(Form6Test, StoresTheAddressesWhenTheDesktopClosesItWhileATestRuns)
     Atelier& a = h.a();
     h.vp().http.answers[kFeed] = HttpResponse::answer(200, "<channel rdf:about=\"x\"><title>T</title></channel>");
     h.vp().http.answerDelayMs = 5'000;
-    Form6 window(a);
+    Form6 window(a.core);
     window.show();
     window.txt_Rdf[0]->setText(QStringLiteral("http://typed.test/"));
     window.Text2->setText(kFeed);
@@ -120,7 +120,7 @@ TEST_F(Form6Test, ATestWaitsForItsAnswerAndEndsWithTheWindow)
     for (const bool dropped : {false, true}) {
         a.core.g.Feeds[0] = DetourFeed();
         h.vp().desktop.messages.clear();
-        auto window = std::make_unique<Form6>(a);
+        auto window = std::make_unique<Form6>(a.core);
         window->Text2->setText(kFeed);
         window->Command1->click();
         EXPECT_FALSE(window->isEnabled()) << dropped;
