@@ -33,10 +33,7 @@ void showPose(Stage& a, bool upright)
 }
 
 // A small frame presented at its own rectangle.
-void showOwn(Atelier& a, const PastimePicture& frames, int frame)
-{
-    ShowPastimeFrame(a.stage, frames, frame, frames.place);
-}
+void showOwn(Stage& a, const PastimePicture& frames, int frame) { ShowPastimeFrame(a, frames, frame, frames.place); }
 
 // He gets out of bed and goes to dress; the clothes stay on the floor until
 // then.
@@ -64,7 +61,7 @@ bool sleepingStep(Atelier& a)
     case 1: {
         const int n = roundHalfEven(a.core.Rand() * 4);
         if (n <= 2) {
-            showOwn(a, kHead, n == 2 ? 0 : n + 1);
+            showOwn(a.stage, kHead, n == 2 ? 0 : n + 1);
         } else if (roundHalfEven(a.core.Rand() * 49) == 0) {
             g.ActStep = kUpright;
             showPose(a.stage, true);
@@ -78,7 +75,7 @@ bool sleepingStep(Atelier& a)
         DrawShoes(a.stage, true, true);
         const int d = roundHalfEven(a.core.Rand() * 9);
         if (d <= 3) {
-            showOwn(a, kEyes, 1);
+            showOwn(a.stage, kEyes, 1);
             NextPastimeStep(a.core, 3, 500);
         } else if (d == 9) {
             const int f = roundHalfEven(a.core.Rand() * 9);
@@ -95,7 +92,7 @@ bool sleepingStep(Atelier& a)
         return true;
     }
     case 3:
-        showOwn(a, kEyes, 0);
+        showOwn(a.stage, kEyes, 0);
         NextPastimeStep(a.core, 2, 1000);
         return true;
     default:
