@@ -8,36 +8,37 @@
 
 Task<> act_timer_Tick(Atelier& a)
 {
-    if (daysCrossed(a.core.g.Diary_date, a.core.Now()) >= 1)
+    GameState& g = a.core.g;
+    LifeState& life = a.core.life;
+    if (daysCrossed(g.Diary_date, a.core.Now()) >= 1)
         WriteDiary(a);
-    const int runsBefore = a.core.life.HandlerRuns;
-    if (ActIs(a.core.g.Act_no, WindowFollowsClock)) {
-        if (!a.core.life.SceneBusy)
-            co_await UpdateScene(a);
-        if (a.core.g.Wopen == 1)
+    const int runsBefore = life.HandlerRuns;
+    if (ActIs(g.Act_no, WindowFollowsClock)) {
+        co_await UpdateScene(a);
+        if (g.Wopen == 1)
             DrawWindow(a.stage, 1, false);
     }
     // When day turned to night or back, the activity's repaint was this
     // tick's step; a second step now could belong to an activity that the
     // repaint already handed over to.
-    if (a.core.life.HandlerRuns != runsBefore)
+    if (life.HandlerRuns != runsBefore)
         co_return;
-    const int act = a.core.g.Act_no;
+    const int act = g.Act_no;
     const ActivityEntry entry = ActivityFor(act);
     if (!entry.handler)
         co_return;
     // A step a redraw started (a lantern switched, say) still waits: this
     // tick's step would run beside it.
-    if (a.core.life.StepsRunning > 0)
+    if (life.StepsRunning > 0)
         co_return;
-    if (a.core.watcher && a.core.g.ActStep == 0)
+    if (a.core.watcher && g.ActStep == 0)
         a.core.watcher->activityStarted(act);
-    ++a.core.life.HandlerRuns;
-    ++a.core.life.StepsRunning;
+    ++life.HandlerRuns;
+    ++life.StepsRunning;
     co_await entry.handler(a, entry.variant);
-    --a.core.life.StepsRunning;
+    --life.StepsRunning;
     // Handed on: to a walk, out of the door, or straight to another activity.
-    const bool ended = a.core.runner.afterTalk() != Doing::Acting || (a.core.g.Act_no != act && a.core.g.ActStep == 0);
+    const bool ended = a.core.runner.afterTalk() != Doing::Acting || (g.Act_no != act && g.ActStep == 0);
     if (a.core.watcher && ended)
         a.core.watcher->activityEnded(act);
 }

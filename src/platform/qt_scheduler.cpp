@@ -15,11 +15,7 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tickNow(); });
     }
-    void tickNow() override
-    {
-        if (!tick_.running() && !tick_.empty())
-            tick_.run();
-    }
+    void tickNow() override { tick_.runIfIdle(); }
     void setInterval(int ms) override
     {
         timer_.setInterval(ms);

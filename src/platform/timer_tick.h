@@ -21,6 +21,14 @@ public:
     // How many ticks were run.
     std::uint64_t runs() const { return runs_; }
 
+    // Runs the tick unless it runs already (or is empty).
+    void runIfIdle()
+    {
+        if (!running() && !empty())
+            run();
+    }
+
+private:
     void run()
     {
         ++runs_;
@@ -32,7 +40,6 @@ public:
         starting_ = false;
     }
 
-private:
     std::function<void()> call_;
     std::function<Task<>()> sequence_;
     Job job_; // the sequence of the last tick

@@ -37,8 +37,8 @@ public:
     bool isEnabled() const override { return enabled_; }
     void tickNow() override
     {
-        if (!once_ && !tick_.running() && !tick_.empty())
-            tick_.run();
+        if (!once_)
+            tick_.runIfIdle();
     }
 
     bool armedBefore(DateTime limit) const
@@ -69,8 +69,7 @@ public:
         if (due_ <= owner_.now_)
             due_ = owner_.now_.addMilliseconds(interval_);
         order_ = owner_.fireOrder_++;
-        if (!tick_.empty())
-            tick_.run();
+        tick_.runIfIdle(); // a timer is not due while its tick runs
     }
 
 private:

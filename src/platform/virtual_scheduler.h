@@ -6,8 +6,8 @@
 #include <vector>
 
 // A discrete-event clock: time jumps from one due timer or alarm to the next,
-// and they fire in the order they fall due. Runs days of the game in seconds, the same
-// way every time.
+// and they fire in the order they fall due. Runs days of the game in seconds,
+// the same way every time.
 class VirtualScheduler final : public Scheduler {
 public:
     explicit VirtualScheduler(DateTime start);
