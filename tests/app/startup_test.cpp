@@ -377,7 +377,7 @@ TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
 TEST_F(StartUpTest, SettingsThatCannotBeReadEndTheStartAndAreLeftAsTheyAre)
 {
     h.saveClosedAtelier(AtelierHarness::at(2026, 6, 15, 9, 0), [](GameState& g) { g.Food_cnt = 44; });
-    const QString file = h.a().core.settings.location();
+    const QString file = h.create().core.settings.location();
     const QByteArray saved = bytesOf(file);
     h.drop();
     const struct {
