@@ -412,8 +412,9 @@ TEST_F(StartUpTest, SettingsThatCannotBeReadEndTheStartAndAreLeftAsTheyAre)
         EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
         EXPECT_EQ(after.size(), before.size()) << c.what;
         EXPECT_EQ(after.lastModified(), before.lastModified()) << c.what;
-        if (!content.isEmpty())
+        if (!content.isEmpty()) {
             EXPECT_EQ(bytesOf(file), content) << c.what;
+        }
     }
     QDir(file).removeRecursively();
     putBytes(file, saved);
