@@ -1,12 +1,10 @@
 #include "book_button.h"
 
 #include "life/atelier.h"
-#include "state/persistence.h"
 #include "windows/form2.h"
 
 void cmd_supply1_Click(Atelier& a)
 {
-    SaveGameState(a.core, 1);
     ShowBookProcurement(a.stage, [&a] {
         if (a.core.g.Full_flag == 1)
             a.core.screen().setCommandEnabled(Command::Supply1, false);

@@ -1,23 +1,28 @@
 #include "desktop_companion.h"
 
 #include "form1.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
 #include "state/atelier_core.h"
 
 #include <QDir>
-#include <QSettings>
 #include <cstdio>
 
 namespace {
 
 // The desktop's own switches live apart from the game's settings store, in
-// keys that nothing of the game itself reads.
-QSettings desktopSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier"),
-                     QStringLiteral("desktop"));
-}
+// a file of their own that nothing of the game itself reads.
+QString desktopSettings() { return userSettingsFile(QStringLiteral("porun_atelier/desktop.ini")); }
 
 const QString kHomecomingNoticeKey = QStringLiteral("Homecoming_notice");
+
+// Whether the user switched the notice off; a file that cannot be read
+// leaves it on.
+bool noticeSwitchedOn()
+{
+    const inifile::Contents file = inifile::read(desktopSettings());
+    return file.values.value(kHomecomingNoticeKey, true).toBool();
+}
 
 } // namespace
 
@@ -25,7 +30,7 @@ DesktopCompanion::DesktopCompanion(AtelierCore& a, Form1& window)
     : a_(a), window_(window), backlog_(a.dataPath(QStringLiteral("backlog")))
 {
     backlog_.load();
-    homecomingNoticeOn_ = desktopSettings().value(kHomecomingNoticeKey, true).toBool();
+    homecomingNoticeOn_ = noticeSwitchedOn();
     a_.watcher = this;
 }
 
@@ -53,7 +58,11 @@ void DesktopCompanion::writeBacklog()
 void DesktopCompanion::setHomecomingNoticeOn(bool on)
 {
     homecomingNoticeOn_ = on;
-    desktopSettings().setValue(kHomecomingNoticeKey, on);
+    if (const safefile::Outcome failed =
+            inifile::update(desktopSettings(), kHomecomingNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false")))
+        std::fprintf(stderr, "porun-atelier: %s\n",
+                     qPrintable(QStringLiteral("通知の設定を保存できませんでした。%1 %2。")
+                                    .arg(QDir::toNativeSeparators(failed->path), failed->reason)));
 }
 
 bool DesktopCompanion::outOfSight() const

@@ -15,9 +15,6 @@ QString messageFor(const SaveOutcome& outcome)
     if (outcome.notSaved)
         return QStringLiteral("保存できませんでした。\r\n%1\r\n%2。\r\n前回の保存はそのまま残っています。")
             .arg(QDir::toNativeSeparators(outcome.notSaved->path), outcome.notSaved->reason);
-    if (outcome.notBackedUp)
-        return QStringLiteral("保存しましたが、ひとつ前の保存を控えとして残せませんでした。\r\n%1\r\n%2。")
-            .arg(QDir::toNativeSeparators(outcome.notBackedUp->path), outcome.notBackedUp->reason);
     return {};
 }
 

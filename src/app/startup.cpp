@@ -63,6 +63,20 @@ QString installationProblem(Stage& a)
     return {};
 }
 
+// What keeps the settings from being read, for the user; empty when they
+// were read or there are none yet.
+QString settingsNotRead(const AtelierCore& a)
+{
+    using Status = safefile::ReadResult::Status;
+    const Status status = a.settings.readStatus();
+    if (status == Status::Read || status == Status::Missing)
+        return {};
+    const safefile::FileProblem& problem = a.settings.readProblem();
+    return QStringLiteral("設定を読み込めないため、アトリエを開けませんでした。\r\n%1\r\n%2。\r\n"
+                          "前回の保存はそのまま残っています。")
+        .arg(QDir::toNativeSeparators(problem.path), problem.reason);
+}
+
 // The program was closed while Porun was in the room: now and then he went
 // out meanwhile.
 void applyOutingWhileClosed(AtelierCore& a)
@@ -214,10 +228,16 @@ void StartUp(Atelier& a, std::function<void(bool started)> over)
     QStringList notes;
     if (const QString left = TakeNoticeOfLastRun(a); !left.isEmpty())
         notes << left;
-    if (a.core.unfinishedSave)
-        notes << QStringLiteral("前回の保存を最後まで書けませんでした。\r\n%1\r\n%2。")
-                     .arg(QDir::toNativeSeparators(a.core.unfinishedSave->path), a.core.unfinishedSave->reason);
+    if (!a.core.saveJournalNote.isEmpty())
+        notes << a.core.saveJournalNote;
     notes << backup::restore(a.core);
+    // Settings that are there but cannot be read are not a new atelier: the
+    // start-up ends, and nothing is written.
+    if (const QString unread = settingsNotRead(a.core); !unread.isEmpty()) {
+        notes << unread;
+        tellUser(a.core, notes.join(QStringLiteral("\r\n\r\n")), [over] { over(false); });
+        return;
+    }
 
     a.core.life.AppliedScene = -1;
     g.Daytime = now.hour() >= 7 && now.hour() <= 18 ? 1 : 0;

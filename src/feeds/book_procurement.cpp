@@ -5,6 +5,8 @@
 #include "platform/text_file.h"
 #include "state/day_counts.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kUrlFile = QStringLiteral("url");
@@ -16,13 +18,17 @@ Procurement unusable()
     return result;
 }
 
-// The content of `url`, empty when it is missing; none when it cannot be read.
-std::optional<QByteArray> usedAddresses(const BookServices& services)
+// The content of `url`, empty when it is missing; none (and the problem, if
+// asked for) when it cannot be read.
+std::optional<QByteArray> usedAddresses(const BookServices& services, safefile::FileProblem* unreadable)
 {
     const safefile::ReadResult file = safefile::read(services.dataPath(kUrlFile));
     using Status = safefile::ReadResult::Status;
-    if (file.status != Status::Read && file.status != Status::Missing)
+    if (file.status != Status::Read && file.status != Status::Missing) {
+        if (unreadable)
+            *unreadable = file.problem;
         return std::nullopt;
+    }
     return file.bytes;
 }
 
@@ -51,9 +57,15 @@ Procurement BooksFromMarkup(GameState& g, const QString& markup, const ShelfFull
     return result;
 }
 
-AddressRecord LookUpAddress(const BookServices& services, const QString& url)
+QString AddressesUnreadable(const safefile::FileProblem& problem)
 {
-    const std::optional<QByteArray> used = usedAddresses(services);
+    return QStringLiteral("調達済みURLの記録を読み込めません（%1）\r\n%2")
+        .arg(problem.reason, QDir::toNativeSeparators(problem.path));
+}
+
+AddressRecord LookUpAddress(const BookServices& services, const QString& url, safefile::FileProblem* unreadable)
+{
+    const std::optional<QByteArray> used = usedAddresses(services, unreadable);
     if (!used)
         return AddressRecord::Unreadable;
     // The key as the file holds it: a character the code page lacks is "?" there.
@@ -68,9 +80,13 @@ Task<Procurement> ProcureBooks(BookServices services, GameState& g, QString url)
         co_return unusable();
     // The addresses used so far, to which this one is added; the procurement
     // stops here, before any book is added, when they cannot be read.
-    const std::optional<QByteArray> used = usedAddresses(services);
-    if (!used)
-        co_return unusable();
+    safefile::FileProblem unreadable;
+    const std::optional<QByteArray> used = usedAddresses(services, &unreadable);
+    if (!used) {
+        Procurement refused;
+        refused.message = AddressesUnreadable(unreadable);
+        co_return refused;
+    }
     const int shelfBefore = g.ShelfCount;
     const int fullBefore = g.Full_flag;
     const int countBefore = g.Diary_val[2];
@@ -79,7 +95,7 @@ Task<Procurement> ProcureBooks(BookServices services, GameState& g, QString url)
         co_return result;
     CountForDiary(g, 2, result.books);
     const QByteArray recorded = *used + textfile::encode(ProcuredKey(url) + QStringLiteral("\r\n"));
-    if (const safefile::Outcome failed = services.saveWith(services.dataPath(kUrlFile), recorded)) {
+    if (const safefile::Outcome failed = services.saveWith(kUrlFile, recorded)) {
         // Nothing of it was kept, so nothing of it stays.
         g.Diary_val[2] = countBefore;
         for (int i = shelfBefore + 1; i <= g.ShelfCount; ++i)

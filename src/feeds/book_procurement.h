@@ -10,13 +10,13 @@
 
 // What a procurement works with: the network and the clock, the data
 // folder's files by name, the shelf's full rule, and the save of the whole
-// game state together with one data file, in one batch (the problem when
-// nothing of it was written).
+// game state together with one data file named as in the data folder, in one
+// batch (the problem when nothing of it was written).
 struct BookServices {
     Platform& os;
     std::function<QString(const QString& name)> dataPath;
     ShelfFullTest shelfFull;
-    std::function<safefile::Outcome(const QString& path, const QByteArray& bytes)> saveWith;
+    std::function<safefile::Outcome(const QString& name, const QByteArray& bytes)> saveWith;
 };
 
 struct Procurement {
@@ -44,7 +44,12 @@ enum class AddressRecord {
     Used,
     Unreadable, // `url` cannot be read: no procurement may go on
 };
-AddressRecord LookUpAddress(const BookServices& services, const QString& url);
+// When `url` cannot be read, `unreadable` (if given) tells which file and why.
+AddressRecord LookUpAddress(const BookServices& services, const QString& url,
+                            safefile::FileProblem* unreadable = nullptr);
+// What the procurement window says when `url` cannot be read: no procurement
+// starts, and nothing is written.
+QString AddressesUnreadable(const safefile::FileProblem& problem);
 
 // One procurement of an address not used before: loads the page within
 // URL_timeout, adds its books, counts them for the diary and records the

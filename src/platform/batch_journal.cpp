@@ -2,15 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
-#include <unistd.h>
+#include <QIODevice>
 
 namespace safefile::journal {
 
 namespace {
 
-const QByteArray kMagic = QByteArrayLiteral("porun_atelier batch 1\n");
+// Version 2 names its entries; version 1 held paths.
+const QByteArray kMagic = QByteArrayLiteral("porun_atelier batch 2\n");
 constexpr QCryptographicHash::Algorithm kCheck = QCryptographicHash::Sha256;
 
 } // namespace
@@ -22,7 +21,7 @@ QByteArray encode(const std::vector<Entry>& entries)
     out.setVersion(QDataStream::Qt_6_4);
     out << quint32(entries.size());
     for (const Entry& entry : entries)
-        out << entry.target << entry.bytes;
+        out << entry.name << entry.bytes;
     return kMagic + body + QCryptographicHash::hash(body, kCheck);
 }
 
@@ -41,28 +40,12 @@ std::optional<std::vector<Entry>> decode(const QByteArray& bytes)
     std::vector<Entry> entries;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Entry entry;
-        in >> entry.target >> entry.bytes;
+        in >> entry.name >> entry.bytes;
         entries.push_back(std::move(entry));
     }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     return entries;
-}
-
-Outcome complete(const QString& path)
-{
-    const ReadResult file = read(path, kCap);
-    if (file.status == ReadResult::Status::Missing)
-        return std::nullopt;
-    if (file.status != ReadResult::Status::Read)
-        return file.problem;
-    if (const std::optional<std::vector<Entry>> entries = decode(file.bytes))
-        for (const Entry& entry : *entries)
-            if (Outcome failed = write(entry.target, entry.bytes))
-                return failed;
-    ::unlink(QFile::encodeName(path).constData());
-    syncFolder(QFileInfo(path).absolutePath());
-    return std::nullopt;
 }
 
 } // namespace safefile::journal

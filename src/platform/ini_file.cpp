@@ -3,17 +3,23 @@
 #include "user_folders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <atomic>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace inifile {
 
 namespace {
 
 // QSettings parses and writes files only, and keeps what it read of a file
-// for as long as the file's size and time stamp stay the same, which a file
-// replaced within the same tick of the file system's clock may well do. So it
-// only ever sees scratch files of fresh names, in the user's own folder.
+// for as long as the file's name, size and time stamp stay the same. So the
+// text to be written is rendered in a scratch file of a fresh name, in the
+// user's own folder.
 class Scratch {
 public:
     Scratch() : file_(safefile::temporaryNameFor(folder() + QStringLiteral("/porun_atelier.ini"), QStringLiteral("XXXXXX")))
@@ -35,20 +41,51 @@ private:
     bool open_ = false;
 };
 
-bool parse(const QByteArray& text, Values* values)
-{
-    Scratch scratch;
-    if (!scratch.isOpen() || scratch.file().write(text) != text.size() || !scratch.file().flush())
-        return false;
-    const QSettings settings(scratch.path(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return false;
-    for (const QString& key : settings.allKeys())
-        values->insert(key, settings.value(key));
-    return true;
-}
+// A text to be parsed lies in a file in memory, which needs no room on any
+// disk, named by its descriptor. Descriptors are used again, so each such
+// file gets a time stamp no earlier one had, and QSettings never takes it
+// for a file it has read before.
+class MemoryFile {
+public:
+    explicit MemoryFile(const QByteArray& text) : fd_(::memfd_create("porun_atelier.ini", MFD_CLOEXEC))
+    {
+        static std::atomic<time_t> lastStamp{0};
+        QFile file;
+        const timespec times[2] = {{0, UTIME_OMIT}, {++lastStamp, 0}};
+        written_ = fd_ >= 0 && file.open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                   && file.write(text) == text.size() && file.flush() && ::futimens(fd_, times) == 0;
+    }
+    ~MemoryFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    bool written() const { return written_; }
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
+
+private:
+    int fd_;
+    bool written_ = false;
+};
 
 } // namespace
+
+std::optional<Values> parse(const QByteArray& text)
+{
+    const MemoryFile file(text);
+    if (!file.written())
+        return std::nullopt;
+    const QSettings settings(file.path(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    Values values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
 
 Contents read(const QString& path)
 {
@@ -56,10 +93,13 @@ Contents read(const QString& path)
     const safefile::ReadResult file = safefile::read(path);
     contents.status = file.status;
     contents.problem = file.problem;
-    if (file.status == safefile::ReadResult::Status::Read && !parse(file.bytes, &contents.values)) {
+    if (file.status != safefile::ReadResult::Status::Read)
+        return contents;
+    if (std::optional<Values> values = parse(file.bytes)) {
+        contents.values = std::move(*values);
+    } else {
         contents.status = safefile::ReadResult::Status::Unreadable;
         contents.problem = {path, QStringLiteral("設定ファイルを読み取れません")};
-        contents.values.clear();
     }
     return contents;
 }
@@ -80,12 +120,28 @@ std::optional<QByteArray> render(const Values& values, const QString& target, sa
             *problem = safefile::contentTooLarge(target);
             return std::nullopt;
         }
-        Values back;
-        if (text.status == safefile::ReadResult::Status::Read && parse(text.bytes, &back) && back == values)
+        if (text.status == safefile::ReadResult::Status::Read && parse(text.bytes) == values)
             return text.bytes;
     }
     *problem = {userRuntimeFolder(), safefile::reasonWritingIn(userRuntimeFolder())};
     return std::nullopt;
+}
+
+safefile::Outcome update(const QString& path, const QString& key, const QString& value)
+{
+    Contents file = read(path);
+    using Status = safefile::ReadResult::Status;
+    if (file.status != Status::Read && file.status != Status::Missing)
+        return file.problem;
+    file.values.insert(key, value);
+    safefile::FileProblem problem;
+    const std::optional<QByteArray> text = render(file.values, path, &problem);
+    if (!text)
+        return problem;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return safefile::FileProblem{folder, safefile::reasonWritingIn(QFileInfo(folder).absolutePath())};
+    return safefile::write(path, *text);
 }
 
 } // namespace inifile

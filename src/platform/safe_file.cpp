@@ -325,12 +325,11 @@ void Batch::write(const QString& path, const QByteArray& bytes)
         problem_ = problem;
         return;
     }
-    staged_.push_back({temporary, target, bytes});
+    staged_.push_back({temporary, target});
 }
 
 void Batch::copy(const QString& from, const QString& to)
 {
-    Q_ASSERT(journal_.isEmpty());
     if (problem_)
         return;
     const QString source = QFileInfo(from).canonicalFilePath();
@@ -343,43 +342,35 @@ void Batch::copy(const QString& from, const QString& to)
         problem_ = notRegular(target, dst.st_mode);
         return;
     }
-    if (exists && dst.st_dev == src.st_dev && dst.st_ino == src.st_ino)
-        return; // already the same file
+    // What cannot be read as a file of the game (too large, gone meanwhile)
+    // has no copy; the one before stays.
+    const ReadResult content = read(source);
+    if (content.status != ReadResult::Status::Read)
+        return;
+    const bool shared = exists && (dst.st_nlink != 1 || (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino));
+    if (exists && !shared && dst.st_size == content.bytes.size()) {
+        const ReadResult kept = read(target);
+        if (kept.status == ReadResult::Status::Read && kept.bytes == content.bytes)
+            return;
+    }
     QString temporary;
     FileProblem problem;
-    const int linked = createBeside(target, &temporary, [&](const QByteArray& name) {
-        return ::link(native(source).constData(), name.constData()) == 0 ? 0 : errno;
-    });
-    if (linked == 0) {
-        staged_.push_back({temporary, target, {}});
-        return;
-    }
-    // No hard links here (or none left): a copy of its own.
-    const ReadResult content = read(source);
-    if (content.status != ReadResult::Status::Read) {
-        problem_ = content.problem;
-        return;
-    }
     if (!stageBytes(target, content.bytes, nullptr, &temporary, &problem)) {
         problem_ = problem;
         return;
     }
-    staged_.push_back({temporary, target, {}});
+    staged_.push_back({temporary, target});
 }
 
 bool Batch::placeJournal(int* step)
 {
-    std::vector<journal::Entry> entries;
-    for (const Staged& s : staged_)
-        entries.push_back({s.target, s.bytes});
-    const QByteArray record = journal::encode(entries);
-    if (record.size() > journal::kCap) {
+    if (record_.size() > journal::kCap) {
         problem_ = contentTooLarge(journal_, journal::kCap);
         return false;
     }
     QString temporary;
     FileProblem problem;
-    if (!stageBytes(journal_, record, nullptr, &temporary, &problem)) {
+    if (!stageBytes(journal_, record_, nullptr, &temporary, &problem)) {
         problem_ = problem;
         return false;
     }

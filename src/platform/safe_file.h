@@ -51,12 +51,13 @@ Outcome check(const QString& path, qint64 cap = kReadCap);
 // rename each. Files staged but not committed are removed.
 //
 // A batch given a journal is replaced as a whole also when the process is
-// killed in the middle of its renames: before the first rename the journal
-// records the new content of every file (see batch_journal.h), and the next
-// start completes the batch from it. Such a batch takes written files only.
+// killed in the middle of its renames: before the first rename the journal's
+// record, which tells the next start how to complete the batch (see
+// batch_journal.h), is put in place whole and synced; it is removed once
+// every file is replaced.
 class Batch {
 public:
-    explicit Batch(QString journal = {}) : journal_(std::move(journal)) {}
+    Batch() = default;
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -65,10 +66,19 @@ public:
     // nothing more is staged. Content larger than the read cap is refused:
     // it could never be read back.
     void write(const QString& path, const QByteArray& bytes);
-    // Stages the present content of `from` as `to`, sharing the disk blocks
-    // where the file system allows (a hard link), else as a copy. Nothing is
-    // staged when `from` is missing.
+    // Stages the present content of `from` as `to`: a copy of its own, so
+    // that a later change of either file in place leaves the other as it is.
+    // Nothing is staged when `from` is missing or cannot be read (a special
+    // file, too large), nor when `to` already is a file of its own (no other
+    // name shares it) with the same content.
     void copy(const QString& from, const QString& to);
+    // Gives the batch a journal: `record` is put in place at `path` before
+    // the first rename of a commit of more than one file.
+    void journalTo(QString path, QByteArray record)
+    {
+        journal_ = std::move(path);
+        record_ = std::move(record);
+    }
     // A problem found while preparing a file: nothing more is staged, and
     // commit() replaces nothing.
     void fail(const FileProblem& problem)
@@ -87,14 +97,14 @@ private:
     struct Staged {
         QString temporary;
         QString target;
-        QByteArray bytes; // the new content of a written file
     };
     void discard();
-    // Puts the journal of the staged files in place, synced; false (and the
-    // problem) when it could not be.
+    // Puts the journal's record in place, synced; false (and the problem)
+    // when it could not be.
     bool placeJournal(int* step);
 
     QString journal_;
+    QByteArray record_;
     std::vector<Staged> staged_;
     Outcome problem_;
 };

@@ -6,20 +6,15 @@
 #include <QLockFile>
 #include <QSettings>
 
-namespace {
-
-// Where QSettings keeps the user's INI files (QSettings::setPath may move
-// them). It is asked of a store of another name, so that the game's own file
-// is not opened before it is known to be a regular file.
-QString storePath()
+QString userSettingsFile(const QString& name)
 {
+    // Asked of a store of another name, so that the game's own files are
+    // not opened by QSettings.
     const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("porun_atelier-locate"));
-    return QFileInfo(probe.fileName()).absolutePath() + QStringLiteral("/porun_atelier.ini");
+    return QFileInfo(probe.fileName()).absolutePath() + u'/' + name;
 }
 
-} // namespace
-
-SettingsStore::SettingsStore(QString section) : section_(std::move(section)), path_(storePath())
+SettingsStore::SettingsStore(QString section) : section_(std::move(section)), path_(userSettingsFile(QStringLiteral("porun_atelier.ini")))
 {
     const inifile::Contents file = inifile::read(path_);
     readStatus_ = file.status;
@@ -41,7 +36,7 @@ std::optional<QByteArray> SettingsStore::fileText(safefile::FileProblem* problem
 {
     const inifile::Contents file = inifile::read(path_);
     using Status = safefile::ReadResult::Status;
-    if (file.status == Status::NotRegular || file.status == Status::TooLarge) {
+    if (file.status != Status::Read && file.status != Status::Missing) {
         *problem = file.problem;
         return std::nullopt;
     }
@@ -88,4 +83,26 @@ QString SettingsStore::sectionFor(const QString& appDir)
 {
     QString section = appDir;
     return section.replace(u'/', u'_');
+}
+
+std::optional<QByteArray> SettingsStore::sectionText(const Section& values, const QString& target,
+                                                     safefile::FileProblem* problem)
+{
+    inifile::Values keys;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        keys.insert(it.key(), it.value());
+    return inifile::render(keys, target, problem);
+}
+
+std::optional<SettingsStore::Section> SettingsStore::sectionFrom(const QByteArray& text)
+{
+    const std::optional<inifile::Values> keys = inifile::parse(text);
+    if (!keys)
+        return std::nullopt;
+    Section values;
+    // Keys of a group are no keys of a section.
+    for (auto it = keys->cbegin(); it != keys->cend(); ++it)
+        if (!it.key().contains(u'/'))
+            values.insert(it.key(), it.value().toString());
+    return values;
 }

@@ -8,6 +8,10 @@
 
 class QLockFile;
 
+// The user's INI file `name` ("porun_atelier.ini", "porun_atelier/desktop.ini")
+// where QSettings keeps it (QSettings::setPath may move it).
+QString userSettingsFile(const QString& name);
+
 // The per-user store of named text values: application "porun_atelier",
 // one section (an INI group) per installation folder, in one INI file that
 // all installations share. The section is read once, when the store is made;
@@ -40,7 +44,8 @@ public:
 
     // The text of the whole file with this section as it stands and the other
     // sections as they are on disk now; none (and the problem) when it cannot
-    // be made or the file must not be replaced.
+    // be made or the file must not be replaced: a file that is there but
+    // cannot be read is never replaced, as that would lose the other sections.
     std::optional<QByteArray> fileText(safefile::FileProblem* problem) const;
     // Records that the section as it stands is now on disk.
     void markStored();
@@ -54,6 +59,14 @@ public:
 
     // The section for a program folder: every "/" becomes "_".
     static QString sectionFor(const QString& appDir);
+
+    // A section as an INI file of its own, its keys without a group (the
+    // backup's copy, a save's journal); none (and the problem) as for
+    // inifile::render.
+    static std::optional<QByteArray> sectionText(const Section& values, const QString& target,
+                                                 safefile::FileProblem* problem);
+    // The section such a text holds; none when it does not parse.
+    static std::optional<Section> sectionFrom(const QByteArray& text);
 
 private:
     QString section_;

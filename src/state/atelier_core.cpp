@@ -1,6 +1,6 @@
 #include "atelier_core.h"
 
-#include "platform/batch_journal.h"
+#include "save_journal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ AtelierCore::AtelierCore(Platform& platform, const AtelierFolders& folders)
       AppDir(QDir::cleanPath(folders.atelier)),
       DataDir(AppDir + QStringLiteral("/dat/")),
       AssetDir(folders.assets),
-      unfinishedSave(safefile::journal::complete(saveJournal())),
+      saveJournalNote(savejournal::complete(*this)),
       settings(SettingsStore::sectionFor(AppDir))
 {
 }

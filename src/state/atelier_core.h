@@ -41,8 +41,9 @@ public:
     const QString DataDir;         // AppDir + "/dat/"
     const QString AssetDir;        // the pictures and sounds: DataDir, or an installation's share folder
     // A save cut short between its renames by the end of the last run is
-    // completed before anything is read; the problem when it could not be.
-    const safefile::Outcome unfinishedSave;
+    // completed before anything is read (save_journal.h); what the user must
+    // hear of it, if anything.
+    const QString saveJournalNote;
     SettingsStore settings;
     GameState g;
     LifeState life;

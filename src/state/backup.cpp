@@ -2,9 +2,10 @@
 
 #include "atelier_core.h"
 #include "data_files.h"
-#include "platform/ini_file.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
 #include <vector>
 
 namespace backup {
@@ -55,18 +56,21 @@ QString notRestoredLine(const safefile::FileProblem& problem)
 
 void restoreSettings(AtelierCore& a, QStringList& lines)
 {
+    // A file that is there but cannot be read is not lost: it holds the
+    // other ateliers' sections, and is never replaced.
     SettingsStore& store = a.settings;
-    const bool fileUsable = store.readStatus() != safefile::ReadResult::Status::NotRegular
-                            && store.readStatus() != safefile::ReadResult::Status::TooLarge;
-    if (!fileUsable || !lost(store.readStatus(), store.values().isEmpty()))
+    using Status = safefile::ReadResult::Status;
+    const bool lostSection = store.readStatus() == Status::Missing
+                             || (store.readStatus() == Status::Read && store.values().isEmpty());
+    if (!lostSection)
         return;
-    const inifile::Contents kept = inifile::read(settingsCopy(a));
-    if (kept.status != safefile::ReadResult::Status::Read || kept.values.isEmpty())
+    const safefile::ReadResult kept = safefile::read(settingsCopy(a));
+    if (kept.status != safefile::ReadResult::Status::Read)
         return;
-    SettingsStore::Section section;
-    for (auto it = kept.values.cbegin(); it != kept.values.cend(); ++it)
-        section.insert(it.key(), it.value().toString());
-    store.replaceSection(section);
+    const std::optional<SettingsStore::Section> section = SettingsStore::sectionFrom(kept.bytes);
+    if (!section || section->isEmpty())
+        return;
+    store.replaceSection(*section);
     const safefile::Outcome written = store.flush();
     lines << (written ? notRestoredLine(*written) : restoredLine(store.location(), store.readStatus()));
 }
@@ -88,17 +92,16 @@ void restoreFile(const Kept& file, QStringList& lines)
 
 void stage(const AtelierCore& a, safefile::Batch& batch)
 {
-    if (!QDir().mkpath(folderOf(a))) {
-        batch.fail({folderOf(a), QStringLiteral("フォルダを作れません")});
+    const QString folder = folderOf(a);
+    if (!QDir().mkpath(folder)) {
+        const bool inTheWay = QFileInfo::exists(folder) && !QFileInfo(folder).isDir();
+        batch.fail({folder, inTheWay ? safefile::reasonFor(ENOTDIR) : safefile::reasonWritingIn(a.DataDir)});
         return;
     }
     const SettingsStore::Section& saved = a.settings.stored();
     if (!saved.isEmpty()) {
-        inifile::Values values;
-        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-            values.insert(it.key(), it.value());
         safefile::FileProblem problem;
-        if (const std::optional<QByteArray> text = inifile::render(values, settingsCopy(a), &problem))
+        if (const std::optional<QByteArray> text = SettingsStore::sectionText(saved, settingsCopy(a), &problem))
             batch.write(settingsCopy(a), *text);
         else
             batch.fail(problem);

@@ -12,7 +12,8 @@ class AtelierCore;
 namespace backup {
 
 // Stages the save that is about to be replaced: the settings section as the
-// store last wrote it and the data files as they stand.
+// store last wrote it and the data files as they stand, each a file of its
+// own. The batch fails when the backup folder cannot hold them.
 void stage(const AtelierCore& a, safefile::Batch& batch);
 // At start-up: the settings section or a data file that is missing, empty or
 // unreadable comes back from the backup when the backup of it is whole.

@@ -10,4 +10,12 @@ QString pathOf(const AtelierCore& a, const DataFile& file)
     return file.folder == Folder::Data ? a.dataPath(name) : a.AppDir + u'/' + name;
 }
 
+const DataFile* named(const QString& name)
+{
+    for (const DataFile& file : kDataFiles)
+        if (name == QLatin1StringView(file.name))
+            return &file;
+    return nullptr;
+}
+
 } // namespace datafile

@@ -57,5 +57,7 @@ inline constexpr DataFile kDataFiles[] = {
 
 // Where the file lives in the atelier.
 QString pathOf(const AtelierCore& a, const DataFile& file);
+// The file of the table by its name as written there; none for any other name.
+const DataFile* named(const QString& name);
 
 } // namespace datafile

@@ -7,6 +7,7 @@
 #include "data_files.h"
 #include "detour_file.h"
 #include "keyword_defaults.h"
+#include "save_journal.h"
 #include "platform/text_file.h"
 #include "activities.h"
 #include "shelf_layout.h"
@@ -37,6 +38,13 @@ QString notReadLine(const safefile::FileProblem& problem)
 QString notCreatedLine(const safefile::FileProblem& problem)
 {
     return QStringLiteral("%1 を作れませんでした（%2）。").arg(place(problem.path), problem.reason);
+}
+
+// A save refused because the one before it could not be kept: the place in
+// the backup folder, and why.
+safefile::FileProblem backupProblem(const safefile::FileProblem& problem)
+{
+    return {problem.path, QStringLiteral("ひとつ前の保存を控えとして残せません（%1）").arg(problem.reason)};
 }
 
 // The main window's place is the one thing the load and the save take from
@@ -229,27 +237,40 @@ SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<Sa
 
     SaveOutcome outcome;
     const auto lock = s.lockFile();
-    safefile::Batch save(a.saveJournal());
+    // The save about to be replaced becomes the backup first, so that a save
+    // is never kept without the one before it.
+    safefile::Batch previous;
+    backup::stage(a, previous);
+    safefile::Batch save;
     safefile::FileProblem problem;
     if (const std::optional<QByteArray> settingsText = s.fileText(&problem))
         save.write(s.location(), *settingsText);
     else
         save.fail(problem);
+    std::vector<safefile::journal::Entry> files;
     for (const DataFile& file : kDataFiles)
         if (file.holds == Holds::Shelf)
-            save.write(datafile::pathOf(a, file), textfile::encodeLines(bookfile::formatShelf(stored)));
+            files.push_back({QString::fromLatin1(file.name), textfile::encodeLines(bookfile::formatShelf(stored))});
     for (const SavedWith& file : alsoWritten)
-        save.write(file.path, file.bytes);
-    // The save about to be replaced becomes the backup once the new one is
-    // in place.
-    safefile::Batch previous;
-    if (!save.problem())
-        backup::stage(a, previous);
-    outcome.notSaved = save.commit();
-    if (!outcome.notSaved) {
-        s.markStored();
-        outcome.notBackedUp = previous.commit();
+        files.push_back({file.name, file.bytes});
+    for (const safefile::journal::Entry& file : files) {
+        const DataFile* named = datafile::named(file.name);
+        Q_ASSERT(named);
+        save.write(datafile::pathOf(a, *named), file.bytes);
     }
+    if (const std::optional<QByteArray> section = SettingsStore::sectionText(s.values(), a.saveJournal(), &problem))
+        save.journalTo(a.saveJournal(), savejournal::record(*section, files));
+    else
+        save.fail(problem);
+
+    if (save.problem())
+        outcome.notSaved = save.problem();
+    else if (const safefile::Outcome notBackedUp = previous.commit())
+        outcome.notSaved = backupProblem(*notBackedUp);
+    else
+        outcome.notSaved = save.commit();
+    if (!outcome.notSaved)
+        s.markStored();
     if (a.watcher)
         a.watcher->saved(keepActivity);
     return outcome;

@@ -7,12 +7,11 @@
 
 class AtelierCore;
 
-// What became of a save; neither is set when all went well.
+// What became of a save; not set when all went well.
 struct SaveOutcome {
-    // Nothing of the save replaced its file: the last good save stays.
+    // Nothing of the save replaced its file: the last good save stays. A
+    // save whose backup cannot be made is not made.
     safefile::Outcome notSaved;
-    // Saved, but the save before it could not be kept as the backup.
-    safefile::Outcome notBackedUp;
 };
 
 // The save-format version the save writes under "Save_format", so that a
@@ -27,16 +26,17 @@ void PlaceMainWindow(AtelierCore& a);
 // Returns a line for the user for every file it did not read or could not
 // create (empty when all went well).
 QStringList LoadGameState(AtelierCore& a);
-// A data file written together with the save.
+// A data file written together with the save, by its name in the data-file
+// table (data_files.h).
 struct SavedWith {
-    QString path;
+    QString name;
     QByteArray bytes;
 };
 
 // Writes the whole game state: the settings section and the book file (and
 // `alsoWritten`), each whole and verified, replaced as one batch that a kill
-// at any moment leaves all old or all new; the previous save is kept as the
-// backup. With keepActivity 0 (shutdown) the file holds no transitional
+// at any moment leaves all old or all new; the previous save is first kept
+// as the backup. With keepActivity 0 (shutdown) the file holds no transitional
 // activity: Act_no above 10, other than the bath, is stored as 0. The running
 // state is not changed.
 SaveOutcome SaveGameState(AtelierCore& a, int keepActivity, const std::vector<SavedWith>& alsoWritten = {});

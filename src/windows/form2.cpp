@@ -16,7 +16,7 @@ BookServices bookServices(AtelierCore& core)
 {
     return {core.os, [&core](const QString& name) { return core.dataPath(name); },
             [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
-            [&core](const QString& path, const QByteArray& bytes) { return SaveGameState(core, 1, {{path, bytes}}).notSaved; }};
+            [&core](const QString& name, const QByteArray& bytes) { return SaveGameState(core, 1, {{name, bytes}}).notSaved; }};
 }
 
 } // namespace
@@ -57,11 +57,15 @@ Task<void> Form2::procure()
     GameState& g = a_.core.g;
     const BookServices services = bookServices(a_.core);
     lbl_msg->setText(QStringLiteral("調達中..."));
-    switch (LookUpAddress(services, txt_URL->text())) {
+    safefile::FileProblem unreadable;
+    switch (LookUpAddress(services, txt_URL->text(), &unreadable)) {
     case AddressRecord::Used: lbl_msg->setText(QStringLiteral("このURLは既に調達済みです")); co_return;
-    case AddressRecord::Unreadable: lbl_msg->setText(kAddressUnusable); co_return;
+    case AddressRecord::Unreadable: lbl_msg->setText(AddressesUnreadable(unreadable)); co_return;
     case AddressRecord::New: break;
     }
+    // Saved before the page loads, so that a crash meanwhile loses nothing; a
+    // procurement refused before it starts writes nothing.
+    SaveGameState(a_.core, 1);
     btn_OK->setEnabled(false);
     btn_Close->setEnabled(false);
     const BusyPointer busy(a_.core.os.desktop);

@@ -29,8 +29,9 @@ protected:
 private:
     void txt_URL_Change();
     void btn_OK_Click();
-    // Loads the page while the window and the game go on; the window's
-    // buttons stay off until it has ended.
+    // Once the address is known new: saves the game and loads the page while
+    // the window and the game go on; the window's buttons stay off until it
+    // has ended.
     Task<void> procure();
 
     Stage& a_;

@@ -5,10 +5,19 @@
 #include "render/balloon.h"
 #include "state/backlog.h"
 #include "support/atelier_fixture.h"
+#include "support/file_traps.h"
 #include "support/run_to_end.h"
 #include "talk/talk_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +68,59 @@ TEST(HomecomingNotice, OnlyWhenTheRoomIsOutOfSightAndTheNoticeIsOn)
         // The switch is the user's until changed.
         DesktopCompanion next(h.a().core, h.form());
         EXPECT_EQ(next.homecomingNoticeOn(), c.switchedOn);
+    }
+}
+
+// Runs `work` in a process of its own: its answer, or none when it has not
+// ended within ten seconds (it waits on something, and is ended).
+std::optional<bool> answerInTime(const std::function<bool()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work() ? 0 : 1);
+    for (int tenth = 0; tenth < 100; ++tenth) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(100'000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+// The switch is read as the game reads its settings: a pipe in place of
+// either settings file is never waited on, and a file beyond the cap is not
+// read (its "off" is not taken).
+TEST(HomecomingNotice, ItsSwitchIsReadOnlyFromARegularFileWithinTheCap)
+{
+    const auto pipe = [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); };
+    const auto oversizedOff = [](const QString& path) {
+        putBytes(path, "[General]\nHomecoming_notice=false\n");
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.resize(20 * 1024 * 1024);
+    };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"a pipe in place of the game's settings", "porun_atelier.ini", pipe},
+        {"a pipe in place of the desktop settings", "porun_atelier/desktop.ini", pipe},
+        {"the game's settings beyond the cap", "porun_atelier.ini", oversizedOff},
+        {"the desktop settings beyond the cap", "porun_atelier/desktop.ini", oversizedOff},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir config;
+        SettingsFolder folder(config.path());
+        QDir().mkpath(config.filePath(QStringLiteral("porun_atelier")));
+        c.make(config.filePath(QString::fromLatin1(c.file)));
+        AtelierHarness h;
+        Atelier& a = h.create();
+        const std::optional<bool> on = answerInTime([&] { return DesktopCompanion(a.core, h.form()).homecomingNoticeOn(); });
+        ASSERT_TRUE(on.has_value()) << c.what << ": still reading";
+        EXPECT_TRUE(*on) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "state/activities.h"
 #include "state/persistence.h"
 #include "support/atelier_fixture.h"
+#include "support/file_traps.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -367,6 +369,57 @@ TEST_F(StartUpTest, TheWindowComesUpInItsSavedPlaceAndSizeBeforeTheRoomIsDrawn)
     EXPECT_EQ(f.size(), Form1::kSmallSize);
     EXPECT_EQ(f.pos(), QPoint(100, 200));
     EXPECT_EQ(a.core.g.Small_mode, 1);
+}
+
+// Settings that are there but cannot be read are no new atelier: the start
+// says which file and why, and ends without the first meeting and without
+// writing anything.
+TEST_F(StartUpTest, SettingsThatCannotBeReadEndTheStartAndAreLeftAsTheyAre)
+{
+    h.saveClosedAtelier(AtelierHarness::at(2026, 6, 15, 9, 0), [](GameState& g) { g.Food_cnt = 44; });
+    const QString file = h.create().core.settings.location();
+    const QByteArray saved = bytesOf(file);
+    h.drop();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a named pipe", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0644); }},
+        {"a folder", [&] { QDir().mkpath(file); }},
+        {"larger than any settings file",
+         [&] {
+             putBytes(file, saved);
+             QFile big(file);
+             ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+             big.resize(20 * 1024 * 1024);
+         }},
+        {"damaged", [&] { putBytes(file, "[General\n\x01\x02\n"); }},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        c.make();
+        const QFileInfo before(file);
+        const QByteArray content = before.isFile() && before.size() < 1024 ? bytesOf(file) : QByteArray();
+        h.vp().desktop.messages.clear();
+        EXPECT_FALSE(h.start()) << c.what;
+        const auto& messages = h.vp().desktop.messages;
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("アトリエを開けませんでした"))) << c.what;
+        EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(file))) << c.what;
+        h.drop();
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.size(), before.size()) << c.what;
+        EXPECT_EQ(after.lastModified(), before.lastModified()) << c.what;
+        if (!content.isEmpty()) {
+            EXPECT_EQ(bytesOf(file), content) << c.what;
+        }
+    }
+    QDir(file).removeRecursively();
+    putBytes(file, saved);
+    ASSERT_TRUE(h.start());
+    EXPECT_EQ(h.a().core.g.Food_cnt, 44) << "the atelier as it was saved";
 }
 
 } // namespace

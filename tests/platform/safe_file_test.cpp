@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -244,14 +245,16 @@ TEST(SafeFile, ContentBeyondTheReadCapIsRefusedBeforeAnythingIsReplaced)
 }
 
 // A batch over two folders, as a save spans the settings folder and the data
-// folder, killed after each of its steps in turn; whatever the step, the
-// next start finds every file old or every file new, and nothing beside them.
-TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
+// folder, killed after each of its steps in turn: its record is in place
+// before the first rename and until the last, so that the next start finds
+// either the record or every file new.
+TEST(SafeFile, AJournaledBatchHoldsItsRecordInPlaceWhileAnyFileIsOld)
 {
     struct File {
         QString path;
         QByteArray old, updated;
     };
+    const QByteArray record = safefile::journal::encode({{QStringLiteral("book"), "10二\r\n"}});
     // The files staged, the journal staged, the journal in place, a rename
     // for each of the three files, the journal removed.
     constexpr int kSteps = 7;
@@ -266,41 +269,70 @@ TEST(SafeFile, AJournaledBatchKilledAfterAnyStepIsWholeAtTheNextStart)
         for (const File& f : files)
             putBytes(f.path, f.old);
         const ChildEnd end = killedAfterCommitStep(killedAfter, [&] {
-            safefile::Batch batch(journal);
+            safefile::Batch batch;
             for (const File& f : files)
                 batch.write(f.path, f.updated);
+            batch.journalTo(journal, record);
             return !batch.commit();
         });
         ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
-
-        // The next start.
-        EXPECT_FALSE(safefile::journal::complete(journal)) << killedAfter;
         for (const QString& folder : {config.path(), data.path()})
             safefile::removeLeftovers(folder);
 
-        const bool allNew = bytesOf(files[0].path) == files[0].updated;
-        for (const File& f : files)
-            EXPECT_EQ(bytesOf(f.path), allNew ? f.updated : f.old) << killedAfter << " " << f.path.toStdString();
+        const bool journalInPlace = killedAfter >= 2 && killedAfter < kSteps - 1;
+        EXPECT_EQ(bytesOf(journal), journalInPlace ? record : QByteArray()) << killedAfter;
+        const int renamed = std::clamp(killedAfter - 2, 0, 3);
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(bytesOf(files[i].path), int(i) < renamed ? files[i].updated : files[i].old) << killedAfter << " " << i;
         EXPECT_EQ(namesIn(config.path()), QStringList{QStringLiteral("porun_atelier.ini")}) << killedAfter;
-        EXPECT_EQ(namesIn(data.path()), (QStringList{QStringLiteral("book"), QStringLiteral("url")})) << killedAfter;
-        // Once the journal is in place, the batch goes through.
-        EXPECT_EQ(allNew, killedAfter >= 2) << killedAfter;
+        QStringList expected{QStringLiteral("book"), QStringLiteral("url")};
+        if (journalInPlace)
+            expected.prepend(QStringLiteral(".save-journal"));
+        EXPECT_EQ(namesIn(data.path()), expected) << killedAfter;
     }
 }
 
-TEST(SafeFile, ADamagedJournalReplacesNothingAndIsRemoved)
+TEST(SafeFile, AJournalIsWholeOnlyAsItWasWritten)
+{
+    const QByteArray whole = safefile::journal::encode({{QStringLiteral("settings"), "Food_cnt=1\n"},
+                                                        {QStringLiteral("book"), "10二\r\n"}});
+    const auto entries = safefile::journal::decode(whole);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[1].name, QStringLiteral("book"));
+    EXPECT_EQ((*entries)[1].bytes, QByteArray("10二\r\n"));
+    for (const QByteArray& damaged : {whole.left(whole.size() - 1), QByteArray(whole).replace("10二", "10三"),
+                                      QByteArray(whole).replace("batch 2", "batch 1"), QByteArray()})
+        EXPECT_FALSE(safefile::journal::decode(damaged));
+}
+
+// The backup's copies: a file of their own, never a second name of the file
+// copied, so that a change of either in place leaves the other whole.
+TEST(SafeFile, ACopyIsAFileOfItsOwn)
 {
     QTemporaryDir dir;
-    const QString book = dir.filePath(QStringLiteral("book"));
-    const QString journal = dir.filePath(QStringLiteral(".save-journal"));
-    putBytes(book, "10一\r\n");
-    const QByteArray whole = safefile::journal::encode({{book, "10二\r\n"}});
-    for (const QByteArray& damaged : {whole.left(whole.size() - 1), QByteArray(whole).replace("10二", "10三")}) {
-        putBytes(journal, damaged);
-        EXPECT_FALSE(safefile::journal::complete(journal));
-        EXPECT_EQ(bytesOf(book), QByteArray("10一\r\n"));
-        EXPECT_EQ(namesIn(dir.path()), QStringList{QStringLiteral("book")});
+    const QString diary = dir.filePath(QStringLiteral("diary"));
+    const QString kept = dir.filePath(QStringLiteral("diary-kept"));
+    putBytes(diary, "2026/06/15\r\n本を読んだ\r\n");
+    // A copy left as a hard link of the file (as one was once made) is made
+    // again; so is one of other content. One of its own and equal stays.
+    ASSERT_EQ(::link(QFile::encodeName(diary).constData(), QFile::encodeName(kept).constData()), 0);
+    for (const char* round : {"linked", "equal", "changed"}) {
+        if (std::strcmp(round, "changed") == 0)
+            putBytes(kept, "古い控え\r\n");
+        safefile::Batch keep;
+        keep.copy(diary, kept);
+        EXPECT_EQ(keep.empty(), std::strcmp(round, "equal") == 0) << round;
+        ASSERT_FALSE(keep.commit()) << round;
+        struct stat source {}, copy {};
+        ::stat(QFile::encodeName(diary).constData(), &source);
+        ::stat(QFile::encodeName(kept).constData(), &copy);
+        EXPECT_NE(copy.st_ino, source.st_ino) << round;
+        EXPECT_EQ(copy.st_nlink, 1u) << round;
+        EXPECT_EQ(bytesOf(kept), bytesOf(diary)) << round;
     }
+    putBytes(diary, {}); // emptied in place, as `: > diary` does
+    EXPECT_EQ(bytesOf(kept), QByteArray("2026/06/15\r\n本を読んだ\r\n"));
 }
 
 TEST(SafeFile, ACopyKeepsTheContentTheSourceHadWhenStaged)

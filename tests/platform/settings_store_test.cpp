@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include "support/environment.h"
 #include "support/file_traps.h"
 
 #include <QDir>
@@ -137,6 +138,42 @@ TEST(SettingsStoreOnASmallDisk, AFullDiskKeepsTheStoredFile)
     EXPECT_EQ(namesIn(disk.path()).filter(QStringLiteral(".tmp")), QStringList());
     disk.unfill();
     EXPECT_FALSE(store.flush());
+}
+
+// Reading needs no room on any disk: not in the runtime folder either, where
+// the scratch files of the writes go.
+TEST(SettingsStoreOnASmallDisk, AFullRuntimeFolderKeepsNoSettingsFromBeingRead)
+{
+    SmallDisk runtime(64);
+    if (!runtime.mounted())
+        GTEST_SKIP() << runtime.whyNot().toStdString();
+    QTemporaryDir dir;
+    SettingsFolder folder(dir.path());
+    {
+        SettingsStore store(QStringLiteral("_home_a"));
+        store.save(QStringLiteral("Food_cnt"), QStringLiteral("12"));
+        ASSERT_FALSE(store.flush());
+    }
+    runtime.fill();
+    const Environment full("XDG_RUNTIME_DIR", runtime.path());
+    const SettingsStore store(QStringLiteral("_home_a"));
+    EXPECT_EQ(store.readStatus(), Status::Read) << store.readProblem().reason.toStdString();
+    EXPECT_EQ(store.get(QStringLiteral("Food_cnt"), {}), QStringLiteral("12"));
+}
+
+// A file that is there but cannot be read holds the other sections: no
+// write of one section may replace it.
+TEST_F(SettingsStoreTest, AFileThatCannotBeParsedIsNotReplaced)
+{
+    const QByteArray damaged = "[_home_b]\nFood_cnt=34\n[_home_a\n\x01\x02 no key here\n";
+    putBytes(folder.file(), damaged);
+    SettingsStore store(QStringLiteral("_home_a"));
+    EXPECT_EQ(store.readStatus(), Status::Unreadable);
+    store.save(QStringLiteral("Food_cnt"), QStringLiteral("12"));
+    const safefile::Outcome failed = store.flush();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, folder.file());
+    EXPECT_EQ(bytesOf(folder.file()), damaged);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyFileIsLeftAlone)

@@ -76,7 +76,7 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
             g.Shelf[size_t(++g.ShelfCount)] = {1, 0, QStringLiteral("話")};
             g.Shelf[size_t(++g.ShelfCount)] = {3, 0, QStringLiteral("話#2")};
             g.Diary_val[2] += 2;
-            return !SaveGameState(before.core, 1, {{url, textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}})
+            return !SaveGameState(before.core, 1, {{QStringLiteral("url"), textfile::encode(QStringLiteral("HTTP://A.TEST/\r\n"))}})
                         .notSaved;
         });
         ASSERT_EQ(end, killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished) << killedAfter;
@@ -88,6 +88,67 @@ TEST(CrashSafety, AProcurementKilledAnywhereInItsSaveIsWholeOrAbsentAtTheNextSta
         EXPECT_EQ(after.core.g.Diary_val[2], counted + (procured ? 2 : 0)) << killedAfter;
         EXPECT_EQ(textfile::readLines(url).size(), procured ? 1 : 0) << killedAfter;
         EXPECT_EQ(procured, killedAfter >= 2) << killedAfter;
+    }
+}
+
+// Two ateliers (two program folders of one user) share one settings file,
+// one section each. Each saves a procurement (books, the diary's count and
+// the address) and is killed after the same step of its save; the other's
+// save or completion in between never takes back what one saved. Each next
+// start finds its atelier all old or all new.
+TEST(CrashSafety, TwoAteliersKilledAnywhereInTheirSavesEachStayWhole)
+{
+    // The files staged, the journal staged, the journal in place, a rename
+    // for the settings, the book file and `url`, the journal removed.
+    constexpr int kSteps = 7;
+    struct Before {
+        int books;
+        int counted;
+    };
+    const auto saveOld = [](AtelierHarness& h) {
+        Atelier& a = h.create();
+        LoadGameState(a.core);
+        EXPECT_FALSE(SaveGameState(a.core, 1).notSaved);
+        EXPECT_TRUE(textfile::writeWhole(h.dataFile(QStringLiteral("url")), QString()));
+        return Before{a.core.g.ShelfCount, a.core.g.Diary_val[2]};
+    };
+    const auto procureKilledAfter = [](AtelierHarness& h, int killedAfter, const QString& address) {
+        Atelier& a = h.a();
+        return killedAfterCommitStep(killedAfter, [&] {
+            GameState& g = a.core.g;
+            g.Shelf[size_t(++g.ShelfCount)] = {1, 0, address};
+            g.Shelf[size_t(++g.ShelfCount)] = {3, 0, address + QStringLiteral("#2")};
+            g.Diary_val[2] += 2;
+            return !SaveGameState(a.core, 1, {{QStringLiteral("url"), textfile::encode(address + QStringLiteral("\r\n"))}})
+                        .notSaved;
+        });
+    };
+    // All old or all new; true when new.
+    const auto whole = [](AtelierHarness& h, const Before& before, const QString& address, int killedAfter) {
+        Atelier& a = h.create();
+        LoadGameState(a.core);
+        const bool procured = a.core.g.ShelfCount == before.books + 2;
+        EXPECT_TRUE(procured || a.core.g.ShelfCount == before.books) << address.toStdString() << " " << killedAfter;
+        EXPECT_EQ(a.core.g.Diary_val[2], before.counted + (procured ? 2 : 0)) << address.toStdString() << " " << killedAfter;
+        EXPECT_EQ(textfile::readLines(h.dataFile(QStringLiteral("url"))),
+                  procured ? QStringList{address} : QStringList())
+            << address.toStdString() << " " << killedAfter;
+        return procured;
+    };
+    for (int killedAfter = 0; killedAfter <= kSteps; ++killedAfter) {
+        AtelierHarness first, second;
+        const QString firstAddress = QStringLiteral("HTTP://A.TEST/"), secondAddress = QStringLiteral("HTTP://B.TEST/");
+        const Before firstBefore = saveOld(first), secondBefore = saveOld(second);
+        const ChildEnd end = killedAfter < kSteps ? ChildEnd::Killed : ChildEnd::Finished;
+        ASSERT_EQ(procureKilledAfter(first, killedAfter, firstAddress), end) << killedAfter;
+        ASSERT_EQ(procureKilledAfter(second, killedAfter, secondAddress), end) << killedAfter;
+        // The second starts again first, then the first.
+        EXPECT_EQ(whole(second, secondBefore, secondAddress, killedAfter), killedAfter >= 2);
+        EXPECT_EQ(whole(first, firstBefore, firstAddress, killedAfter), killedAfter >= 2);
+        // And neither took back the other's save.
+        EXPECT_EQ(whole(second, secondBefore, secondAddress, killedAfter), killedAfter >= 2);
+        first.drop();
+        second.drop();
     }
 }
 

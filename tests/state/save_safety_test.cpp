@@ -59,8 +59,10 @@ TEST(SaveSafety, AFullDiskKeepsTheLastSaveWhole)
     EXPECT_EQ(leftovers(h.appDir() + QStringLiteral("/dat")), QStringList());
     EXPECT_EQ(leftovers(config), QStringList());
 
-    // A keyword file lost meanwhile is not created empty.
+    // A keyword file lost meanwhile is not created empty (its blocks, freed,
+    // are filled too).
     QFile::remove(h.dataFile(QStringLiteral("keyword")));
+    disk.fill();
     const QStringList notes = LoadGameState(h.create().core);
     EXPECT_FALSE(QFileInfo::exists(h.dataFile(QStringLiteral("keyword"))));
     EXPECT_TRUE(notes.join(u'\n').contains(h.dataFile(QStringLiteral("keyword")))) << notes.join(u'\n').toStdString();
@@ -77,6 +79,9 @@ TEST(SaveSafety, AFullDiskKeepsTheLastSaveWhole)
 
 TEST(SaveSafety, WhenOneFileFailsNothingOfTheSaveReplacesItsFile)
 {
+    // A settings file of this atelier alone stays far below the limit.
+    QTemporaryDir config;
+    SettingsFolder settings(config.path());
     AtelierHarness h;
     Atelier& a = h.create();
     LoadGameState(a.core);
@@ -285,6 +290,67 @@ TEST_F(Backup, ALostPartComesBackAtTheStartAndTheUserIsToldOnce)
         ASSERT_TRUE(h.start()) << c.what;
         EXPECT_EQ(messages.size(), 1u) << c.what << ": told once";
         h.drop();
+    }
+}
+
+// A file changed in place (emptied, as `: > diary` does, or by an editor
+// that writes into the file) leaves its backup as it was, and the start
+// brings it back.
+TEST_F(Backup, AFileChangedInPlaceLeavesItsCopy)
+{
+    saveTwice();
+    const QString diary = h.dataFile(QStringLiteral("diary"));
+    const QByteArray written = bytesOf(diary);
+    ASSERT_FALSE(written.isEmpty());
+    {
+        QFile inPlace(diary);
+        ASSERT_TRUE(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    EXPECT_EQ(bytesOf(kept(QStringLiteral("diary"))), written);
+    ASSERT_TRUE(h.start());
+    EXPECT_EQ(bytesOf(diary), written);
+}
+
+// A save whose backup cannot be made is not made: nothing is replaced, and
+// the user is told where the backup could not be kept.
+TEST_F(Backup, ASaveWithoutItsBackupIsRefusedWhole)
+{
+    const struct {
+        const char* what;
+        QString blocked; // the place the user is told of
+        std::function<void()> block;
+    } cases[] = {
+        {"a file in place of the backup folder", h.dataFile(QStringLiteral("backup")),
+         [this] {
+             QDir(h.dataFile(QStringLiteral("backup"))).removeRecursively();
+             putBytes(h.dataFile(QStringLiteral("backup")), "not a folder");
+         }},
+        {"a folder in place of a copy", kept(QStringLiteral("book")),
+         [this] {
+             QFile::remove(kept(QStringLiteral("book")));
+             QDir().mkpath(kept(QStringLiteral("book")) + QStringLiteral("/inside"));
+         }},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(h.dataFile(QStringLiteral("backup")));
+        QDir(h.dataFile(QStringLiteral("backup"))).removeRecursively();
+        saveTwice();
+        c.block();
+        const QByteArray oldBook = bytesOf(h.dataFile(QStringLiteral("book"))), oldSettings = bytesOf(folder.file());
+        Atelier& a = h.create();
+        LoadGameState(a.core);
+        a.core.g.Food_cnt = 33;
+        fillShelf(a.core.g, 3, QStringLiteral("三冊目"));
+        const SaveOutcome outcome = SaveGameState(a.core, 0);
+        ASSERT_TRUE(outcome.notSaved) << c.what;
+        EXPECT_EQ(outcome.notSaved->path, c.blocked) << c.what;
+        EXPECT_TRUE(outcome.notSaved->reason.startsWith(QStringLiteral("ひとつ前の保存を控えとして残せません")))
+            << c.what << ": " << outcome.notSaved->reason.toStdString();
+        EXPECT_EQ(bytesOf(h.dataFile(QStringLiteral("book"))), oldBook) << c.what;
+        EXPECT_EQ(bytesOf(folder.file()), oldSettings) << c.what;
+        h.drop();
+        QFile::remove(h.dataFile(QStringLiteral("backup")));
+        QDir(h.dataFile(QStringLiteral("backup"))).removeRecursively();
     }
 }
 

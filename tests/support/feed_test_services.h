@@ -21,7 +21,7 @@ struct FeedTestServices {
     {
         return {os, [this](const QString& name) { return file(name); },
                 [](const GameState& g) { return ShelfFullAt(ShelfPlace(g, g.ShelfCount)); },
-                [](const QString& path, const QByteArray& bytes) { return safefile::write(path, bytes); }};
+                [this](const QString& name, const QByteArray& bytes) { return safefile::write(file(name), bytes); }};
     }
 
     Platform& os;

@@ -4,6 +4,7 @@
 #include "state/outside_text.h"
 #include "support/file_traps.h"
 #include "support/atelier_fixture.h"
+#include "state/persistence.h"
 #include "windows/form2.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,14 +122,18 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
     Atelier& a = h.a();
     h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n</html>");
     const QString url = a.core.dataPath(QStringLiteral("url"));
+    const QString unusable = QStringLiteral("このURLは使用できません");
     const struct {
         const char* what;
         std::function<void()> make;
         bool diskFull;
+        QString told; // how the message begins
     } cases[] = {
-        {"a folder in place of url", [&] { QFile::remove(url); QDir().mkpath(url); }, false},
-        {"url a link to itself, unreadable", [&] { QFile::remove(url); QFile::link(url, url); }, false},
-        {"a full disk", [] {}, true},
+        {"a folder in place of url", [&] { QFile::remove(url); QDir().mkpath(url); }, false,
+         QStringLiteral("調達済みURLの記録を読み込めません（フォルダであり、通常のファイルではありません）\r\n") + url},
+        {"url a link to itself, unreadable", [&] { QFile::remove(url); QFile::link(url, url); }, false,
+         QStringLiteral("調達済みURLの記録を読み込めません（")},
+        {"a full disk", [] {}, true, unusable},
     };
     for (const auto& c : cases) {
         c.make();
@@ -140,7 +146,7 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
                 fullDisk.emplace(16);
             for (int press = 0; press < 3; ++press) {
                 window.btn_OK->click();
-                EXPECT_TRUE(window.lbl_msg->text().startsWith(QStringLiteral("このURLは使用できません")))
+                EXPECT_TRUE(window.lbl_msg->text().startsWith(c.told))
                     << c.what << ": " << window.lbl_msg->text().toStdString();
                 EXPECT_EQ(a.core.g.ShelfCount, before) << c.what;
                 EXPECT_EQ(a.core.g.Diary_val[2], 0) << c.what;
@@ -153,6 +159,42 @@ TEST_F(Form2Test, NoPressAddsBooksWhenTheAddressCannotBeRecorded)
         ASSERT_TRUE(textfile::writeWhole(url, QString()));
     }
     EXPECT_TRUE(textfile::readLines(url).isEmpty());
+}
+
+// A procurement that cannot start, its record of used addresses a folder
+// from the start, writes nothing: neither the settings nor a data file. The
+// user is told which file and why.
+TEST_F(Form2Test, AProcurementRefusedBeforeItsStartWritesNothing)
+{
+    Atelier& a = h.a();
+    ASSERT_FALSE(SaveGameState(a.core, 0).notSaved);
+    h.vp().http.answers[kPage] = HttpResponse::answer(200, "<html>\n<title>Tale</title>\n</html>");
+    const QString url = a.core.dataPath(QStringLiteral("url"));
+    QFile::remove(url);
+    QDir().mkpath(url);
+    const QString settings = a.core.settings.location();
+    const QString book = a.core.dataPath(QStringLiteral("book"));
+    const QFileInfo settingsBefore(settings), bookBefore(book);
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_ino;
+    };
+    const auto settingsInode = inode(settings), bookInode = inode(book);
+
+    h.form().cmd_supply1->click();
+    ASSERT_FALSE(h.vp().desktop.windows.empty());
+    auto* window = static_cast<Form2*>(h.vp().desktop.windows.back().data());
+    window->txt_URL->setText(kPage);
+    window->btn_OK->click();
+    EXPECT_EQ(window->lbl_msg->text(),
+              QStringLiteral("調達済みURLの記録を読み込めません（フォルダであり、通常のファイルではありません）\r\n") + url);
+    EXPECT_TRUE(h.vp().http.asked.isEmpty());
+    window->btn_Close->click();
+    EXPECT_EQ(inode(settings), settingsInode) << "the settings file was not written again";
+    EXPECT_EQ(inode(book), bookInode);
+    EXPECT_EQ(QFileInfo(settings).lastModified(), settingsBefore.lastModified());
+    EXPECT_EQ(QFileInfo(book).lastModified(), bookBefore.lastModified());
 }
 
 // The page loads while the game goes on: the window says so and holds its
