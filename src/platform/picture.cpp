@@ -80,7 +80,7 @@ QImage readPicture(const QString& path, QSize size, const std::function<bool(QIm
 
 // The most memory decoding a picture from elsewhere may take, in MiB: a
 // 32-bit picture of 1920 x 1080 pixels. A format decoded straight to a
-// smaller size (JPEG, PNG) needs only about that size.
+// smaller size (JPEG) needs only about that size.
 constexpr int kMostForeignDecodeMiB = 8;
 
 // Whether the header names a picture of a size within kMostForeignPixels.
@@ -112,7 +112,7 @@ QImage decodeForeign(const QString& path, QSize size)
 {
     return readPicture(path, size, [size](QImageReader& reader) {
         // By the header: a decoder that decodes straight to the size asked
-        // (JPEG, PNG) needs about that; any other decodes the whole picture,
+        // (JPEG) needs about that; any other decodes the whole picture,
         // which is then scaled as 32-bit pixels.
         const QSize decoded = reader.supportsOption(QImageIOHandler::ScaledSize) ? size : reader.size();
         constexpr qint64 kBytesPerPixel = 4;

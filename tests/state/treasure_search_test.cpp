@@ -186,16 +186,21 @@ TEST_F(TreasureSearchTest, PicturesPastTheSizeBoundAreRefused)
         QString path;
         bool taken;
     } cases[] = {
-        {"within the bound", make(QStringLiteral("a/fits.png"), {}), true},
-        {"past the bound", make(QStringLiteral("b/huge.png"), {}), false},
+        {"a photograph within the bound, decoded straight to the frame's size", make(QStringLiteral("a/fits.jpg"), {}),
+         true},
+        {"a photograph past the bound", make(QStringLiteral("b/huge.jpg"), {}), false},
         {"a small file claiming 60000 x 60000", make(QStringLiteral("c/claims.bmp"), claimsHuge), false},
         {"a run-length bitmap claiming 6000 x 4000",
          make(QStringLiteral("d/runs.bmp"), runLengthBitmapClaiming24Megapixels()), false},
         {"a bitmap decoded whole within the bound", make(QStringLiteral("e/fits.bmp"), {}), true},
         {"a bitmap decoded whole past the bound", make(QStringLiteral("f/wide.bmp"), {}), false},
+        {"a 1-bit PNG of 6000 x 4000, decoded whole", make(QStringLiteral("g/wide.png"), {}), false},
     };
-    ASSERT_TRUE(bilevel(6000, 4000).save(cases[0].path, "PNG"));
-    ASSERT_TRUE(bilevel(6000, 4001).save(cases[1].path, "PNG"));
+    QImage photograph(6000, 4000, QImage::Format_Grayscale8);
+    photograph.fill(128);
+    ASSERT_TRUE(photograph.save(cases[0].path, "JPG", 10));
+    ASSERT_TRUE(photograph.copy(0, 0, 6000, 4001).save(cases[1].path, "JPG", 10));
+    ASSERT_TRUE(bilevel(6000, 4000).save(cases[6].path, "PNG"));
     // As 32-bit pixels, these take 1,792 bytes less than 8 MiB and 4,000 bytes more.
     ASSERT_TRUE(bilevel(1448, 1448).save(cases[4].path, "BMP"));
     ASSERT_TRUE(bilevel(1449, 1448).save(cases[5].path, "BMP"));
