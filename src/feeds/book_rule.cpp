@@ -79,7 +79,7 @@ std::optional<PageCounts> CountPage(const QString& markup)
         const qsizetype close = upper.indexOf(QStringLiteral("</TITLE>"), from);
         if (close < 0)
             return std::nullopt;
-        page.title = TitleFromOutside(markup.mid(from, close - from));
+        page.title = PageTitleFromOutside(markup.mid(from, close - from));
     }
     return page;
 }

@@ -25,10 +25,11 @@ using ShelfFullTest = std::function<bool(const GameState&)>;
 
 // The counts of a page's markup, split into lines at CR LF when it has any,
 // else at LF; tags are found without regard to letter case. The title runs
-// from "<TITLE>" to the first "</TITLE>" after it, over line ends if need be
-// (each line break inside a title becomes one space), and is held to
-// kTitleChars; a later title replaces an earlier one. Empty when a title is
-// never closed. The time taken grows with the markup's length, no faster.
+// from "<TITLE>" to the first "</TITLE>" after it, over line ends if need be,
+// and is taken as PageTitleFromOutside gives it (each line break or other
+// control character a space, the ends trimmed); a later title replaces an
+// earlier one. Empty when a title is never closed. The time taken grows with
+// the markup's length, no faster.
 std::optional<PageCounts> CountPage(const QString& markup);
 
 // Books per genre for a page, b = u / 500 kept within 1 to 10.

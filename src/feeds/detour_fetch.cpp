@@ -1,24 +1,27 @@
 #include "detour_fetch.h"
 
-#include "state/detour_file.h"
 #include "feed_parse.h"
 #include "platform/http_get.h"
+#include "state/detour_file.h"
 #include "state/settings_fields.h"
 #include "text_decoding.h"
+
+std::optional<DetourFeed> FeedOfAnswer(const HttpResponse& response, const DetourFeed& before, const QString& url,
+                                       DateTime now)
+{
+    if (!response.succeeded())
+        return std::nullopt;
+    return ParseFeed(DecodeBody(response.body, response.charset), before, url, now);
+}
 
 Task<bool> FetchDetour(FeedServices services, std::array<DetourFeed, 4>& Feeds, int n, QString url, int timeoutSeconds)
 {
     // What the detour was when it was asked for, to know it again afterwards.
     const DetourFeed asked = Feeds[size_t(n)];
-    HttpRequest request;
-    request.url = url;
-    request.timeoutMs = timeoutSeconds * 1000;
-    const HttpResponse response = co_await HttpGet(services.os.http, services.os.scheduler, request);
-    if (!response.succeeded() || Feeds[size_t(n)] != asked)
-        co_return true;
-    const QString text = DecodeBody(response.body, response.charset);
-    const std::optional<DetourFeed> feed = ParseFeed(text, asked, request.url, services.os.scheduler.now());
-    if (!feed)
+    const HttpResponse response =
+        co_await HttpGet(services.os.http, services.os.scheduler, requestWithin(url, timeoutSeconds));
+    const std::optional<DetourFeed> feed = FeedOfAnswer(response, asked, url, services.os.scheduler.now());
+    if (!feed || Feeds[size_t(n)] != asked)
         co_return true;
     Feeds[size_t(n)] = *feed;
     if (n == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http_client.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/task.h"
@@ -7,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // What a fetch works with besides the detours themselves: the network and
 // the clock, the settings store, and the data folder's files by name.
@@ -15,6 +17,12 @@ struct FeedServices {
     SettingsStore& settings;
     std::function<QString(const QString& name)> dataPath;
 };
+
+// The feed of an answer for `url`, read at `now` into a new detour record
+// whose items are marked new against `before` (ParseFeed); nothing unless
+// the answer succeeded and its text has a channel with a title.
+std::optional<DetourFeed> FeedOfAnswer(const HttpResponse& response, const DetourFeed& before, const QString& url,
+                                       DateTime now);
 
 // Fetches the feed at `url` into detour n (0 to 3) of `Feeds`, giving up
 // after `timeoutSeconds` (the page time-out of the settings). Returns true

@@ -13,6 +13,32 @@ bool heldBefore(const DetourFeed& before, const QString& title)
     return false;
 }
 
+// Whether a text holds markup: a "<" that does not open a CDATA section,
+// whose text (a "<" in it too) is taken as written.
+bool holdsMarkup(const QString& text)
+{
+    const QString cdataOpen = QStringLiteral("<![CDATA[");
+    const QString cdataClose = QStringLiteral("]]>");
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
+        if (!QStringView(text).sliced(at).startsWith(cdataOpen))
+            return true;
+        const qsizetype end = text.indexOf(cdataClose, at + cdataOpen.size());
+        if (end < 0)
+            return true;
+        at = end + cdataClose.size();
+    }
+    return false;
+}
+
+// The text of the first element `name` in `text`; empty when there is none,
+// or when what stands between its tags holds markup (an element inside it,
+// or the tags of others after a self-closed one).
+QString elementText(TagCutter& cut, const QString& text, const QString& name)
+{
+    const QString found = cut.ExtractTag(false, text, u'<' + name + u'>', QStringLiteral("</") + name + u'>');
+    return holdsMarkup(found) ? QString() : found;
+}
+
 } // namespace
 
 std::optional<DetourFeed> ParseFeed(const QString& text, const DetourFeed& before, const QString& url, DateTime now)
@@ -29,7 +55,7 @@ std::optional<DetourFeed> ParseFeed(const QString& text, const DetourFeed& befor
     }
     if (channel.isEmpty())
         return std::nullopt;
-    const QString title = cut.ExtractTag(false, channel, QStringLiteral("<title>"), QStringLiteral("</title>"));
+    const QString title = elementText(cut, channel, QStringLiteral("title"));
     if (title.isEmpty())
         return std::nullopt;
 
@@ -42,10 +68,10 @@ std::optional<DetourFeed> ParseFeed(const QString& text, const DetourFeed& befor
         const QString item = cut.ExtractTag(true, cut.TagRest, QStringLiteral("<item rdf"), QStringLiteral("</item>"));
         if (item.isEmpty())
             break;
-        const QString itemTitle = cut.ExtractTag(false, item, QStringLiteral("<title>"), QStringLiteral("</title>"));
+        const QString itemTitle = elementText(cut, item, QStringLiteral("title"));
         if (itemTitle.isEmpty())
             break;
-        const QString link = cut.ExtractTag(false, item, QStringLiteral("<link>"), QStringLiteral("</link>"));
+        const QString link = elementText(cut, item, QStringLiteral("link"));
         if (link.isEmpty())
             break;
         feed.Item_title[size_t(i)] = TitleFromOutside(itemTitle);

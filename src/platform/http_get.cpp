@@ -1,5 +1,13 @@
 #include "http_get.h"
 
+HttpRequest requestWithin(const QString& url, int timeoutSeconds)
+{
+    HttpRequest request;
+    request.url = url;
+    request.timeoutMs = timeoutSeconds * 1000;
+    return request;
+}
+
 HttpGet::HttpGet(HttpClient& client, Scheduler& scheduler, HttpRequest request)
     : client_(client), scheduler_(scheduler), request_(std::move(request))
 {

@@ -11,6 +11,10 @@
 // and gives up, cancelling the request, when the request's time-out has
 // passed on the scheduler. An answer known at once is taken without waiting.
 // Dropping the waiting sequence cancels the request.
+// A GET of `url` that ends within `timeoutSeconds`, with the other bounds
+// at their defaults.
+HttpRequest requestWithin(const QString& url, int timeoutSeconds);
+
 class [[nodiscard]] HttpGet {
 public:
     HttpGet(HttpClient& client, Scheduler& scheduler, HttpRequest request);

@@ -78,6 +78,11 @@ QImage readPicture(const QString& path, QSize size, const std::function<bool(QIm
     return read.isNull() ? QImage() : read.convertToFormat(QImage::Format_RGB32);
 }
 
+// The most memory decoding a picture from elsewhere may take, in MiB: a
+// 32-bit picture of 1920 x 1080 pixels. A format decoded straight to a
+// smaller size (JPEG) needs only about that size.
+constexpr int kMostForeignDecodeMiB = 8;
+
 // Whether the header names a picture of a size within kMostForeignPixels.
 bool claimsForeignPicture(QImageReader& reader)
 {
@@ -105,7 +110,19 @@ QImage decode(const QString& path) { return readPicture(path, QSize(), nullptr);
 
 QImage decodeForeign(const QString& path, QSize size)
 {
-    return readPicture(path, size, [](QImageReader& reader) { return claimsForeignPicture(reader); });
+    return readPicture(path, size, [size](QImageReader& reader) {
+        // By the header: a decoder that decodes straight to the size asked
+        // (JPEG) needs about that; any other decodes the whole picture,
+        // which is then scaled as 32-bit pixels.
+        const QSize decoded = reader.supportsOption(QImageIOHandler::ScaledSize) ? size : reader.size();
+        constexpr qint64 kBytesPerPixel = 4;
+        constexpr qint64 kMiB = 1024 * 1024;
+        // And the decoder itself refuses to allocate more, should the header
+        // have lied.
+        reader.setAllocationLimit(kMostForeignDecodeMiB);
+        return claimsForeignPicture(reader) &&
+               qint64(decoded.width()) * decoded.height() * kBytesPerPixel <= kMostForeignDecodeMiB * kMiB;
+    });
 }
 
 bool isForeignPicture(const QString& path)

@@ -1,3 +1,4 @@
+#include "content_encoding.h"
 #include "desktop.h"
 #include "network_module.h"
 
@@ -5,8 +6,14 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
+#include <array>
 
 namespace {
+
+// How much of an answer Qt may read ahead of what this client has taken:
+// the network is read no faster than the answer is taken, so that a server
+// sending without end fills no memory before the cap ends the request.
+constexpr qint64 kReadAheadBytes = 64 * 1024;
 
 // The connection failed or broke off, as opposed to a server that answered
 // with an error status (the codes of Qt's content and server errors).
@@ -42,23 +49,49 @@ private:
     {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // One framing, HTTP/1.1 with one request per connection, whose every
+        // way to end is checked here; the connection closes with the answer.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        request.setRawHeader("Connection", "close");
+        // Naming the encodings itself, the client gets the body as sent and
+        // inflates it itself, to the end of its stream (content_encoding.h).
+        request.setRawHeader("Accept-Encoding", kAcceptedEncodings);
         request.setTransferTimeout(request_.timeoutMs);
         url_ = url;
         body_.clear();
         reply_ = network_.get(request);
-        QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { take(); });
-        QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { answered(); });
+        reply_->setReadBufferSize(kReadAheadBytes);
+        // Only these are cut when the reply is let go: Qt's own connections
+        // of the reply carry its abort to the connection that reads it.
+        connections_ = {
+            QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headed(); }),
+            QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { take(); }),
+            QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { answered(); }),
+        };
+    }
+
+    void tooLarge()
+    {
+        finish(HttpResponse::failure(HttpResponse::Error::TooLarge,
+                                     QStringLiteral("body larger than %1 bytes").arg(request_.maxBytes)));
+    }
+
+    // A body declared larger than the cap is not waited for.
+    void headed()
+    {
+        const QVariant declared = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && declared.toLongLong() > request_.maxBytes)
+            tooLarge();
     }
 
     // Keeps what has arrived; a body past the cap ends the request (false).
     bool take()
     {
         if (reply_->isOpen())
-            body_ += reply_->readAll();
+            body_ += reply_->read(request_.maxBytes + 1 - body_.size());
         if (body_.size() <= request_.maxBytes)
             return true;
-        finish(HttpResponse::failure(HttpResponse::Error::TooLarge,
-                                     QStringLiteral("body larger than %1 bytes").arg(request_.maxBytes)));
+        tooLarge();
         return false;
     }
 
@@ -78,8 +111,7 @@ private:
             finish(HttpResponse::failure(HttpResponse::Error::Network, reply_->errorString()));
             return;
         }
-        // A body that Qt could not give whole, as one whose compression is
-        // broken or inflates past Qt's own bound, is no answer.
+        // A body that Qt could not give whole is no answer.
         if (error != QNetworkReply::NoError && isSuccess(status)) {
             finish(HttpResponse::failure(HttpResponse::Error::BrokenBody, reply_->errorString()));
             return;
@@ -88,9 +120,26 @@ private:
             follow(url_.resolved(QUrl::fromEncoded(reply_->rawHeader("Location"))));
             return;
         }
+        // A body that stops before its declared length or its compressed
+        // stream's end is no answer, though the connection ended quietly.
+        const QVariant declared = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && declared.toLongLong() != body_.size()) {
+            finish(HttpResponse::failure(HttpResponse::Error::BrokenBody,
+                                         QStringLiteral("%1 of %2 bytes").arg(body_.size()).arg(declared.toLongLong())));
+            return;
+        }
+        const DecodedContent content = decodeContent(body_, reply_->rawHeader("Content-Encoding"), request_.maxBytes);
+        if (content.status == DecodedContent::Status::TooLarge) {
+            tooLarge();
+            return;
+        }
+        if (content.status == DecodedContent::Status::Broken) {
+            finish(HttpResponse::failure(HttpResponse::Error::BrokenBody, QStringLiteral("content encoding broken")));
+            return;
+        }
         HttpResponse response;
         response.status = status;
-        response.body = body_;
+        response.body = content.bytes;
         response.charset = charsetOfContentType(reply_->rawHeader("Content-Type"));
         response.finalUrl = url_.toString();
         finish(response);
@@ -129,7 +178,8 @@ private:
             return;
         QNetworkReply* reply = reply_;
         reply_ = nullptr;
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection);
         reply->abort();
         reply->deleteLater();
     }
@@ -137,6 +187,7 @@ private:
     QNetworkAccessManager& network_;
     const HttpRequest request_;
     QPointer<QNetworkReply> reply_;
+    std::array<QMetaObject::Connection, 3> connections_;
     QUrl url_;
     QByteArray body_;
     int redirects_ = 0;

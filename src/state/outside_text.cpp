@@ -11,6 +11,25 @@ bool isLineBreak(QChar c)
     return std::find(std::begin(kLineBreaks), std::end(kLineBreaks), c.unicode()) != std::end(kLineBreaks);
 }
 
+bool isLineBreakOrControl(QChar c) { return isLineBreak(c) || c.category() == QChar::Other_Control; }
+
+// The text with each character `spaced` names turned into one space, CR LF
+// counting as one.
+QString spacedOut(const QString& text, bool (*spaced)(QChar))
+{
+    if (std::none_of(text.begin(), text.end(), spaced))
+        return text;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // CR LF is one break: its LF gives the space.
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        line += spaced(text[i]) ? QChar(u' ') : text[i];
+    }
+    return line;
+}
+
 } // namespace
 
 QString CutToLength(const QString& text, qsizetype chars)
@@ -23,21 +42,12 @@ QString CutToLength(const QString& text, qsizetype chars)
     return text.left(end);
 }
 
-QString OnOneLine(const QString& text)
-{
-    if (std::none_of(text.begin(), text.end(), isLineBreak))
-        return text;
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // CR LF is one break: its LF gives the space.
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        line += isLineBreak(text[i]) ? QChar(u' ') : text[i];
-    }
-    return line;
-}
+QString OnOneLine(const QString& text) { return spacedOut(text, isLineBreak); }
 
-QString TitleFromOutside(const QString& text) { return CutToLength(OnOneLine(text), kTitleChars); }
+QString Printable(const QString& text) { return spacedOut(text, isLineBreakOrControl); }
 
-QString LinkFromOutside(const QString& text) { return CutToLength(OnOneLine(text), kAddressChars); }
+QString TitleFromOutside(const QString& text) { return CutToLength(Printable(text), kTitleChars); }
+
+QString PageTitleFromOutside(const QString& text) { return CutToLength(Printable(text).trimmed(), kTitleChars); }
+
+QString LinkFromOutside(const QString& text) { return CutToLength(Printable(text), kAddressChars); }

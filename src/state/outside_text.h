@@ -24,6 +24,14 @@ QString CutToLength(const QString& text, qsizetype chars);
 // NEL, the line and paragraph separators) turned into one space.
 QString OnOneLine(const QString& text);
 
-// A title or a link from a page or feed, on one line and within its bound.
+// The same, with every other control character (NUL, tab, escape, DEL, the
+// C1 controls) turned into one space as well.
+QString Printable(const QString& text);
+
+// A feed's title or link, printable and within its bound, otherwise as
+// written.
 QString TitleFromOutside(const QString& text);
 QString LinkFromOutside(const QString& text);
+// A page's title, printable, without the white space at its ends and within
+// its bound: a title of nothing else is empty, the page's books untitled.
+QString PageTitleFromOutside(const QString& text);

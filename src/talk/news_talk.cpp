@@ -1,5 +1,6 @@
 #include "news_talk.h"
 
+#include "feeds/character_references.h"
 #include "life/atelier.h"
 #include "lines.h"
 #include "render/balloon.h"
@@ -62,8 +63,9 @@ int KeywordListOf(const QString& title, const std::array<QString, 10>& keywords)
     return match;
 }
 
-Task<> Talk_news(Stage& a, const QString& title)
+Task<> Talk_news(Stage& a, const QString& storedTitle)
 {
+    const QString title = DecodeCharacterReferences(storedTitle);
     const QString ending = QString::fromUtf16(kHearsay[roundHalfEven(a.core.Rand() * 2)]);
     const int list = KeywordListOf(title, a.core.g.Keywords);
     const Line& face = list == kNoList ? kUnmatched : kReactions[list];
@@ -91,7 +93,7 @@ Task<> StartNewsTalk(Atelier& a)
     a.talk.NewsFeed = chosen;
     a.talk.NewsIndex = 0;
     co_await SayLine(a.stage, kStoryFace,
-        feeds[size_t(chosen)].RDF_Title + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
+        DecodeCharacterReferences(feeds[size_t(chosen)].RDF_Title) + QStringLiteral("に寄ってきたぜ\\") + QString::number(a.talk.NewsCount)
             + QStringLiteral("個の新しい話が聞けたよ"),
         1);
     a.core.timers.rdf_timer->start();
@@ -110,7 +112,7 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
     const PhaseShows& shows = ShowsOf(a.talk.Phase);
     if (index == 1) {
         if (shows.storyPage)
-            a.core.os.desktop.openWebAddress(feed(a).Item_link[size_t(a.talk.NewsIndex)]);
+            a.core.os.desktop.openWebAddress(DecodeCharacterReferences(feed(a).Item_link[size_t(a.talk.NewsIndex)]));
         co_return;
     }
     if (!shows.nextStory || a.stage.balloon.MessageBusy)
@@ -123,7 +125,8 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
         co_return;
     }
     EnterPhase(a, TalkPhase::News);
-    co_await SayLine(a.stage, kStoryFace, feed(a).RDF_Title + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
+    co_await SayLine(a.stage, kStoryFace,
+                     DecodeCharacterReferences(feed(a).RDF_Title) + QStringLiteral("で聞いてきた話は これだけだよ"), 1);
     EnterPhase(a, TalkPhase::Menu);
     a.core.timers.talk_timer->start();
 }

@@ -9,7 +9,9 @@ class Atelier;
 class Stage;
 
 // Porun retells the stories of his detours: "外出中の話を聞く" tells the new
-// ones of one detour, one by one; his own topics retell a random one.
+// ones of one detour, one by one; his own topics retell a random one. The
+// titles and links are held as the feed wrote them; what he says and the
+// page he opens have their character references decoded ("&amp;" is "&").
 
 // Retells one title with a hearsay ending and his reaction to its words.
 Task<> Talk_news(Stage& a, const QString& title);

@@ -40,7 +40,7 @@ TEST(CountPage, CountsLinesOfEachKindOnce)
         "<HTML><Title>Mixed &amp; Case </TITLE>\n<a href=1>1</a><A href=2>2</A><img src=1>\n"
         "<table><tr><td><IMG src=2></td></tr></table>\n<script>x</script><SCRIPT>y</script>\n</html>"));
     ASSERT_TRUE(counts);
-    EXPECT_EQ(counts->title, QStringLiteral("Mixed &amp; Case "));
+    EXPECT_EQ(counts->title, QStringLiteral("Mixed &amp; Case"));
     EXPECT_EQ(counts->u, 4);
     EXPECT_EQ(counts->A, 1);
     EXPECT_EQ(counts->G, 2);
@@ -58,12 +58,14 @@ TEST(CountPage, SplitsAtCrLfWhenThereIsOneElseAtLf)
 TEST(CountPage, TakesTheLastTitleAndReadsOneOverLineEnds)
 {
     EXPECT_EQ(CountPage(QStringLiteral("<title>a</title>\n<svg><title>b</title></svg>"))->title, QStringLiteral("b"));
-    EXPECT_EQ(CountPage(QStringLiteral("<title>\n  Spread\nout</title>\n<p>x"))->title, QStringLiteral("   Spread out"));
+    EXPECT_EQ(CountPage(QStringLiteral("<title>\n  Spread\nout</title>\n<p>x"))->title, QStringLiteral("Spread out"));
     EXPECT_EQ(CountPage(QStringLiteral("<p>no title</p>"))->title, QString());
     EXPECT_FALSE(CountPage(QStringLiteral("<title>never closed\n<p>x")));
 }
 
-TEST(CountPage, TurnsEveryKindOfLineBreakInTheTitleIntoOneSpace)
+// A title holds no control character: each line break and each other
+// control becomes one space, and what that leaves at its ends goes.
+TEST(CountPage, TurnsEveryLineBreakAndControlInTheTitleIntoOneSpaceAndTrimsIt)
 {
     const struct {
         const char* what;
@@ -72,11 +74,16 @@ TEST(CountPage, TurnsEveryKindOfLineBreakInTheTitleIntoOneSpace)
     } cases[] = {
         {"bare LF in a CR LF page", QStringLiteral("<html>\r\n<title>a\nb</title>\r\n"), QStringLiteral("a b")},
         {"bare CR", QStringLiteral("<title>a\rb</title>\n"), QStringLiteral("a b")},
-        {"CR LF inside", QStringLiteral("<title>a\r\nb\r\n</title>\r\n"), QStringLiteral("a b ")},
+        {"CR LF inside", QStringLiteral("<title>a\r\nb\r\n</title>\r\n"), QStringLiteral("a b")},
         {"two LF", QStringLiteral("<title>a\n\nb</title>"), QStringLiteral("a  b")},
         {"NEL, line and paragraph separators", QStringLiteral("<title>a\u0085b\u2028c\u2029d</title>"),
          QStringLiteral("a b c d")},
         {"vertical tab and form feed", QStringLiteral("<title>a\vb\fc</title>"), QStringLiteral("a b c")},
+        {"NUL, tab, escape, DEL, a C1 control",
+         QStringLiteral("<title>a%1b\tc\u001bd\u007fe\u0080f</title>").arg(QChar(0)), QStringLiteral("a b c d e f")},
+        {"binary garbage round a title", QStringLiteral("<title>%1%1 T \u0001\u0002</title>").arg(QChar(0)),
+         QStringLiteral("T")},
+        {"nothing but controls", QStringLiteral("<title>%1\r\n\t</title>").arg(QChar(0)), QString()},
     };
     for (const auto& c : cases) {
         const auto counts = CountPage(c.markup);
@@ -121,9 +128,13 @@ TEST(CountPage, ReadsAPageOfHalfAMillionOpenTitles)
     EXPECT_EQ(counts->u, kLines - 1);
     EXPECT_EQ(counts->title, QStringLiteral("x"));
     // Closed only on a later line: the last opening line's title runs there.
-    const auto spread = CountPage(markup.replace(QStringLiteral("<title>x</title>"), QStringLiteral("x\r\n</title>")));
+    const auto spread = CountPage(QString(markup).replace(QStringLiteral("<title>x</title>"), QStringLiteral("x\r\n</title>")));
     ASSERT_TRUE(spread);
-    EXPECT_EQ(spread->title, QStringLiteral(" x "));
+    EXPECT_EQ(spread->title, QStringLiteral("x"));
+    // And a title of nothing but its line break is none: the page's books are untitled.
+    const auto blank = CountPage(markup.replace(QStringLiteral("<title>x</title>"), QStringLiteral("</title>")));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->title, QString());
 }
 
 TEST(CountPage, ReadsPagesOfMoreThanSixteenBitLineCounts)

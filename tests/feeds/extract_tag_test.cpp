@@ -32,6 +32,12 @@ const Case kCases[] = {
     {"<T>x</T><t>y</t>", "<t>", "</t>", "y", ""},
     // Character references and line breaks stay as they are.
     {"<t> a &amp;\r\nb </t>", "<t>", "</t>", " a &amp;\r\nb ", ""},
+    // A whole tag is found with attributes too, and the text begins after them;
+    // a longer name that begins with the tag's is another tag.
+    {"<title xml:lang=\"ja\">x</title>r", "<title>", "</title>", "x", "r"},
+    {"<link\n xml:base=\"b\"\n>x</link>", "<link>", "</link>", "x", ""},
+    {"<titles>no</titles><title>x</title>", "<title>", "</title>", "x", ""},
+    {"<item rdf:about=\"a\">x</item>", "<item rdf", "</item>", ":about=\"a\">x", ""},
 };
 
 TEST(ExtractTag, CutsBetweenTheTags)

@@ -69,6 +69,11 @@ TEST(ParseFeed, AnItemWithoutTitleOrLinkEndsTheList)
         {"<item rdf:about=\"x\"><title>no link</title></item>", 2},
         {"<item rdf:about=\"x\"><link>http://x/</link></item>", 2},
         {"<item rdf:about=\"x\"><title></title><link>http://x/</link></item>", 2},
+        // Markup is never a title or a link: an element inside one, or what a
+        // stray closing tag would take.
+        {"<item rdf:about=\"x\"><title>A <b>B</b></title><link>http://x/</link></item>", 2},
+        {"<item rdf:about=\"x\"><title>t</title><link><a href=\"http://x/\">x</a></link></item>", 2},
+        {"<item rdf:about=\"x\"><name>n</name></title><link>http://x/</link></item>", 2},
     };
     for (const auto& c : cases) {
         const QString text = head + QString::fromUtf8(c.broken) +
@@ -85,6 +90,7 @@ TEST(ParseFeed, FailsWithoutChannelOrChannelTitle)
         "<html><head><title>Not Found</title></head><body>404</body></html>",
         "<channel rdf:about=\"x\"><link>http://x/</link></channel>",
         "<channel rdf:about=\"x\"><title></title></channel>",
+        "<channel rdf:about=\"x\"><title><b>T</b></title></channel>",
         "<channel><title>never closed</title>",
         "",
     };
@@ -92,17 +98,33 @@ TEST(ParseFeed, FailsWithoutChannelOrChannelTitle)
         EXPECT_FALSE(parse(QString::fromUtf8(text))) << text;
 }
 
-TEST(ParseFeed, KeepsTitlesAsWrittenOnOneLine)
+TEST(ParseFeed, KeepsTitlesAsWrittenOnOneLineWithoutControlCharacters)
 {
     const auto feed = parse(rss10(QStringLiteral("A &amp;\nB"),
                                   {{QStringLiteral(" <![CDATA[x]]> \r\n y\r"), QStringLiteral("http://x/?a=1&amp;b=2")},
-                                   {QStringLiteral("a\u2028b\u0085c"), QStringLiteral("http://x/\n2")}}));
+                                   {QStringLiteral("a\u2028b\u0085c"), QStringLiteral("http://x/\n2")},
+                                   {QStringLiteral("n%1u\u0001l\u007f\u009f").arg(QChar(0)), QStringLiteral("http://x/\t3")}}));
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->RDF_Title, QStringLiteral("A &amp; B"));
     EXPECT_EQ(feed->Item_title[0], QStringLiteral(" <![CDATA[x]]>   y "));
     EXPECT_EQ(feed->Item_link[0], QStringLiteral("http://x/?a=1&amp;b=2"));
     EXPECT_EQ(feed->Item_title[1], QStringLiteral("a b c"));
     EXPECT_EQ(feed->Item_link[1], QStringLiteral("http://x/ 2"));
+    EXPECT_EQ(feed->Item_title[2], QStringLiteral("n u l  "));
+    EXPECT_EQ(feed->Item_link[2], QStringLiteral("http://x/ 3"));
+}
+
+TEST(ParseFeed, FindsTitlesAndLinksWrittenWithAttributes)
+{
+    const auto feed = parse(QStringLiteral(
+        "<rdf:RDF><channel rdf:about=\"http://example.com/\">\n<title type=\"html\">ニュース</title>\n</channel>\n"
+        "<item rdf:about=\"http://example.com/1\">\n<title xml:lang=\"ja\">ニュース一</title>\n"
+        "<link xml:base=\"x\">http://example.com/1?a=1&amp;b=2</link>\n</item>\n</rdf:RDF>"));
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->RDF_Title, QStringLiteral("ニュース"));
+    ASSERT_EQ(feed->RDF_cnt, 1);
+    EXPECT_EQ(feed->Item_title[0], QStringLiteral("ニュース一"));
+    EXPECT_EQ(feed->Item_link[0], QStringLiteral("http://example.com/1?a=1&amp;b=2"));
 }
 
 TEST(ParseFeed, HoldsTitlesAndLinksToTheirBounds)

@@ -90,42 +90,83 @@ TEST_F(HttpGetTest, RefusesAddressesThatAreNotHttpOrHttps)
     EXPECT_EQ(server.requests(), 0);
 }
 
-TEST_F(HttpGetTest, GivesUpOnASilentServerAtTheTimeOut)
+// Whatever a server does, the request ends at its cap or its time-out, and
+// its connection is closed then: nothing goes on reading from the server.
+TEST_F(HttpGetTest, EndsEveryHostileAnswerAtItsCapOrTimeOutAndClosesItsConnection)
 {
-    LocalHttpServer::Answer silent;
-    silent.mode = Mode::Silent;
-    server.serve(QStringLiteral("/slow"), silent);
-    const HttpResponse response = get(server.url(QStringLiteral("/slow")), kShortTimeoutMs / 4);
-    EXPECT_EQ(response.error, Error::TimedOut);
+    const QByteArray page(64 * 1024, 'p');
+    const struct {
+        const char* what;
+        Mode mode;
+        Error error;
+    } cases[] = {
+        {"silent", Mode::Silent, Error::TimedOut},
+        {"endless without length", Mode::Endless, Error::TooLarge},
+        {"endless chunks", Mode::EndlessChunked, Error::TooLarge},
+        {"body dripping", Mode::Drip, Error::TimedOut},
+        {"head dripping", Mode::SlowHead, Error::TimedOut},
+        {"shorter than its length, held open", Mode::HeldShort, Error::TimedOut},
+    };
+    for (const auto& c : cases) {
+        LocalHttpServer::Answer answer = answerWith(page);
+        answer.mode = c.mode;
+        answer.sentOf = page.size() / 2;
+        server.serve(QStringLiteral("/hostile"), answer);
+        const HttpResponse response = get(server.url(QStringLiteral("/hostile")), kShortTimeoutMs / 4);
+        EXPECT_EQ(response.error, c.error) << c.what;
+        EXPECT_TRUE(response.body.isEmpty()) << c.what;
+        EXPECT_TRUE(server.allClosedWithin(kShortTimeoutMs)) << c.what << ": " << server.openConnections() << " open";
+    }
 }
 
-TEST_F(HttpGetTest, StopsAnEndlessBodyAtTheCap)
+TEST_F(HttpGetTest, RefusesABodyDeclaredLargerThanTheCapWithoutReadingIt)
 {
-    LocalHttpServer::Answer endless;
-    endless.mode = Mode::Endless;
-    server.serve(QStringLiteral("/endless"), endless);
-    const HttpResponse response = get(server.url(QStringLiteral("/endless")));
-    EXPECT_EQ(response.error, Error::TooLarge);
-    EXPECT_TRUE(response.body.isEmpty());
+    LocalHttpServer::Answer huge = answerWith(QByteArray(HttpRequest::kDefaultMaxBytes + 1, 'x'));
+    huge.mode = Mode::HeldShort;
+    huge.sentOf = 1;
+    server.serve(QStringLiteral("/huge"), huge);
+    EXPECT_EQ(get(server.url(QStringLiteral("/huge"))).error, Error::TooLarge);
+    EXPECT_TRUE(server.allClosedWithin(kShortTimeoutMs));
 }
 
+// A body that stops before its declared length or before the end of its
+// compressed stream is no answer, however its connection ended.
 TEST_F(HttpGetTest, TakesNoBodyWhoseContentEncodingFailsOrPassesTheCap)
 {
-    const QByteArray page = "<html><title>T</title></html>";
+    const QByteArray page = "<html><title>T</title></html>" + QByteArray(4000, '\n');
+    const QByteArray packed = deflated(page);
     const struct {
         const char* what;
         QByteArray sent;
+        QByteArray encoding;
+        Mode mode;
         bool whole;
     } cases[] = {
-        {"compressed page", deflated(page), true},
-        {"broken compression", withWrongChecksum(deflated(page)), false},
-        {"not compressed at all", page, false},
-        {"inflates past the cap", deflated(QByteArray(HttpRequest::kDefaultMaxBytes * 16, 'x')), false},
+        {"compressed page", packed, "deflate", Mode::Whole, true},
+        {"bare deflate page", bareDeflated(page), "deflate", Mode::Whole, true},
+        {"gzip page", gzipped(page), "gzip", Mode::Whole, true},
+        {"plain page", page, "", Mode::Whole, true},
+        {"plain page ended by the close", page, "", Mode::CloseDelimited, true},
+        {"broken compression", withWrongChecksum(packed), "deflate", Mode::Whole, false},
+        {"not compressed at all", page, "deflate", Mode::Whole, false},
+        {"an encoding not asked for", page, "br", Mode::Whole, false},
+        {"inflates past the cap", deflated(QByteArray(HttpRequest::kDefaultMaxBytes * 16, 'x')), "deflate", Mode::Whole,
+         false},
+        {"half a deflate stream", packed.left(packed.size() / 2), "deflate", Mode::Whole, false},
+        {"bare deflate cut short", bareDeflated(page).chopped(4), "deflate", Mode::Whole, false},
+        {"gzip without its trailer", gzipped(page).chopped(8), "gzip", Mode::Whole, false},
+        {"gzip of the wrong length", withWrongChecksum(gzipped(page)), "gzip", Mode::Whole, false},
+        {"compressed, cut by the close", packed.left(packed.size() / 2), "deflate", Mode::CloseDelimited, false},
+        {"cut before its length", page, "", Mode::CutShort, false},
+        {"compressed, cut before its length", packed, "deflate", Mode::CutShort, false},
     };
     for (const auto& c : cases) {
         LocalHttpServer::Answer answer = answerWith(c.sent, "text/html");
-        answer.contentEncoding = "deflate";
-        answer.pauseAfter = c.sent.size() / 2;
+        answer.contentEncoding = c.encoding;
+        answer.mode = c.mode;
+        answer.sentOf = c.sent.size() / 2;
+        if (c.mode == Mode::Whole)
+            answer.pauseAfter = c.sent.size() / 2;
         server.serve(QStringLiteral("/packed"), answer);
         const HttpResponse response = get(server.url(QStringLiteral("/packed")));
         EXPECT_EQ(response.succeeded(), c.whole) << c.what << ": " << response.errorText.toStdString();

@@ -110,19 +110,33 @@ QByteArray noise(qsizetype size)
     return letters;
 }
 
-// Compressed bodies that break off or inflate past the cap: nothing of them
-// is read, as a page or as a feed, though their first pieces were whole.
-TEST_F(NetworkFetch, ABodyThatCannotBeInflatedWholeIsNoPageNorFeed)
+// Bodies that break off, before their declared length or their compressed
+// stream's end, or inflate past the cap: nothing of them is read, as a page
+// or as a feed, though their first pieces were whole.
+TEST_F(NetworkFetch, ABodyThatCannotBeReadWholeIsNoPageNorFeed)
 {
+    using Mode = LocalHttpServer::Answer::Mode;
     const QByteArray feed = rss10(QStringLiteral("T"), numberedItems(2)).toUtf8();
-    const QByteArray bodies[] = {
-        withWrongChecksum(deflated(feed + noise(1024 * 1024))),
-        deflated(feed + QByteArray(HttpRequest::kDefaultMaxBytes * 16, ' ')),
+    const QByteArray packed = deflated(feed + noise(1024 * 1024));
+    const struct {
+        QByteArray body;
+        QByteArray encoding;
+        Mode mode;
+    } cases[] = {
+        {withWrongChecksum(packed), "deflate", Mode::Whole},
+        {deflated(feed + QByteArray(HttpRequest::kDefaultMaxBytes * 16, ' ')), "deflate", Mode::Whole},
+        {packed.left(packed.size() / 2), "deflate", Mode::Whole},
+        {bareDeflated(feed + noise(1024 * 1024)).chopped(1), "deflate", Mode::Whole},
+        {gzipped(feed + noise(1024 * 1024)).chopped(8), "gzip", Mode::Whole},
+        {packed.left(packed.size() / 2), "deflate", Mode::CloseDelimited},
+        {feed + noise(1024 * 1024), "", Mode::CutShort},
     };
-    for (const QByteArray& body : bodies) {
-        LocalHttpServer::Answer answer = answerWith(body);
-        answer.contentEncoding = "deflate";
-        answer.pauseAfter = body.size() / 2;
+    for (const auto& c : cases) {
+        LocalHttpServer::Answer answer = answerWith(c.body);
+        answer.contentEncoding = c.encoding;
+        answer.mode = c.mode;
+        answer.pauseAfter = c.mode == Mode::Whole ? c.body.size() / 2 : 0;
+        answer.sentOf = c.body.size() / 2;
         server.serve(QStringLiteral("/packed"), answer);
         GameState g;
         textfile::writeWhole(services.file("url"), QString());
@@ -158,9 +172,9 @@ TEST_F(NetworkFetch, APageBecomesBooksAndASilentPageCanBeTriedAgain)
     server.serve(QStringLiteral("/page"), answerWith(encoded("EUC-JP", markup), "text/html"));
     const Procurement read = RunToEnd(ProcureBooks(services.books(), g, url));
     EXPECT_TRUE(read.procured);
-    EXPECT_EQ(read.page.title, QStringLiteral(" 錬金術 の本"));
+    EXPECT_EQ(read.page.title, QStringLiteral("錬金術 の本"));
     ASSERT_GE(g.ShelfCount, 1);
-    EXPECT_EQ(g.Shelf[1].title, QStringLiteral(" 錬金術 の本"));
+    EXPECT_EQ(g.Shelf[1].title, QStringLiteral("錬金術 の本"));
     EXPECT_EQ(LookUpAddress(services.books(), url), AddressRecord::Used);
 }
 

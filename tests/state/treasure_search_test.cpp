@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QThread>
@@ -146,8 +147,26 @@ TEST_F(TreasureSearchTest, APictureIsTakenOnlyWhenItLoads)
     EXPECT_EQ(g.PicturePending, 1);
 }
 
+// A bitmap of 6000 x 4000 pixels at 8 bits, run-length encoded: a palette of
+// two colours and the code that ends the picture at once, 64 bytes in all.
+QByteArray runLengthBitmapClaiming24Megapixels()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 kPixelsAt = 14 + 40 + 2 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(kPixelsAt + 2) << quint32(0) << kPixelsAt;
+    out << quint32(40) << qint32(6000) << qint32(4000) << quint16(1) << quint16(8) << quint32(1) // BI_RLE8
+        << quint32(2) << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
+    out << quint32(0x000000) << quint32(0xFFFFFF);
+    out << quint8(0) << quint8(1); // the end of the picture
+    return bytes;
+}
+
 // A picture is judged by its header first: one that claims more pixels than
-// the bound is never decoded, however small its file.
+// the bound, or that its decoder would decode whole into more memory than
+// the bound, is never decoded, however small its file.
 TEST_F(TreasureSearchTest, PicturesPastTheSizeBoundAreRefused)
 {
     // 1-bit pictures: small in memory and on disk, large when decoded.
@@ -167,12 +186,24 @@ TEST_F(TreasureSearchTest, PicturesPastTheSizeBoundAreRefused)
         QString path;
         bool taken;
     } cases[] = {
-        {"within the bound", make(QStringLiteral("a/fits.png"), {}), true},
-        {"past the bound", make(QStringLiteral("b/huge.png"), {}), false},
+        {"a photograph within the bound, decoded straight to the frame's size", make(QStringLiteral("a/fits.jpg"), {}),
+         true},
+        {"a photograph past the bound", make(QStringLiteral("b/huge.jpg"), {}), false},
         {"a small file claiming 60000 x 60000", make(QStringLiteral("c/claims.bmp"), claimsHuge), false},
+        {"a run-length bitmap claiming 6000 x 4000",
+         make(QStringLiteral("d/runs.bmp"), runLengthBitmapClaiming24Megapixels()), false},
+        {"a bitmap decoded whole within the bound", make(QStringLiteral("e/fits.bmp"), {}), true},
+        {"a bitmap decoded whole past the bound", make(QStringLiteral("f/wide.bmp"), {}), false},
+        {"a 1-bit PNG of 6000 x 4000, decoded whole", make(QStringLiteral("g/wide.png"), {}), false},
     };
-    ASSERT_TRUE(bilevel(6000, 4000).save(cases[0].path, "PNG"));
-    ASSERT_TRUE(bilevel(6000, 4001).save(cases[1].path, "PNG"));
+    QImage photograph(6000, 4000, QImage::Format_Grayscale8);
+    photograph.fill(128);
+    ASSERT_TRUE(photograph.save(cases[0].path, "JPG", 10));
+    ASSERT_TRUE(photograph.copy(0, 0, 6000, 4001).save(cases[1].path, "JPG", 10));
+    ASSERT_TRUE(bilevel(6000, 4000).save(cases[6].path, "PNG"));
+    // As 32-bit pixels, these take 1,792 bytes less than 8 MiB and 4,000 bytes more.
+    ASSERT_TRUE(bilevel(1448, 1448).save(cases[4].path, "BMP"));
+    ASSERT_TRUE(bilevel(1449, 1448).save(cases[5].path, "BMP"));
     for (const auto& c : cases)
         EXPECT_EQ(!senses.loadPicture(c.path).isNull(), c.taken) << c.what;
 }

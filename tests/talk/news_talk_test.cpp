@@ -92,6 +92,29 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     EXPECT_TRUE(seen.heard(QStringLiteral("2個の新しい話")));
 }
 
+// Titles and links are held as the feed wrote them; what he says and the
+// page he opens have their character references decoded.
+TEST_F(NewsTalk, ShowsTitlesAndOpensLinksWithTheirCharacterReferencesDecoded)
+{
+    detour(1, {QStringLiteral("R&amp;D &lt;速報&gt; &#x3042;&#12356; &copy; &#0; A&B")});
+    DetourFeed& d = a.core.g.Feeds[1];
+    d.RDF_Title = QStringLiteral("技術&amp;科学");
+    d.Item_link[0] = QStringLiteral("http://example.org/?a=1&amp;b=2&#38;c=3");
+    call();
+    forget();
+    ask(AskOuting);
+    EXPECT_TRUE(seen.spoken.back().text.startsWith(QStringLiteral("技術&科学に寄ってきたぜ")));
+    h.clock().runFor(1500);
+    h.clock().finishTicks();
+    EXPECT_TRUE(seen.spoken.back().text.startsWith(QStringLiteral("R&D <速報> あい &copy; &#0; A&B")))
+        << seen.spoken.back().text.toStdString();
+    c.cmd_RDF[1]->click();
+    settle();
+    EXPECT_EQ(h.vp().desktop.opened, QStringList{QStringLiteral("http://example.org/?a=1&b=2&c=3")});
+    EXPECT_EQ(d.Item_title[0], QStringLiteral("R&amp;D &lt;速報&gt; &#x3042;&#12356; &copy; &#0; A&B"));
+    EXPECT_EQ(d.Item_link[0], QStringLiteral("http://example.org/?a=1&amp;b=2&#38;c=3"));
+}
+
 TEST_F(NewsTalk, OnlyADetourWithNewsIsChosen)
 {
     detour(1, {QStringLiteral("a")}, {0});

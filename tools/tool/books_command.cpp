@@ -1,4 +1,5 @@
 #include "feeds/book_procurement.h"
+#include "feeds/page_load.h"
 #include "render/bookshelf.h"
 #include "commands.h"
 #include "tool_io.h"
@@ -25,8 +26,10 @@ bool fillShelf(GameState& g, const QString& digits)
 
 } // namespace
 
-// porun-tool books FILE [--charset NAME] [--shelf DIGITS]: the books a page
-// with the markup of FILE brings to a shelf holding books of those genres.
+// porun-tool books SOURCE [--charset NAME] [--shelf DIGITS]: the books the
+// page of SOURCE (a file, or an address fetched) brings to a shelf holding
+// books of those genres; a page the game refuses brings none, with the
+// window's message.
 int BooksCommand(const QStringList& args)
 {
     QCommandLineParser parser;
@@ -35,21 +38,23 @@ int BooksCommand(const QStringList& args)
     const QCommandLineOption shelf(QStringLiteral("shelf"), QStringLiteral("genres of the books on the shelf"),
                                    QStringLiteral("DIGITS"), kDefaultShelf);
     parser.addOptions({charset, shelf});
-    const std::optional<QString> path = parseArguments(parser, args);
-    if (!path)
+    const std::optional<QString> source = parseArguments(parser, args);
+    if (!source)
         return kUsageStatus;
     GameState g;
     if (!fillShelf(g, parser.value(shelf))) {
         printError(QStringLiteral("--shelf takes the digits 1 to 6, one per book"));
         return kUsageStatus;
     }
-    const std::optional<QString> markup = readBody(*path, parser.value(charset));
-    if (!markup)
+    const std::optional<HttpResponse> answer = answerOf(*source, parser.value(charset));
+    if (!answer)
         return 1;
 
     const int before = g.ShelfCount;
+    const std::optional<QString> markup = MarkupOfAnswer(*answer);
     const Procurement result =
-        BooksFromMarkup(g, *markup, [](const GameState& s) { return ShelfFullAt(ShelfPlace(s, s.ShelfCount)); });
+        markup ? BooksFromMarkup(g, *markup, [](const GameState& s) { return ShelfFullAt(ShelfPlace(s, s.ShelfCount)); })
+               : Procurement{.message = kAddressUnusable};
     QJsonArray books;
     for (int i = before + 1; i <= g.ShelfCount; ++i)
         books.append(QJsonObject{{QStringLiteral("genre"), g.Shelf[size_t(i)].genre},

@@ -1,34 +1,35 @@
-#include "feeds/feed_parse.h"
+#include "feeds/detour_fetch.h"
 #include "commands.h"
 #include "tool_io.h"
 
 #include <QJsonArray>
 
-// porun-tool feed FILE [--charset NAME] [--prev FILE]: the detour record a
-// fetch of FILE would give, its items marked new against those of --prev.
+// porun-tool feed SOURCE [--charset NAME] [--prev SOURCE]: the detour record
+// a fetch of SOURCE (a file, or an address fetched) would give, its items
+// marked new against those of --prev.
 int FeedCommand(const QStringList& args)
 {
     QCommandLineParser parser;
     const QCommandLineOption charset(QStringLiteral("charset"), QStringLiteral("the header's charset"),
                                      QStringLiteral("NAME"));
     const QCommandLineOption prev(QStringLiteral("prev"), QStringLiteral("the feed held before"),
-                                  QStringLiteral("FILE"));
+                                  QStringLiteral("SOURCE"));
     parser.addOptions({charset, prev});
-    const std::optional<QString> path = parseArguments(parser, args);
-    if (!path)
+    const std::optional<QString> source = parseArguments(parser, args);
+    if (!source)
         return kUsageStatus;
 
     DetourFeed before;
     if (parser.isSet(prev)) {
-        const std::optional<QString> prevText = readBody(parser.value(prev), parser.value(charset));
-        if (!prevText)
+        const std::optional<HttpResponse> prevAnswer = answerOf(parser.value(prev), parser.value(charset));
+        if (!prevAnswer)
             return 1;
-        before = ParseFeed(*prevText, DetourFeed(), parser.value(prev), DateTime()).value_or(DetourFeed());
+        before = FeedOfAnswer(*prevAnswer, DetourFeed(), parser.value(prev), DateTime()).value_or(DetourFeed());
     }
-    const std::optional<QString> text = readBody(*path, parser.value(charset));
-    if (!text)
+    const std::optional<HttpResponse> answer = answerOf(*source, parser.value(charset));
+    if (!answer)
         return 1;
-    const std::optional<DetourFeed> feed = ParseFeed(*text, before, *path, DateTime());
+    const std::optional<DetourFeed> feed = FeedOfAnswer(*answer, before, *source, DateTime());
 
     QJsonArray items;
     for (int k = 0; feed && k < feed->RDF_cnt; ++k)

@@ -7,8 +7,8 @@
 namespace {
 
 const ToolCommand kCommands[] = {
-    {"feed", "feed FILE [--charset NAME] [--prev FILE]   the detour a fetch of FILE gives", &FeedCommand},
-    {"books", "books FILE [--charset NAME] [--shelf DIGITS]   the books a page of FILE gives", &BooksCommand},
+    {"feed", "feed SOURCE [--charset NAME] [--prev SOURCE]   the detour a fetch of SOURCE gives", &FeedCommand},
+    {"books", "books SOURCE [--charset NAME] [--shelf DIGITS]   the books the page of SOURCE gives", &BooksCommand},
     {"names", "names [NAME ...]   what files of these names bring (names from stdin when none given)",
      &NamesCommand},
     {"treasure",
@@ -23,6 +23,7 @@ int usage()
     err << "usage: porun-tool COMMAND ...\n";
     for (const ToolCommand& command : kCommands)
         err << "  " << command.usage << "\n";
+    err << "SOURCE: a local file, or an http or https address fetched as the game fetches it\n";
     return kUsageStatus;
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "platform/http_client.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QJsonObject>
 #include <QString>
 #include <optional>
 
-// The arguments of a subcommand: one FILE and the options given; empty after
-// printing the reason when they do not parse.
+// The arguments of a subcommand: one SOURCE (a local file or an http or
+// https address) and the options given; empty after printing the reason
+// when they do not parse.
 std::optional<QString> parseArguments(QCommandLineParser& parser, const QStringList& args);
 
 // The exit status of a command given wrong arguments; the usage follows.
 inline constexpr int kUsageStatus = 2;
 
-// A local file read as the body of a response, decoded as the game decodes
-// one, with `charset` standing for the HTTP header's; empty after printing
-// the reason when it cannot be read or is larger than the game's requests
-// take.
-std::optional<QString> readBody(const QString& path, const QString& charset);
+// The answer a source gives. An http or https address is fetched through
+// the game's own request, with the page time-out of a new atelier: its
+// network module, caps and checks of every answer, on the wall clock. A
+// local file is read as the body of a successful answer, with `charset`
+// standing for the HTTP header's; a file larger than the game's requests
+// take is the failure the game meets then. Why an answer failed is printed.
+// Empty after printing the reason when the file cannot be read.
+std::optional<HttpResponse> answerOf(const QString& source, const QString& charset);
 
 // Prints the object as indented JSON in UTF-8.
 void printJson(const QJsonObject& object);
