@@ -51,7 +51,7 @@ enum class Cast { Resting, Placing, Thinking, Raising, Flash, After, Proud };
 
 ChibiPose castPose(Cast c)
 {
-    ChibiPose pose = seatedPose();
+    ChibiPose pose = seatedPose("act9a");
     switch (c) {
     case Cast::Resting: break;
     case Cast::Placing: pose.arm = pose.metalArm = {18, -30}; pose.eyes = Eyes::Half; break;
@@ -160,7 +160,7 @@ QImage holdingUp(Studio& s, const std::function<void(QPainter&)>& thing, QSize t
 {
     return roomScene(s, place, [&](QPainter& p) {
         mat(p);
-        ChibiPose pose = seatedPose();
+        ChibiPose pose = seatedPose("act9a");
         pose.arm = pose.metalArm = {60, 60};
         pose.eyes = Eyes::Happy;
         pose.mouth = Mouth::Open;

@@ -22,6 +22,7 @@ constexpr QColor blush{246, 150, 150};
 constexpr QColor mouthIn{170, 64, 70};
 constexpr QColor tongue{236, 120, 120};
 constexpr QColor sparkle{255, 246, 170};
+constexpr QColor snore{120, 150, 210};     // the z of a sleeper
 } // namespace ink
 
 namespace tone {
@@ -30,7 +31,8 @@ constexpr Tone hair{{226, 112, 58}, {178, 72, 44}, {250, 170, 104}};
 constexpr Tone wetHair{{204, 96, 50}, {160, 62, 40}, {236, 150, 96}};
 constexpr Tone ahoge{{238, 128, 66}, {190, 84, 48}, {252, 182, 116}}; // the antenna tuft, a shade brighter than the hair
 constexpr Tone iris{{64, 158, 148}, {36, 104, 108}, {160, 226, 206}};
-constexpr Tone coat{{74, 96, 156}, {52, 66, 116}, {112, 138, 192}};
+constexpr Tone coat{{74, 96, 156}, {52, 66, 116}, {112, 138, 192}};    // the long travel coat, his alone
+constexpr Tone jacket{{58, 124, 96}, {40, 92, 72}, {96, 166, 128}};   // the short indoor jacket, his alone
 constexpr Tone trim{{232, 184, 82}, {184, 132, 52}, {252, 222, 150}};
 constexpr Tone shirt{{252, 244, 226}, {218, 202, 182}, {255, 255, 248}};
 constexpr Tone ribbon{{210, 68, 64}, {160, 44, 48}, {240, 120, 110}};
