@@ -67,8 +67,10 @@ ChibiPose castPose(Cast c)
 void seated(QPainter& p, Cast c)
 {
     drawSeated(p, castPose(c), [c](QPainter& q) {
+        // Resting, the hands lie on the table's far edge, under the upper
+        // part that every overlay of the casting repaints.
         if (c == Cast::Resting || c == Cast::Placing)
-            handsOnTable(q, c == Cast::Placing ? 10 : 17, c == Cast::Placing ? 512 : 505);
+            handsOnTable(q, c == Cast::Placing ? 10 : 17, c == Cast::Placing ? 512 : 497);
     });
 }
 

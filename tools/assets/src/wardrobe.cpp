@@ -40,7 +40,7 @@ constexpr std::array kWardrobe{
     WardrobeRow{"act3 sact3a sact3b", {Jacket, Stockings, Braid}, "reading sitting up on the bed (3); boots by the bed"},
     WardrobeRow{"act4 sact4a sact4b", {Jacket, Stockings, Braid}, "reading lying on the bed (4); boots by the bed"},
     WardrobeRow{"act7 sact7a sact7b sact7c sact7d sact7e", {Jacket, Stockings, Braid},
-                "kneeling on the bed at the window (7); boots by the bed"},
+                "on the bed at the window (7); boots by the bed"},
     WardrobeRow{"act9*", {Jacket, NotShown, Braid}, "at the work table, alchemy (9)"},
     WardrobeRow{"eat*", {Jacket, NotShown, Braid}, "at the table, meals (10)"},
 };
