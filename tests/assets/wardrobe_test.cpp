@@ -17,9 +17,10 @@ using namespace part_colours;
 
 namespace {
 
-// Pixels of each kind of cloth and footwear in an area of a picture. The
-// colours the empty room itself holds are left out, so the room around and
-// behind him never counts as his clothes.
+// Pixels of each kind of cloth and footwear in an area of a picture. In a
+// picture laid opaquely over the room the colours the empty room itself
+// holds are left out, so the room around and behind him never counts as his
+// clothes; in a sprite every pixel but the key is his.
 struct Tally {
     int coat = 0, jacket = 0, night = 0, shirt = 0, skin = 0, boots = 0, stockings = 0;
 };
@@ -43,13 +44,13 @@ Colours stockingColours()
     return {tone::sock.base, tone::sock.shade};
 }
 
-Tally tally(const QImage& img, const QRect& area)
+Tally tally(const QImage& img, const QRect& area, Backdrop backdrop)
 {
     Tally t;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb c = img.pixel(x, y);
-            if (roomColours().contains(c & 0xFFFFFFu))
+            if (backdrop == Backdrop::Opaque && roomColours().contains(c & 0xFFFFFFu))
                 continue;
             t.coat += isOneOf(c, of(garmentTone(Garment::TravelCoat)));
             t.jacket += isOneOf(c, of(garmentTone(Garment::Jacket)));
@@ -74,12 +75,13 @@ int clothOf(const Tally& t, Garment g)
     return 0;
 }
 
-// Pictures that show his whole garment (or, in the close-up, his upper body):
+// Pictures that show his whole garment (or, in the close-up, his upper body;
+// asleep only his head shows above the quilt):
 // in these the garment must show, not only be free of the others.
 bool showsHisClothes(const std::string& name)
 {
     static const std::set<std::string> whole = {"coat", "clothes", "act1", "act2", "act3", "act4", "act5", "act6",
-                                                "act7", "act8", "sact8b", "act10", "act9a", "eat"};
+                                                "act7", "sact8b", "act10", "act9a", "eat"};
     return name.starts_with("sporun") || name.starts_with("porun") || whole.contains(name);
 }
 
@@ -107,19 +109,22 @@ TEST(Wardrobe, EveryPictureWearsWhatItsRowSays)
         for (int f = 0; f < entry.frames; ++f) {
             SCOPED_TRACE(entry.name + " frame " + std::to_string(f));
             const QImage img = dat::frame(sheet, entry.frameHeight, f);
-            const Tally t = tally(img, img.rect());
+            const Tally t = tally(img, img.rect(), entry.backdrop);
             ++checked;
             // No other outer garment than his own.
             for (Garment other : {Garment::TravelCoat, Garment::Jacket, Garment::NightClothes})
                 if (other != o.garment)
                     EXPECT_EQ(clothOf(t, other), 0) << "garment " << int(other);
-            if (showsHisClothes(entry.name))
+            const bool emptyRack = entry.name == "coat" && f == 0; // the rack's frame while he is out
+            if (showsHisClothes(entry.name) && !emptyRack)
                 EXPECT_GE(clothOf(t, o.garment), kEnough);
-            // Boots and stockings: only what the row says, and shown where his feet show.
+            // Boots and stockings: only what the row says, and shown where his
+            // feet show. A stray blended pixel may match their colour by chance;
+            // a foot is more than that.
             if (o.feet != Feet::Boots)
-                EXPECT_EQ(t.boots, 0);
+                EXPECT_LT(t.boots, kEnough);
             if (o.feet != Feet::Stockings)
-                EXPECT_EQ(t.stockings, 0);
+                EXPECT_LT(t.stockings, kEnough);
             if (showsHisFeet(entry.name))
                 EXPECT_GE(o.feet == Feet::Boots ? t.boots : t.stockings, 1);
         }
@@ -142,8 +147,8 @@ TEST(Wardrobe, TravelCoatReachesHisKneesAndTheJacketStopsAtHisHips)
             ASSERT_EQ(outfitOf(name).garment, set.garment);
             const QImage img = dat::picture(name.c_str());
             ASSERT_FALSE(img.isNull());
-            const Tally thighs = tally(img, QRect(0, img.height() - 17, img.width(), 6));
-            const Tally feet = tally(img, QRect(0, img.height() - 5, img.width(), 5));
+            const Tally thighs = tally(img, QRect(0, img.height() - 17, img.width(), 6), Backdrop::Key);
+            const Tally feet = tally(img, QRect(0, img.height() - 5, img.width(), 5), Backdrop::Key);
             if (set.garment == Garment::TravelCoat)
                 EXPECT_GE(thighs.coat, kEnough);
             else

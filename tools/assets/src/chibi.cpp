@@ -198,7 +198,7 @@ void drawBackHair(QPainter& p, const ChibiPose& pose, QPointF c)
     if (pose.outfit.hair == Hairdo::Down) {
         const bool side = pose.facing == Facing::Left;
         QPainterPath mass;
-        const double l = side ? -8 : -kHeadRx - 1.5, r = kHeadRx + (side ? 4 : 1.5);
+        const double l = side ? -8 : -kHeadRx - 1.5, r = kHeadRx + 1.5;
         mass.moveTo(c + QPointF(l, -2));
         mass.lineTo(c + QPointF(r, -2));
         mass.quadTo(c + QPointF(r + 2, 20), c + QPointF(r - 4, 26));

@@ -15,7 +15,7 @@ constexpr double kScale = 1.15;
 constexpr QRect kA3{550, 256, 150, 240}, kA4{576, 274, 149, 142};
 
 // Cover colours of the genres 1 to 6.
-const Tone kCovers[6] = {tone::ribbon, tone::leaf, {{66, 76, 136}, {46, 54, 100}, {104, 116, 176}}, tone::wood, tone::potion,
+const Tone kCovers[6] = {tone::ribbon, tone::leaf, tone::navy, tone::wood, tone::potion,
                          {{60, 140, 140}, {40, 104, 108}, {110, 186, 180}}};
 
 // An open book held upright: cover edges, two pages, a turning page.
