@@ -51,7 +51,7 @@ enum class Cast { Resting, Placing, Thinking, Raising, Flash, After, Proud };
 
 ChibiPose castPose(Cast c)
 {
-    ChibiPose pose = seatedPose();
+    ChibiPose pose = seatedPose("act9a");
     switch (c) {
     case Cast::Resting: break;
     case Cast::Placing: pose.arm = pose.metalArm = {18, -30}; pose.eyes = Eyes::Half; break;
@@ -67,8 +67,10 @@ ChibiPose castPose(Cast c)
 void seated(QPainter& p, Cast c)
 {
     drawSeated(p, castPose(c), [c](QPainter& q) {
+        // Resting, the hands lie on the table's far edge, under the upper
+        // part that every overlay of the casting repaints.
         if (c == Cast::Resting || c == Cast::Placing)
-            handsOnTable(q, c == Cast::Placing ? 10 : 17, c == Cast::Placing ? 512 : 505);
+            handsOnTable(q, c == Cast::Placing ? 10 : 17, c == Cast::Placing ? 512 : 497);
     });
 }
 
@@ -160,7 +162,7 @@ QImage holdingUp(Studio& s, const std::function<void(QPainter&)>& thing, QSize t
 {
     return roomScene(s, place, [&](QPainter& p) {
         mat(p);
-        ChibiPose pose = seatedPose();
+        ChibiPose pose = seatedPose("act9a");
         pose.arm = pose.metalArm = {60, 60};
         pose.eyes = Eyes::Happy;
         pose.mouth = Mouth::Open;

@@ -18,21 +18,6 @@ constexpr QRect kA6{462, 264, 152, 186}, kA8{480, 228, 292, 344}, kUpright{480, 
 // the empty bed, outline and all.
 constexpr double kSheetLeft = plan::turnedSheet.left() - 1.5, kSheetRight = plan::turnedSheet.right() + 1.5;
 
-ChibiPose indoors()
-{
-    ChibiPose pose;
-    pose.facing = Facing::Front;
-    return pose;
-}
-
-// Lying on top of the bed his boots stand on the floor beside it.
-ChibiPose inSocks()
-{
-    ChibiPose pose = indoors();
-    pose.bootsOff = true;
-    return pose;
-}
-
 void snore(QPainter& p, QPointF at, double size)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -41,14 +26,14 @@ void snore(QPainter& p, QPointF at, double size)
     p.setFont(f);
     QPainterPath z;
     z.addText(at, f, QStringLiteral("z"));
-    celFill(p, z, tone::pajama, 0, 0.8);
+    fillPath(p, z, ink::snore);
 }
 
 // ---- 1 and 2: lying on the bed, napping -------------------------------
 
 void lying(QPainter& p, Eyes eyes)
 {
-    ChibiPose pose = inSocks();
+    ChibiPose pose = dressedFor("act1");
     pose.eyes = eyes;
     pose.arm = {150, 40};
     pose.metalArm = {150, 40};
@@ -59,7 +44,7 @@ void lying(QPainter& p, Eyes eyes)
 
 void napping(QPainter& p, int frame)
 {
-    ChibiPose pose = inSocks();
+    ChibiPose pose = dressedFor("act2");
     pose.eyes = Eyes::Shut;
     pose.mouth = Mouth::Sleep;
     pose.blush = true;
@@ -81,7 +66,7 @@ void napping(QPainter& p, int frame)
 
 void resting(QPainter& p, int frame)
 {
-    ChibiPose pose = inSocks();
+    ChibiPose pose = dressedFor("act5");
     pose.eyes = frame == 0 ? Eyes::Open : Eyes::Shut;
     pose.mouth = frame == 2 ? Mouth::Sleep : Mouth::Smile;
     pose.arm = {40, 30};
@@ -97,7 +82,7 @@ void resting(QPainter& p, int frame)
 
 void bedside(QPainter& p, Eyes eyes, int armFrame)
 {
-    ChibiPose pose = indoors();
+    ChibiPose pose = dressedFor("act6");
     pose.facing = Facing::Left;
     pose.oneEye = true;
     pose.seated = true;
@@ -132,9 +117,7 @@ void quiltOver(QPainter& p, const QPainterPath& shape)
 
 ChibiPose sleeper(int headFrame)
 {
-    ChibiPose pose;
-    pose.clothes = Clothes::Night;
-    pose.hair = Hairdo::Down;
+    ChibiPose pose = dressedFor("act8");
     pose.eyes = Eyes::Shut;
     pose.mouth = headFrame == 2 ? Mouth::Open : Mouth::Sleep;
     pose.blush = headFrame == 1;
@@ -194,9 +177,9 @@ void stretching(QPainter& p, int frame)
     // Crossed legs stay still; the upper body moves.
     celFill(p, ellipsePath(hip + QPointF(-9, 6), 13, 6), tone::trousers, 2, 1.1);
     celFill(p, ellipsePath(hip + QPointF(9, 6), 13, 6), tone::trousers, 2, 1.1);
-    celFill(p, ellipsePath(hip + QPointF(-16, 10), 4, 3), tone::sock, 1, 1);
-    celFill(p, ellipsePath(hip + QPointF(16, 10), 4, 3), tone::sock, 1, 1);
-    ChibiPose pose = indoors();
+    ChibiPose pose = dressedFor("act10");
+    for (double s : {-1.0, 1.0})
+        celFill(p, ellipsePath(hip + QPointF(s * 16, 10), 4, 3), feetTone(pose.outfit.feet), 1, 1);
     pose.showLegs = false;
     double lean = 0;
     switch (frame) {

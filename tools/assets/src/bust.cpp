@@ -17,7 +17,7 @@ constexpr double kLine = 2.6;  // outline width at this size
 
 const Tone& hairTone(const BustPose& pose)
 {
-    return pose.outfit == BustOutfit::Bath ? tone::wetHair : tone::hair;
+    return pose.garment == Garment::Bath ? tone::wetHair : tone::hair;
 }
 
 // ---- hair behind the head and body -----------------------------------------
@@ -69,7 +69,7 @@ void drawShirtArm(QPainter& p, double s)
     strokeLine(p, at(92, 500), at(84, 590), tone::shirt.shade, 2);
 }
 
-void drawIndoorBody(QPainter& p)
+void drawShirtBody(QPainter& p)
 {
     for (double s : {-1.0, 1.0})
         drawShirtArm(p, s);
@@ -101,42 +101,53 @@ void drawIndoorBody(QPainter& p)
     celFill(p, ellipsePath(QPointF(kCx, 408), 9, 8), tone::ribbon, 2, kLine);
 }
 
-void drawCoatBody(QPainter& p)
+// The short jacket he wears indoors, open over the shirt: green sleeves, a
+// high collar, and a hem that stops above his waist so the shirt shows
+// below it. The brass clasp holds it shut across his chest.
+void drawJacketBody(QPainter& p)
 {
-    QPainterPath coat;
-    coat.moveTo(kCx - 40, 372);
-    coat.cubicTo(100, 376, 56, 392, 48, 470);
-    coat.lineTo(36, 610);
-    coat.lineTo(322, 610);
-    coat.lineTo(310, 470);
-    coat.cubicTo(302, 392, 258, 376, kCx + 40, 372);
-    coat.closeSubpath();
-    celFill(p, coat, tone::coat, 10, kLine);
-    // Sleeve seams and folds.
-    for (double s : {-1.0, 1.0}) {
-        QPainterPath seam;
-        seam.moveTo(kCx + s * 96, 410);
-        seam.cubicTo(kCx + s * 88, 470, kCx + s * 90, 540, kCx + s * 92, 610);
-        strokePath(p, seam, tone::coat.shade, 3);
-    }
-    // Inner shirt, lapels with gold trim, buttons.
-    celFill(p, polygonPath({{kCx - 36, 380}, {kCx + 36, 380}, {kCx + 14, 470}, {kCx - 14, 470}}), tone::shirt, 3, kLine);
-    for (double s : {-1.0, 1.0}) {
-        QPainterPath lapel = polygonPath({{kCx + s * 38, 372}, {kCx + s * 70, 380}, {kCx + s * 24, 520}, {kCx + s * 8, 476}});
-        celFill(p, lapel, tone::coat, 4, kLine);
-        strokePath(p, lapel, tone::trim.base, 3);
-    }
+    // The shirt under it, down to the picture's edge, with its buttons.
+    QPainterPath shirt;
+    shirt.moveTo(kCx - 60, 380);
+    shirt.lineTo(kCx + 60, 380);
+    shirt.lineTo(262, 610);
+    shirt.lineTo(96, 610);
+    shirt.closeSubpath();
+    celFill(p, shirt, tone::shirt, 4, kLine);
     for (int i = 0; i < 3; ++i)
-        for (double s : {-1.0, 1.0})
-            celFill(p, ellipsePath(QPointF(kCx + s * 30, 530 + i * 32), 6, 6), tone::trim, 2, 1.8);
+        celFill(p, ellipsePath(QPointF(kCx + 2, 478 + i * 40), 4, 4), tone::shirt, 1, 1.6);
+    // Sleeves.
+    for (double s : {-1.0, 1.0}) {
+        const auto at = [s](double x, double y) { return QPointF(kCx + s * (kCx - x), y); };
+        const QPainterPath sleeve = taperPath(at(90, 430), at(60, 620), 70, 60).united(ellipsePath(at(96, 430), 36, 40));
+        celFill(p, sleeve, tone::jacket, 7, kLine);
+        strokeLine(p, at(80, 480), at(68, 570), tone::jacket.shade, 2.5);
+    }
+    // The two fronts, open from the collar down and cut short.
+    for (double s : {-1.0, 1.0}) {
+        const auto at = [s](double x, double y) { return QPointF(kCx + s * (x - kCx), y); };
+        QPainterPath front;
+        front.moveTo(at(kCx - 36, 374));
+        front.cubicTo(at(112, 378), at(80, 392), at(70, 440));
+        front.lineTo(at(74, 548));
+        front.quadTo(at(110, 560), at(kCx - 40, 556));
+        front.lineTo(at(kCx - 12, 470));
+        front.lineTo(at(kCx - 20, 420));
+        front.closeSubpath();
+        celFill(p, front, tone::jacket, 6, kLine);
+        strokeLine(p, at(kCx - 38, 552), at(78, 544), tone::jacket.shade, 3);
+        for (int i = 0; i < 2; ++i)
+            celFill(p, ellipsePath(at(kCx - 30, 490 + i * 30), 5, 5), tone::brass, 1.5, 1.6);
+    }
     // High collar.
     for (double s : {-1.0, 1.0})
-        celFill(p, polygonPath({{kCx + s * 26, 340}, {kCx + s * 52, 352}, {kCx + s * 56, 392}, {kCx + s * 22, 384}}), tone::coat, 3, kLine);
+        celFill(p, polygonPath({{kCx + s * 26, 340}, {kCx + s * 52, 352}, {kCx + s * 56, 392}, {kCx + s * 22, 384}}),
+                tone::jacket, 3, kLine);
     // Ribbon at the throat.
     for (double s : {-1.0, 1.0})
         celFill(p, polygonPath({{kCx, 396}, {kCx + s * 26, 384}, {kCx + s * 28, 410}}), tone::ribbon, 3, kLine);
     celFill(p, ellipsePath(QPointF(kCx, 397), 7, 6), tone::ribbon, 2, kLine);
-    // The clasp that holds the coat shut across his chest: a bar between two bosses.
+    // The clasp that holds the jacket shut across his chest: a bar between two bosses.
     celFill(p, roundRectPath(QRectF(kCx - 24, 419, 48, 14), 5), tone::clasp, 3, kLine);
     for (double s : {-1.0, 1.0}) {
         celFill(p, ellipsePath(QPointF(kCx + s * 20, 426), 12, 12), tone::clasp, 3, kLine);
@@ -397,13 +408,13 @@ void drawFrontHair(QPainter& p, const BustPose& pose)
         celFill(p, ellipsePath(QPointF(262, 108), 16, 12), tone::ribbon, 3, kLine);
 }
 
-// Over the coat the braid falls on the viewer's right; with the coat off he
+// Over the jacket the braid falls on the viewer's right; with it off he
 // has thrown it over the other shoulder. Either way it lies where a click
 // on it is answered.
 void drawBraidOverShoulder(QPainter& p, const BustPose& pose)
 {
     const Tone& h = hairTone(pose);
-    const double side = pose.outfit == BustOutfit::Coat ? 1 : -1;
+    const double side = pose.garment == Garment::Jacket ? 1 : -1;
     const auto at = [side](double x, double y) { return QPointF(kCx + side * (x - kCx), y); };
     // Plaits alternate left and right, each overlapping the one below.
     for (int i = 8; i >= 0; --i) {
@@ -425,14 +436,15 @@ void drawBust(QPainter& p, const BustPose& pose)
 {
     drawBackHair(p, pose);
     drawNeck(p);
-    switch (pose.outfit) {
-    case BustOutfit::Coat: drawCoatBody(p); break;
-    case BustOutfit::Indoor: drawIndoorBody(p); break;
-    case BustOutfit::Bath: drawBathBody(p); break;
-    }
-    if (pose.outfit == BustOutfit::Bath)
+    switch (pose.garment) {
+    case Garment::Jacket: drawJacketBody(p); break;
+    case Garment::Bath:
+        drawBathBody(p);
         drawSteam(p);
-    if (pose.hair == Hairdo::Braid && pose.outfit != BustOutfit::Bath)
+        break;
+    default: drawShirtBody(p); break;
+    }
+    if (pose.hair == Hairdo::Braid && pose.garment != Garment::Bath)
         drawBraidOverShoulder(p, pose);
     drawEar(p, -1);
     drawEar(p, 1);

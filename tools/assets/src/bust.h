@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chibi.h"
+#include "wardrobe.h"
 
 #include <QPainter>
 #include <QRect>
@@ -11,10 +11,8 @@
 // hair, braid, clasp, arms) lies where the game answers for that part.
 namespace porun::assets {
 
-enum class BustOutfit { Coat, Indoor, Bath };
-
 struct BustPose {
-    BustOutfit outfit = BustOutfit::Coat;
+    Garment garment = Garment::Jacket; // the jacket, the shirt (jacket off) or the bath
     Hairdo hair = Hairdo::Braid;
     int eyeBand = 0;  // 0 plain, 1 troubled, 2 cross
     int eyeFrame = 0; // 0 open, 1 half shut, 2 shut, 3 cheerful, 4 squeezed shut

@@ -29,23 +29,18 @@ Segments limbPoints(QPointF root, const Limb& l, double outward, double len1, do
     return {root, joint, joint + dirFor(l.upper + l.lower, outward) * len2};
 }
 
-const Tone& topTone(Clothes c)
-{
-    return c == Clothes::Coat ? tone::coat : c == Clothes::Night ? tone::pajama : tone::shirt;
-}
-
 // ---- legs -------------------------------------------------------------
 
-// Both feet alike: boots, or socks on the bed and in the night clothes.
+// Both feet alike, in boots or in stockings as the wardrobe says.
 void drawFoot(QPainter& p, QPointF at, const ChibiPose& pose)
 {
     const Facing f = pose.facing;
     const double dir = f == Facing::Left ? -1 : 0;
     QPainterPath foot = ellipsePath(at + QPointF(dir * 2.2, -1.6), f == Facing::Left ? 4.8 : 3.6, 2.6);
-    if (pose.clothes == Clothes::Night || pose.bootsOff)
-        celFill(p, foot, tone::sock, 1, 0.9);
-    else
-        celFill(p, foot.united(roundRectPath(QRectF(at.x() - 3.2, at.y() - 6.5, 6.4, 5), 1.5)), tone::boots, 1.2, 0.9);
+    if (pose.outfit.feet == Feet::Stockings)
+        celFill(p, foot, feetTone(Feet::Stockings), 1, 0.9);
+    else if (pose.outfit.feet == Feet::Boots)
+        celFill(p, foot.united(roundRectPath(QRectF(at.x() - 3.2, at.y() - 6.5, 6.4, 5), 1.5)), feetTone(Feet::Boots), 1.2, 0.9);
 }
 
 // Both legs are clothed alike, trousers or pyjamas to the feet: the
@@ -54,7 +49,7 @@ void drawLeg(QPainter& p, const ChibiPose& pose, QPointF hip, const Limb& limb, 
 {
     const Segments s = limbPoints(hip, limb, outward, kThigh, kShin);
     const QPainterPath whole = taperPath(s.root, s.joint, 6.6, 6).united(taperPath(s.joint, s.end + QPointF(0, -2), 6, 5.4));
-    celFill(p, whole, pose.clothes == Clothes::Night ? tone::pajama : tone::trousers, 1.2, 0.9);
+    celFill(p, whole, pose.outfit.garment == Garment::NightClothes ? tone::pajama : tone::trousers, 1.2, 0.9);
     drawFoot(p, s.end, pose);
 }
 
@@ -79,15 +74,16 @@ void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& l
 {
     const double reach = metal ? pose.metalReach : 0;
     const Segments s = limbPoints(shoulder, limb, outward, kUpperArm, kForearm + reach);
-    const Clothes c = pose.clothes;
+    const Garment c = pose.outfit.garment;
     const double len = kForearm + reach;
     const QPointF cuff = s.joint + (s.end - s.joint) * (reach > 0 ? 5.0 / len : 0.8);
     if (reach > 0)
         drawTelescope(p, cuff, s.end);
-    celFill(p, taperPath(s.root, s.joint, 5.6, 5).united(taperPath(s.joint, cuff, 5, 4.8)), topTone(c), 1.2, 0.9);
-    if (c == Clothes::Coat)
-        celFill(p, capsulePath(cuff, cuff + (cuff - s.joint) * 0.1, 5.2), tone::trim, 0.6, 0.8);
-    if (c == Clothes::Indoor) // the blouse's puffed shoulder
+    celFill(p, taperPath(s.root, s.joint, 5.6, 5).united(taperPath(s.joint, cuff, 5, 4.8)), garmentTone(c), 1.2, 0.9);
+    if (c == Garment::TravelCoat || c == Garment::Jacket) // the coat's gold cuff, the shirt's cuff under the jacket
+        celFill(p, capsulePath(cuff, cuff + (cuff - s.joint) * 0.1, 5.2), c == Garment::Jacket ? tone::shirt : tone::trim,
+                0.6, 0.8);
+    if (c == Garment::Shirt) // the blouse's puffed shoulder
         celFill(p, ellipsePath(s.root + (s.joint - s.root) * 0.3, 3.9, 4.3), tone::shirt, 1.2, 0.9);
     celFill(p, ellipsePath(s.end, 2.7, 2.7), tone::glove, 0.8, 0.9);
     *handOut = s.end;
@@ -95,40 +91,62 @@ void drawArm(QPainter& p, const ChibiPose& pose, QPointF shoulder, const Limb& l
 
 // ---- torso ------------------------------------------------------------
 
+// The long travel coat, flaring to the knees, with gold trim and buttons.
+void drawTravelCoat(QPainter& p, const ChibiPose& pose, double half, double top, double hip)
+{
+    const double hem = pose.seated ? hip + 4 : hip + 11;
+    QPainterPath coat;
+    coat.moveTo(-half + 1, top);
+    coat.lineTo(half - 1, top);
+    coat.quadTo(half + 1, hip - 4, half + 4, hem);
+    coat.lineTo(-half - 4, hem);
+    coat.quadTo(-half - 1, hip - 4, -half + 1, top);
+    celFill(p, coat, tone::coat, 2.2, 1);
+    p.fillRect(QRectF(-half - 4, hem - 2.2, 2 * half + 8, 2.2), tone::trim.base);
+    if (pose.facing == Facing::Front) {
+        strokeLine(p, QPointF(0, top + 3), QPointF(0, hem - 2), tone::coat.shade, 1);
+        for (int i = 0; i < 3; ++i)
+            fillPath(p, ellipsePath(QPointF(2.2, top + 4 + i * 4.5), 1, 1), tone::trim.light);
+        celFill(p, polygonPath({{-5, top}, {0, top + 4}, {5, top}, {0, top - 1}}), tone::trim, 0.8, 0.8);
+    } else if (pose.facing == Facing::Left) {
+        strokeLine(p, QPointF(-half + 2, top + 3), QPointF(-half, hem - 2), tone::trim.base, 1.2);
+    } else {
+        strokeLine(p, QPointF(0, hip - 2), QPointF(0, hem - 2), tone::coat.shade, 1.2);
+    }
+}
+
+// The short jacket, over the shirt down to the hips: open at the collar on
+// the shirt and its ribbon, held by one brass clasp.
+void drawJacket(QPainter& p, const ChibiPose& pose, double half, double top, double hip)
+{
+    const double hem = hip + 1.5;
+    celFill(p, roundRectPath(QRectF(-half - 0.5, top, 2 * half + 1, hem - top), 3), tone::jacket, 2, 1);
+    if (pose.facing == Facing::Front) {
+        celFill(p, polygonPath({{-4.5, top}, {4.5, top}, {0, top + 8}}), tone::shirt, 0.5, 0.8);
+        strokeLine(p, QPointF(0, top + 8), QPointF(0, hem - 0.5), tone::jacket.shade, 1);
+        celFill(p, roundRectPath(QRectF(-2, top + 9.5, 4, 2), 0.8), tone::brass, 0.4, 0.7);
+    } else if (pose.facing == Facing::Left) {
+        strokeLine(p, QPointF(-half + 1.5, top + 5), QPointF(-half + 1, hem - 0.5), tone::jacket.shade, 1);
+    } else {
+        strokeLine(p, QPointF(0, top + 6), QPointF(0, hem - 0.5), tone::jacket.shade, 1);
+    }
+}
+
 void drawTorso(QPainter& p, const ChibiPose& pose, double bob)
 {
     const bool side = pose.facing == Facing::Left;
     const double half = side ? 6.5 : 8.5;
     const double top = kShoulderY - 1 + bob, hip = kHipY + bob;
-    const Clothes c = pose.clothes;
-    if (c == Clothes::Coat) {
-        // Long coat flaring to the knees, gold trim and buttons.
-        const double hem = pose.seated ? hip + 4 : hip + 11;
-        QPainterPath coat;
-        coat.moveTo(-half + 1, top);
-        coat.lineTo(half - 1, top);
-        coat.quadTo(half + 1, hip - 4, half + 4, hem);
-        coat.lineTo(-half - 4, hem);
-        coat.quadTo(-half - 1, hip - 4, -half + 1, top);
-        celFill(p, coat, tone::coat, 2.2, 1);
-        p.fillRect(QRectF(-half - 4, hem - 2.2, 2 * half + 8, 2.2), tone::trim.base);
-        if (pose.facing == Facing::Front) {
-            strokeLine(p, QPointF(0, top + 3), QPointF(0, hem - 2), tone::coat.shade, 1);
-            for (int i = 0; i < 3; ++i)
-                fillPath(p, ellipsePath(QPointF(2.2, top + 4 + i * 4.5), 1, 1), tone::trim.light);
-            celFill(p, polygonPath({{-5, top}, {0, top + 4}, {5, top}, {0, top - 1}}), tone::trim, 0.8, 0.8);
-        } else if (side) {
-            strokeLine(p, QPointF(-half + 2, top + 3), QPointF(-half, hem - 2), tone::trim.base, 1.2);
-        } else {
-            strokeLine(p, QPointF(0, hip - 2), QPointF(0, hem - 2), tone::coat.shade, 1.2);
-        }
+    const Garment c = pose.outfit.garment;
+    if (c == Garment::TravelCoat) {
+        drawTravelCoat(p, pose, half, top, hip);
         return;
     }
-    const Tone& shirt = topTone(c);
-    const double waist = c == Clothes::Night ? hip + 1 : hip - 3;
+    const Tone& cloth = c == Garment::NightClothes ? tone::pajama : tone::shirt;
+    const double waist = c == Garment::NightClothes ? hip + 1 : hip - 3;
     QPainterPath body = roundRectPath(QRectF(-half, top, 2 * half, waist - top + 1), 3.5);
-    celFill(p, body, shirt, 2, 1);
-    if (c == Clothes::Night) {
+    celFill(p, body, cloth, 2, 1);
+    if (c == Garment::NightClothes) {
         for (double x = -half + 3; x < half; x += 4)
             strokeLine(p, QPointF(x, top + 2), QPointF(x, waist - 1), tone::pajama.light, 1);
         if (pose.facing == Facing::Front)
@@ -140,6 +158,8 @@ void drawTorso(QPainter& p, const ChibiPose& pose, double bob)
     const QPainterPath seat = roundRectPath(QRectF(-half + 0.5, waist - 1, 2 * half - 1, hip - waist + 6), 2);
     celFill(p, seat, tone::trousers, 1.5, 1);
     p.fillRect(QRectF(-half + 1, waist - 1, 2 * half - 2, 1.6), tone::trousers.shade);
+    if (c == Garment::Jacket)
+        drawJacket(p, pose, half, top, hip);
     if (pose.facing == Facing::Front) {
         celFill(p, polygonPath({{0, top + 2}, {-4, top}, {-4, top + 4.5}}), tone::ribbon, 0.6, 0.8);
         celFill(p, polygonPath({{0, top + 2}, {4, top}, {4, top + 4.5}}), tone::ribbon, 0.6, 0.8);
@@ -175,17 +195,17 @@ void drawAntenna(QPainter& p, QPointF top, double lean)
 
 void drawBackHair(QPainter& p, const ChibiPose& pose, QPointF c)
 {
-    if (pose.hair == Hairdo::Down) {
+    if (pose.outfit.hair == Hairdo::Down) {
         const bool side = pose.facing == Facing::Left;
         QPainterPath mass;
-        const double l = side ? -8 : -kHeadRx - 1.5, r = kHeadRx + (side ? 4 : 1.5);
+        const double l = side ? -8 : -kHeadRx - 1.5, r = kHeadRx + 1.5;
         mass.moveTo(c + QPointF(l, -2));
         mass.lineTo(c + QPointF(r, -2));
         mass.quadTo(c + QPointF(r + 2, 20), c + QPointF(r - 4, 26));
         mass.lineTo(c + QPointF(l + 4, 26));
         mass.quadTo(c + QPointF(l - 2, 20), c + QPointF(l, -2));
         celFill(p, mass, tone::hair, 2, 1);
-    } else if (pose.hair == Hairdo::Ponytail && pose.facing != Facing::Back) {
+    } else if (pose.outfit.hair == Hairdo::Ponytail && pose.facing != Facing::Back) {
         const double s = pose.facing == Facing::Left ? 1 : 1;
         QPainterPath tail;
         tail.moveTo(c + QPointF(10 * s, -12));
@@ -308,7 +328,7 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
         strokePath(p, shine, tone::hair.light, 1.6);
         celFill(p, ellipsePath(c + QPointF(-kHeadRx + 1, 5), 2.6, 4), tone::skin, 0.5, 0.8);
         celFill(p, ellipsePath(c + QPointF(kHeadRx - 1, 5), 2.6, 4), tone::skin, 0.5, 0.8);
-        if (pose.hair == Hairdo::Ponytail) {
+        if (pose.outfit.hair == Hairdo::Ponytail) {
             celFill(p, ellipsePath(c + QPointF(0, -6), 4, 3), tone::ribbon, 0.8, 0.8);
             QPainterPath tail;
             tail.moveTo(c + QPointF(-3, -5));
@@ -366,9 +386,16 @@ void drawChibiHead(QPainter& p, const ChibiPose& pose, QPointF c)
         lock.closeSubpath();
         celFill(p, lock, tone::hair, 0.8, 0.9);
     }
-    if (pose.hair == Hairdo::Ponytail)
+    if (pose.outfit.hair == Hairdo::Ponytail)
         celFill(p, ellipsePath(c + QPointF(side ? 13 : 11, -9), 3.2, 2.6), tone::ribbon, 0.6, 0.8);
     drawAntenna(p, c + QPointF(shift, -kHeadRy + 1), pose.headTilt * 0.1);
+}
+
+ChibiPose dressedFor(std::string_view picture)
+{
+    ChibiPose pose;
+    pose.outfit = outfitOf(picture);
+    return pose;
 }
 
 ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& props)
@@ -406,16 +433,21 @@ ChibiLayout drawChibi(QPainter& p, const ChibiPose& pose, const PropPainter& pro
         drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), metalSide * -1);
         drawLeg(p, pose, hip, legLimb(pose.leg), metalSide);
     }
+    // In profile the near leg comes in front of the shirt, but the travel
+    // coat's skirt hangs in front of both thighs.
+    const bool nearLegOverBody = side && pose.showLegs && pose.outfit.garment != Garment::TravelCoat;
+    if (side && pose.showLegs && !nearLegOverBody)
+        drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), sideOut);
     if (pose.showHead && f != Facing::Back)
         celFill(p, capsulePath(headC + QPointF(side ? 1 : 0, 12), QPointF(side ? 0.5 : 0, kShoulderY + bob), 6.5), tone::skin, 1, 0.9);
     drawTorso(p, pose, bob);
-    if (side && pose.showLegs)
+    if (nearLegOverBody)
         drawLeg(p, pose, metalHip, legLimb(pose.metalLeg), sideOut);
-    if (side && pose.hair == Hairdo::Braid)
+    if (side && pose.outfit.hair == Hairdo::Braid)
         drawBraid(p, headC + QPointF(13, 2), headC + QPointF(12, 26));
-    if (f == Facing::Back && pose.hair == Hairdo::Braid)
+    if (f == Facing::Back && pose.outfit.hair == Hairdo::Braid)
         drawBraid(p, headC + QPointF(0, 10), headC + QPointF(0, 33));
-    if (f == Facing::Back && pose.hair == Hairdo::Down) {
+    if (f == Facing::Back && pose.outfit.hair == Hairdo::Down) {
         QPainterPath mass = roundRectPath(QRectF(headC.x() - kHeadRx, headC.y(), 2 * kHeadRx, 27), 8);
         celFill(p, mass, tone::hair, 2, 1);
     }

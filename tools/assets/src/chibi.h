@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wardrobe.h"
+
 #include <QPainter>
 #include <QPointF>
 
@@ -11,8 +13,6 @@
 namespace porun::assets {
 
 enum class Facing { Front, Back, Left };
-enum class Clothes { Coat, Indoor, Night };
-enum class Hairdo { Braid, Down, Ponytail };
 enum class Eyes { Open, Half, Shut, Happy, Squeeze };
 enum class Mouth { Smile, Plain, Open, Chew, Sleep };
 
@@ -26,8 +26,7 @@ struct Limb {
 
 struct ChibiPose {
     Facing facing = Facing::Front;
-    Clothes clothes = Clothes::Indoor;
-    Hairdo hair = Hairdo::Braid;
+    Outfit outfit;          // from the wardrobe: garment, feet, hair
     Eyes eyes = Eyes::Open;
     Mouth mouth = Mouth::Smile;
     bool blush = false;
@@ -40,10 +39,12 @@ struct ChibiPose {
     double headTilt = 0;    // degrees, positive leans the head forward / right
     bool seated = false;    // thighs forward, as on a chair or the bed's edge
     bool showLegs = true;
-    bool bootsOff = false;  // in socks, as on the bed with his boots on the floor
     bool showHead = true;
     bool oneEye = false;    // in profile only the near eye shows
 };
+
+// A pose facing the viewer, dressed as the wardrobe has him in `picture`.
+ChibiPose dressedFor(std::string_view picture);
 
 // Where the hands ended up, for things held in them.
 struct ChibiLayout {

@@ -16,11 +16,11 @@ QImage bustCanvas(const BustPose& pose)
     return keyed(canvas);
 }
 
-// The face parts are cut from the plain indoor bust, which every body shares.
+// The face parts are cut from the plain bust in the shirt, which every body shares.
 QImage facePart(const QRect& r, int band, int eyeFrame, int mouthRow, bool blush)
 {
     BustPose pose;
-    pose.outfit = BustOutfit::Indoor;
+    pose.garment = Garment::Shirt;
     pose.eyeBand = band;
     pose.eyeFrame = eyeFrame;
     pose.mouthRow = mouthRow;
@@ -28,28 +28,18 @@ QImage facePart(const QRect& r, int band, int eyeFrame, int mouthRow, bool blush
     return opaque(bustCanvas(pose).copy(r));
 }
 
-struct Body {
-    const char* name;
-    BustOutfit outfit;
-    Hairdo hair;
-};
-
-constexpr Body kBodies[] = {
-    {"porun1", BustOutfit::Coat, Hairdo::Braid},    {"porun2", BustOutfit::Indoor, Hairdo::Braid},
-    {"porun3", BustOutfit::Indoor, Hairdo::Down},   {"porun4", BustOutfit::Coat, Hairdo::Down},
-    {"porun5", BustOutfit::Bath, Hairdo::Down},     {"porun6", BustOutfit::Coat, Hairdo::Ponytail},
-    {"porun7", BustOutfit::Indoor, Hairdo::Ponytail},
-};
+constexpr const char* kBodies[] = {"porun1", "porun2", "porun3", "porun4", "porun5", "porun6", "porun7"};
 
 } // namespace
 
 void addCloseUpPainters(PainterTable& t)
 {
-    for (const Body& b : kBodies)
-        t.pictures[b.name] = [b](const AssetSpec&, Studio&) {
+    for (const char* body : kBodies)
+        t.pictures[body] = [](const AssetSpec& entry, Studio&) {
+            const Outfit outfit = outfitOf(entry.name);
             BustPose pose;
-            pose.outfit = b.outfit;
-            pose.hair = b.hair;
+            pose.garment = outfit.garment;
+            pose.hair = outfit.hair;
             return bustCanvas(pose);
         };
     t.pictures["eye1"] = [](const AssetSpec&, Studio&) {

@@ -11,6 +11,7 @@ namespace {
 constexpr int kSheetWidth = 1800;
 constexpr int kGap = 10;
 constexpr int kLabel = 16;
+constexpr int kFrameLabel = 11; // the frame's number above each frame of a strip
 
 // Key pixels become a light checkerboard so the figure's outline is visible.
 QImage showKey(const QImage& frame)
@@ -43,11 +44,16 @@ struct Tile {
     QSize size; // including the label
 };
 
+int frameLabelHeight(const AssetSpec& s)
+{
+    return s.frames > 1 ? kFrameLabel : 0;
+}
+
 Tile layoutTile(const PaintedPicture& pp)
 {
     const AssetSpec& s = *pp.entry;
     const int zoom = zoomFor(s);
-    const int fw = s.width * zoom, fh = s.frameHeight * zoom;
+    const int fw = s.width * zoom, fh = s.frameHeight * zoom + frameLabelHeight(s);
     const int perRow = std::clamp((kSheetWidth - 2 * kGap) / (fw + 4), 1, s.frames);
     const int rows = (s.frames + perRow - 1) / perRow;
     const int w = std::max(perRow * (fw + 4) - 4, 150);
@@ -80,11 +86,13 @@ QImage contactSheet(const std::vector<PaintedPicture>& pictures)
     QPainter p(&sheet);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
-    p.setFont(font);
+    QFont small = font;
+    small.setPixelSize(9);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const Tile& t = tiles[i];
         const AssetSpec& s = *t.picture->entry;
         const QPoint at = places[i];
+        p.setFont(font);
         p.setPen(QColor(70, 50, 50));
         const QString frames = s.frames > 1 ? QStringLiteral(" ×%1").arg(s.frames) : QString();
         p.drawText(at + QPoint(0, 11), QStringLiteral("%1  %2×%3%4")
@@ -93,12 +101,16 @@ QImage contactSheet(const std::vector<PaintedPicture>& pictures)
                                            .arg(s.frameHeight)
                                            .arg(frames));
         const QImage shown = showKey(t.picture->image);
+        const int label = frameLabelHeight(s);
+        p.setFont(small);
         for (int f = 0; f < s.frames; ++f) {
             const QImage frame = shown.copy(0, f * s.frameHeight, s.width, s.frameHeight);
             const int col = f % t.framesPerRow, row = f / t.framesPerRow;
             const QRect target(at.x() + col * (s.width * t.zoom + 4),
-                               at.y() + kLabel + row * (s.frameHeight * t.zoom + 4), s.width * t.zoom,
+                               at.y() + kLabel + row * (s.frameHeight * t.zoom + label + 4) + label, s.width * t.zoom,
                                s.frameHeight * t.zoom);
+            if (label)
+                p.drawText(target.topLeft() + QPoint(0, -2), QString::number(f));
             p.drawImage(target, frame);
         }
     }

@@ -9,7 +9,10 @@ QImage chibiSprite(const ChibiPose& pose, QSize size, bool mirror, const PropPai
     QImage canvas = blankCanvas(size.width(), size.height());
     QPainter p;
     beginSmooth(p, &canvas);
-    p.translate(size.width() / 2.0, size.height() - 0.5);
+    // In profile his hair reaches further forward than his feet: he stands
+    // a pixel back from the middle, so his face keeps clear of the edge.
+    const double back = pose.facing == Facing::Left ? (mirror ? -1.0 : 1.0) : 0.0;
+    p.translate(size.width() / 2.0 + back, size.height() - 0.5);
     p.scale(mirror ? -scale : scale, scale);
     drawChibi(p, pose, props);
     p.end();

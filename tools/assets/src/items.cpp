@@ -90,8 +90,8 @@ void mimDoll(QPainter& p, int frame, QSizeF s)
     p.rotate(frame == 1 ? -8 : frame == 2 ? 8 : 0);
     p.scale(0.78, 0.78);
     // Plush body, arms and feet.
-    celFill(p, ellipsePath(QPointF(-6, -3), 5, 3), tone::boots, 0.8, 1);
-    celFill(p, ellipsePath(QPointF(6, -3), 5, 3), tone::boots, 0.8, 1);
+    celFill(p, ellipsePath(QPointF(-6, -3), 5, 3), tone::woodDark, 0.8, 1);
+    celFill(p, ellipsePath(QPointF(6, -3), 5, 3), tone::woodDark, 0.8, 1);
     celFill(p, roundRectPath(QRectF(-10, -26, 20, 23), 8), suit, 2, 1);
     const double wave = frame == 0 ? 0 : 40;
     celFill(p, capsulePath(QPointF(-9, -22), QPointF(-15, -12 - wave * 0.3), 5), suit, 1, 1);

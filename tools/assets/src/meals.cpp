@@ -231,7 +231,7 @@ enum class Eating { Sitting, Thanks, Bite, Sip, Content, Tea, TeaDown };
 
 ChibiPose eatingPose(Eating e)
 {
-    ChibiPose pose = seatedPose();
+    ChibiPose pose = seatedPose("eat");
     switch (e) {
     case Eating::Sitting: break;
     case Eating::Thanks: pose.arm = pose.metalArm = {12, -115}; pose.eyes = Eyes::Happy; break;
@@ -330,7 +330,7 @@ void addMealPainters(PainterTable& t)
         std::vector<QImage> f;
         for (int k = 0; k < entry.frames; ++k) {
             const QImage face = roomScene(s, upper, [k](QPainter& p) {
-                ChibiPose pose = seatedPose();
+                ChibiPose pose = seatedPose("eat");
                 pose.mouth = Mouth::Chew;
                 drawSeated(p, pose);
                 fillPath(p, ellipsePath(QPointF(286.5, 448.5), 1, 0.8), chewColour(k));

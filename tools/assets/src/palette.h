@@ -22,6 +22,7 @@ constexpr QColor blush{246, 150, 150};
 constexpr QColor mouthIn{170, 64, 70};
 constexpr QColor tongue{236, 120, 120};
 constexpr QColor sparkle{255, 246, 170};
+constexpr QColor snore{120, 150, 210};     // the z of a sleeper
 } // namespace ink
 
 namespace tone {
@@ -30,17 +31,18 @@ constexpr Tone hair{{226, 112, 58}, {178, 72, 44}, {250, 170, 104}};
 constexpr Tone wetHair{{204, 96, 50}, {160, 62, 40}, {236, 150, 96}};
 constexpr Tone ahoge{{238, 128, 66}, {190, 84, 48}, {252, 182, 116}}; // the antenna tuft, a shade brighter than the hair
 constexpr Tone iris{{64, 158, 148}, {36, 104, 108}, {160, 226, 206}};
-constexpr Tone coat{{74, 96, 156}, {52, 66, 116}, {112, 138, 192}};
+constexpr Tone coat{{74, 96, 156}, {52, 66, 116}, {112, 138, 192}};    // the long travel coat, his alone
+constexpr Tone jacket{{58, 124, 96}, {40, 92, 72}, {96, 166, 128}};   // the short indoor jacket, his alone
 constexpr Tone trim{{232, 184, 82}, {184, 132, 52}, {252, 222, 150}};
 constexpr Tone shirt{{252, 244, 226}, {218, 202, 182}, {255, 255, 248}};
 constexpr Tone ribbon{{210, 68, 64}, {160, 44, 48}, {240, 120, 110}};
 constexpr Tone trousers{{98, 86, 100}, {74, 64, 80}, {132, 120, 134}};
-constexpr Tone pajama{{176, 202, 236}, {132, 160, 206}, {214, 230, 250}};
+constexpr Tone pajama{{176, 202, 236}, {132, 160, 206}, {214, 230, 250}}; // his night clothes alone
 constexpr Tone steel{{172, 182, 198}, {120, 130, 152}, {226, 232, 240}};
 constexpr Tone brass{{220, 172, 80}, {170, 122, 52}, {250, 216, 142}};
 constexpr Tone clasp{{236, 196, 96}, {190, 142, 58}, {255, 232, 164}};
 constexpr Tone glove{{244, 244, 248}, {206, 208, 220}, {255, 255, 255}};
-constexpr Tone boots{{134, 86, 58}, {100, 62, 44}, {172, 120, 82}};
+constexpr Tone boots{{136, 86, 58}, {100, 62, 44}, {172, 120, 82}};    // a leather the room's wood never matches
 constexpr Tone sock{{246, 240, 232}, {208, 198, 190}, {255, 255, 255}};
 constexpr Tone towel{{250, 250, 244}, {206, 212, 222}, {255, 255, 255}};
 
@@ -59,6 +61,8 @@ constexpr Tone leaf{{112, 168, 84}, {80, 126, 64}, {164, 206, 120}};
 constexpr Tone cat{{246, 236, 222}, {214, 196, 180}, {255, 250, 240}};
 constexpr Tone catPatch{{224, 150, 80}, {186, 112, 60}, {246, 188, 120}};
 constexpr Tone stone{{176, 170, 160}, {140, 134, 126}, {210, 206, 196}};
+constexpr Tone paleBlue{{178, 204, 238}, {134, 162, 208}, {216, 232, 250}}; // things, not his night clothes
+constexpr Tone navy{{70, 84, 150}, {50, 60, 112}, {108, 124, 186}};
 constexpr Tone potion{{150, 110, 200}, {112, 78, 160}, {200, 170, 240}};
 } // namespace tone
 

@@ -15,7 +15,8 @@ constexpr double kScale = 1.15;
 constexpr QRect kA3{550, 256, 150, 240}, kA4{576, 274, 149, 142};
 
 // Cover colours of the genres 1 to 6.
-const Tone kCovers[6] = {tone::ribbon, tone::leaf, tone::coat, tone::wood, tone::potion, {{60, 140, 140}, {40, 104, 108}, {110, 186, 180}}};
+const Tone kCovers[6] = {tone::ribbon, tone::leaf, tone::navy, tone::wood, tone::potion,
+                         {{60, 140, 140}, {40, 104, 108}, {110, 186, 180}}};
 
 // An open book held upright: cover edges, two pages, a turning page.
 void heldBook(QPainter& p, const QRectF& r, const Tone& cover, bool turning)
@@ -41,28 +42,33 @@ void heldBook(QPainter& p, const QRectF& r, const Tone& cover, bool turning)
 
 // ---- pastime 3 --------------------------------------------------------
 
-// Legs stretched out on the bed towards the viewer, both in trousers and
-// socks (his boots stand on the floor).
+// Legs stretched out on the bed towards the viewer, both in trousers, the
+// feet as the wardrobe has them.
 void outstretchedLegs(QPainter& p, int frame)
 {
-    const QPointF hipL(604, 336), hipR(620, 336);
-    auto leg = [&](QPointF hip, QPointF foot, double kneeLift) {
-        const QPointF knee = (hip + foot) / 2 + QPointF(0, -kneeLift);
-        celFill(p, taperPath(hip, knee, 10, 8).united(taperPath(knee, foot, 8, 7)), tone::trousers, 1.5, 1.1);
-        celFill(p, ellipsePath(foot + QPointF(0, 3), 5.5, 4.5), tone::sock, 1, 1);
+    const Tone& feet = feetTone(outfitOf("act3").feet);
+    // The thighs lie still down to below the top of the legs' frames; only
+    // the knees and feet move, so no frame cuts a leg at its top edge.
+    const QPointF hipL(604, 336), hipR(620, 336), thighL(602.2, 369.6), thighR(623.6, 369.6);
+    auto leg = [&](QPointF hip, QPointF thigh, QPointF foot, double kneeLift) {
+        const QPointF knee = (thigh + foot) / 2 + QPointF(0, -kneeLift);
+        const QPainterPath whole =
+            taperPath(hip, thigh, 10, 8.6).united(taperPath(thigh, knee, 8.6, 8)).united(taperPath(knee, foot, 8, 7));
+        celFill(p, whole, tone::trousers, 1.5, 1.1);
+        celFill(p, ellipsePath(foot + QPointF(0, 3), 5.5, 4.5), feet, 1, 1);
     };
     switch (frame) {
     case 0:
-        leg(hipL, QPointF(601, 392), 0);
-        leg(hipR, QPointF(626, 392), 0);
+        leg(hipL, thighL, QPointF(601, 392), 0);
+        leg(hipR, thighR, QPointF(626, 392), 0);
         break;
     case 1:
-        leg(hipR, QPointF(626, 392), 0);
-        leg(hipL, QPointF(600, 376), 14);
+        leg(hipR, thighR, QPointF(626, 392), 0);
+        leg(hipL, thighL, QPointF(600, 384), 6);
         break;
     default:
-        leg(hipR, QPointF(608, 394), 0);
-        leg(hipL, QPointF(622, 392), 0);
+        leg(hipR, thighR, QPointF(608, 394), 0);
+        leg(hipL, thighL, QPointF(622, 392), 0);
         break;
     }
     celFill(p, roundRectPath(QRectF(596, 326, 32, 20), 6), tone::trousers, 2, 1.1);
@@ -71,7 +77,7 @@ void outstretchedLegs(QPainter& p, int frame)
 void readingUp(QPainter& p, int genre, bool turning, int legFrame)
 {
     outstretchedLegs(p, legFrame);
-    ChibiPose pose;
+    ChibiPose pose = dressedFor("act3");
     pose.showLegs = false;
     pose.eyes = Eyes::Half;
     pose.metalArm = {40, 40};
@@ -121,7 +127,7 @@ void readingProne(QPainter& p, int genre, bool turning, Eyes eyes)
 {
     // Body lying along the bed, front down, feet kicking up behind him; the
     // head raised on his elbows over the book.
-    ChibiPose body;
+    ChibiPose body = dressedFor("act4");
     body.facing = Facing::Left;
     body.showHead = false;
     body.leg = {5, -100};
@@ -133,7 +139,7 @@ void readingProne(QPainter& p, int genre, bool turning, Eyes eyes)
     openBookFlat(p, QRectF(650, 345, 52, 27), kCovers[genre], turning);
     celFill(p, ellipsePath(QPointF(654, 364), 3.3, 3.3), tone::glove, 0.8, 0.9);
     celFill(p, ellipsePath(QPointF(698, 364), 3.3, 3.3), tone::glove, 0.8, 0.9);
-    ChibiPose head;
+    ChibiPose head = dressedFor("act4");
     head.facing = Facing::Left;
     head.oneEye = true;
     head.eyes = eyes;

@@ -2,6 +2,7 @@
 
 #include "paint_kit.h"
 #include "room_plan.h"
+#include "wardrobe.h"
 
 namespace porun::assets {
 namespace {
@@ -119,24 +120,26 @@ QImage paintShutters(bool open)
 
 namespace {
 
+// The travel coat hanging from its peg, as long as he is when he wears it:
+// shoulders at the hook, flaring to the hem.
 void drawCoat(QPainter& p, QPointF hook)
 {
-    // Hanging coat: shoulders at the hook, flaring to the hem.
+    const Tone& cloth = garmentTone(outfitOf("coat").garment);
     QPainterPath body;
     body.moveTo(hook + QPointF(-8, 4));
     body.cubicTo(hook + QPointF(-16, 8), hook + QPointF(-20, 40), hook + QPointF(-19, 62));
     body.lineTo(hook + QPointF(17, 62));
     body.cubicTo(hook + QPointF(18, 40), hook + QPointF(14, 8), hook + QPointF(8, 4));
     body.closeSubpath();
-    celFill(p, body, tone::coat, 3, 1.2);
-    strokeLine(p, hook + QPointF(0, 6), hook + QPointF(-1, 61), tone::coat.shade, 1.2);
+    celFill(p, body, cloth, 3, 1.2);
+    strokeLine(p, hook + QPointF(0, 6), hook + QPointF(-1, 61), cloth.shade, 1.2);
     p.fillRect(QRectF(hook.x() - 19, hook.y() + 57, 36, 4), tone::trim.base);
     for (int i = 0; i < 3; ++i)
         celFill(p, ellipsePath(hook + QPointF(3, 18 + i * 12), 1.6, 1.6), tone::trim, 0.8, 0.6);
     // Collar and the sleeve hanging in front.
     celFill(p, polygonPath({hook + QPointF(-9, 3), hook + QPointF(0, 14), hook + QPointF(9, 3), hook + QPointF(0, 0)}),
             tone::trim, 1, 1);
-    celFill(p, capsulePath(hook + QPointF(-13, 12), hook + QPointF(-15, 44), 8), tone::coat, 2, 1.1);
+    celFill(p, capsulePath(hook + QPointF(-13, 12), hook + QPointF(-15, 44), 8), cloth, 2, 1.1);
     p.fillRect(QRectF(hook.x() - 19, hook.y() + 41, 8, 3), tone::trim.base);
 }
 
@@ -202,7 +205,8 @@ QImage paintClothesOnFloor(const QImage& roomPatch)
     p.translate(40, 25);
     p.scale(0.85, 0.85);
     p.translate(-40, -25);
-    // Folded trousers underneath, the shirt flung over them, the ribbon on top.
+    // Folded trousers underneath, the shirt flung over them, the jacket
+    // beside them and the ribbon on top.
     QPainterPath trousers = polygonPath({{38, 22}, {72, 18}, {76, 38}, {62, 42}, {56, 32}, {48, 42}, {36, 40}});
     celFill(p, trousers, tone::trousers, 2.5, 1.2);
     QPainterPath shirt;
@@ -216,6 +220,9 @@ QImage paintClothesOnFloor(const QImage& roomPatch)
     shirt.closeSubpath();
     celFill(p, shirt, tone::shirt, 3, 1.2);
     strokeLine(p, QPointF(18, 20), QPointF(30, 30), tone::shirt.shade, 1.2);
+    const Tone& jacket = garmentTone(outfitOf("clothes").garment);
+    celFill(p, polygonPath({{54, 24}, {78, 20}, {86, 32}, {80, 44}, {64, 46}, {58, 38}}), jacket, 2.5, 1.2);
+    strokeLine(p, QPointF(64, 26), QPointF(70, 42), jacket.shade, 1.2);
     celFill(p, polygonPath({{24, 16}, {32, 12}, {30, 20}}), tone::ribbon, 1, 1);
     celFill(p, polygonPath({{32, 12}, {40, 16}, {34, 20}}), tone::ribbon, 1, 1);
     p.end();

@@ -62,14 +62,14 @@ void hinaDolls(QPainter& p)
 {
     shadow(p, QPointF(25, 45), 24);
     celFill(p, roundRectPath(QRectF(2, 34, 47, 11), 2), tone::ribbon, 1.5, 1.1);
-    hinaDoll(p, 15, tone::coat, false);
+    hinaDoll(p, 15, tone::navy, false);
     hinaDoll(p, 36, tone::quilt, true);
 }
 
 void easterEggs(QPainter& p)
 {
     shadow(p, QPointF(25, 45), 22);
-    const Tone eggs[3] = {tone::pajama, tone::quiltAlt, {{230, 170, 200}, {200, 130, 170}, {246, 210, 228}}};
+    const Tone eggs[3] = {tone::paleBlue, tone::quiltAlt, {{230, 170, 200}, {200, 130, 170}, {246, 210, 228}}};
     for (int i = 0; i < 3; ++i) {
         const QPointF c(14 + i * 11, 27 - (i == 1 ? 4 : 0));
         celFill(p, ellipsePath(c, 6, 8), eggs[i], 1.5, 1);
@@ -153,7 +153,7 @@ void tanabata(QPainter& p)
         celFill(p, ellipsePath(QPointF(0, 0), 10, 3), tone::leaf, 1, 0.9);
         p.restore();
     }
-    const Tone papers[3] = {tone::ribbon, tone::pajama, tone::quiltAlt};
+    const Tone papers[3] = {tone::ribbon, tone::paleBlue, tone::quiltAlt};
     const double slips[][2] = {{6, 16}, {30, 22}, {14, 34}, {34, 40}, {4, 44}};
     for (int i = 0; i < 5; ++i)
         celFill(p, roundRectPath(QRectF(slips[i][0], slips[i][1], 5, 11), 0.5), papers[i % 3], 0.8, 0.8);
@@ -226,7 +226,7 @@ void christmasTree(QPainter& p)
         const double top = 4 + i * 9, w = 12 + i * 6;
         celFill(p, polygonPath({{25.5, top}, {25.5 + w, top + 14}, {25.5 - w, top + 14}}), tone::leaf, 2, 1.1);
     }
-    const Tone balls[3] = {tone::ribbon, tone::trim, tone::pajama};
+    const Tone balls[3] = {tone::ribbon, tone::trim, tone::paleBlue};
     const double orn[][2] = {{20, 15}, {30, 22}, {17, 30}, {34, 32}, {25, 26}};
     for (int i = 0; i < 5; ++i)
         celFill(p, ellipsePath(QPointF(orn[i][0], orn[i][1]), 2, 2), balls[i % 3], 0.5, 0.7);

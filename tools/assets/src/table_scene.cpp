@@ -10,9 +10,9 @@ constexpr QPointF kHead{285, 435.35}; // puts his mouth on the chewing frames' p
 constexpr double kScale = 1.15;
 } // namespace
 
-ChibiPose seatedPose()
+ChibiPose seatedPose(std::string_view picture)
 {
-    ChibiPose pose;
+    ChibiPose pose = dressedFor(picture);
     pose.showLegs = false;
     pose.arm = {12, -20};
     pose.metalArm = {12, -20};

@@ -21,7 +21,8 @@ constexpr int tableTop = 499;
 // holds is drawn by `held` in room coordinates, over the table's edge.
 void drawSeated(QPainter& p, ChibiPose pose, const RoomDrawing& held = {});
 
-ChibiPose seatedPose();
+// Seated, arms at rest, dressed as the wardrobe has him in `picture`.
+ChibiPose seatedPose(std::string_view picture);
 
 // An overlay drawn with the key colour over the place: his upper body is
 // repainted whole, and on the table only `onTable` shows.

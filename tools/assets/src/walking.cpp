@@ -9,12 +9,11 @@
 namespace porun::assets {
 namespace {
 
-ChibiPose basePose(Clothes c)
+ChibiPose basePose(const Outfit& outfit)
 {
     ChibiPose pose;
-    pose.clothes = c;
-    pose.hair = c == Clothes::Night ? Hairdo::Down : Hairdo::Braid;
-    pose.mouth = c == Clothes::Night ? Mouth::Plain : Mouth::Smile;
+    pose.outfit = outfit;
+    pose.mouth = outfit.garment == Garment::NightClothes ? Mouth::Plain : Mouth::Smile;
     pose.arm = {8, -4};
     pose.metalArm = {8, -4};
     return pose;
@@ -22,9 +21,9 @@ ChibiPose basePose(Clothes c)
 
 // Frames 0 to 8: standing and two walking steps facing the viewer, away
 // from him, and to the left.
-ChibiPose walkPose(Clothes c, int frame)
+ChibiPose walkPose(const Outfit& outfit, int frame)
 {
-    ChibiPose pose = basePose(c);
+    ChibiPose pose = basePose(outfit);
     const int group = frame / 3, step = frame % 3;
     pose.facing = group == 0 ? Facing::Front : group == 1 ? Facing::Back : Facing::Left;
     if (step == 0)
@@ -75,14 +74,14 @@ void drawMagicHand(QPainter& p, QPointF grip, double length)
     celFill(p, claw, tone::steel, 1, 0.9);
 }
 
-QImage indoorExtra(int frame, QSize size)
+QImage indoorExtra(int frame, QSize size, const Outfit& outfit)
 {
-    ChibiPose pose = basePose(Clothes::Indoor);
+    ChibiPose pose = basePose(outfit);
     switch (frame) {
-    case 9: // reaching out to handle something
+    case 9: // reaching out to handle something, the hands inside the frame
         pose.facing = Facing::Back;
-        pose.arm = {55, 40};
-        pose.metalArm = {55, 40};
+        pose.arm = {35, 25};
+        pose.metalArm = {35, 25};
         return chibiSprite(pose, size);
     case 10: // holding it up to place it
         pose.facing = Facing::Back;
@@ -111,13 +110,13 @@ QImage indoorExtra(int frame, QSize size)
         pose.metalArm = {60, 30};
         return chibiSprite(pose, size);
     default:
-        return chibiSprite(walkPose(Clothes::Indoor, frame), size);
+        return chibiSprite(walkPose(outfit, frame), size);
     }
 }
 
-QImage outdoorExtra(int frame, QSize size)
+QImage outdoorExtra(int frame, QSize size, const Outfit& outfit)
 {
-    ChibiPose pose = basePose(Clothes::Coat);
+    ChibiPose pose = basePose(outfit);
     pose.facing = Facing::Left;
     if (frame == 9) { // hand on the door knob
         pose.arm = {70, 20};
@@ -129,22 +128,22 @@ QImage outdoorExtra(int frame, QSize size)
         pose.mouth = Mouth::Plain;
         return chibiSprite(pose, size);
     }
-    return chibiSprite(walkPose(Clothes::Coat, frame), size);
+    return chibiSprite(walkPose(outfit, frame), size);
 }
 
 // Night clothes: 6 to 8 face right, 9 to 11 face left.
-QImage nightFrame(int frame, QSize size)
+QImage nightFrame(int frame, QSize size, const Outfit& outfit)
 {
     if (frame < 6)
-        return chibiSprite(walkPose(Clothes::Night, frame), size);
+        return chibiSprite(walkPose(outfit, frame), size);
     const bool right = frame < 9;
-    return chibiSprite(walkPose(Clothes::Night, 6 + (frame - 6) % 3), size, right);
+    return chibiSprite(walkPose(outfit, 6 + (frame - 6) % 3), size, right);
 }
 
 // Standing on the bed by the window and hanging something from its top.
-QImage windowReach(int frame, QSize size)
+QImage windowReach(int frame, QSize size, const Outfit& outfit)
 {
-    ChibiPose pose = basePose(Clothes::Indoor);
+    ChibiPose pose = basePose(outfit);
     pose.facing = Facing::Back;
     pose.arm = {frame == 0 ? 40.0 : 150.0, 10};
     const QPointF hook(-20, -(size.height() - (frame == 0 ? 40.0 : 16.0)));
@@ -157,12 +156,21 @@ QImage windowReach(int frame, QSize size)
     });
 }
 
-void addSet(PainterTable& t, const char* prefix, int count, const std::function<QImage(int, QSize)>& frame)
+using FramePainter = std::function<QImage(int, QSize, const Outfit&)>;
+
+// Frame f of a set is the picture named prefix + (f + 1), dressed as the
+// wardrobe has it.
+void addFrame(PainterTable& t, const std::string& name, int f, const FramePainter& frame)
+{
+    t.pictures[name] = [frame, f](const AssetSpec& entry, Studio&) {
+        return frame(f, QSize(entry.width, entry.frameHeight), outfitOf(entry.name));
+    };
+}
+
+void addSet(PainterTable& t, const char* prefix, int count, const FramePainter& frame)
 {
     for (int f = 0; f < count; ++f)
-        t.pictures[prefix + std::to_string(f + 1)] = [frame, f](const AssetSpec& entry, Studio&) {
-            return frame(f, QSize(entry.width, entry.frameHeight));
-        };
+        addFrame(t, prefix + std::to_string(f + 1), f, frame);
 }
 
 } // namespace
@@ -172,8 +180,8 @@ void addWalkingPainters(PainterTable& t)
     addSet(t, "sporun1_", 11, outdoorExtra);
     addSet(t, "sporun2_", 16, indoorExtra);
     addSet(t, "sporun3_", 12, nightFrame);
-    t.pictures["sporun2_17"] = [](const AssetSpec& s, Studio&) { return windowReach(0, QSize(s.width, s.frameHeight)); };
-    t.pictures["sporun2_18"] = [](const AssetSpec& s, Studio&) { return windowReach(1, QSize(s.width, s.frameHeight)); };
+    addFrame(t, "sporun2_17", 0, windowReach);
+    addFrame(t, "sporun2_18", 1, windowReach);
 }
 
 } // namespace porun::assets

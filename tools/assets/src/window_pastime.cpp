@@ -22,14 +22,17 @@ void shutWindow(QPainter& p)
 
 void atWindow(QPainter& p, Look look)
 {
-    ChibiPose pose;
+    ChibiPose pose = dressedFor("act7");
     pose.facing = Facing::Back;
+    // Every look keeps both hands above the upper part's lower edge: the
+    // looks out of the open window are laid over the whole figure of
+    // "act7", and a hand of it left below them would show.
     switch (look) {
-    case Look::Waiting: pose.arm = pose.metalArm = {10, 10}; break;
+    case Look::Waiting: pose.arm = pose.metalArm = {120, 30}; break;
     case Look::Shutters: pose.arm = pose.metalArm = {160, 10}; break;
     case Look::HandsOnSill: pose.arm = pose.metalArm = {150, 20}; break;
     case Look::Leaning: pose.arm = {170, 30}; pose.metalArm = {120, 50}; break;
-    case Look::Pointing: pose.arm = {30, 20}; pose.metalArm = {165, 0}; break;
+    case Look::Pointing: pose.arm = {40, 40}; pose.metalArm = {165, 0}; break;
     }
     drawChibiByHead(p, pose, QPointF(577, 199), kScale);
 }
