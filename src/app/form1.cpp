@@ -255,10 +255,8 @@ RoomView::RoomView(Atelier& atelier, QWidget* parent) : QWidget(parent), a_(atel
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
-    if (click_.running())
-        return;
     const QPoint at = PixelUnder(*this, *event);
-    click_ = Job(main_MouseDown(a_, at.x(), at.y()));
+    a_.core.sequences.start(main_MouseDown(a_, at.x(), at.y()));
 }
 
 void RoomView::paintEvent(QPaintEvent* event)

@@ -107,7 +107,4 @@ protected:
 
 private:
     Atelier& a_;
-    // The last click on the room: one whose answer (a sound, a window)
-    // still goes on takes no second click.
-    Job click_;
 };

@@ -7,7 +7,6 @@
 #include "life/walk.h"
 #include "main_window.h"
 #include "render/closeup.h"
-#include "render/item_animation.h"
 #include "render/wind_chime.h"
 #include "talk/news_talk.h"
 #include "talk/talk_timer.h"
@@ -45,14 +44,13 @@ void CreateTimers(Atelier& a)
     Scheduler& s = a.core.os.scheduler;
     MainTimers& t = a.core.timers;
     // The runner gives Porun's timers their intervals as it starts them.
-    a.core.runner.install(
-        {timer(s, a, 0, act_timer_Tick), timer(s, a, 0, move_timer_Tick), timer(s, a, 0, out_timer_Tick)});
-    t.Light_timer = timer(s, a, 60000, Light_timer_Tick);
+    a.core.runner.install(s,
+        {[&a] { return act_timer_Tick(a); }, [&a] { return move_timer_Tick(a); }, [&a] { return out_timer_Tick(a); }});
+    t.Light_timer = timer(s, a.stage, 60000, Light_timer_Tick);
     t.small_timer = timer(s, a.core, 500, UpdateSmallView);
     t.talk_timer = timer(s, a, 8000, talk_timer_Tick);
     t.rdf_timer = timer(s, a, 1000, rdf_timer_Tick);
     t.wink_timer = timer(s, a.stage, 1000, wink_timer_Tick);
-    t.item_timer = timer(s, a.stage, 10, item_timer_Tick);
     t.fu_timer = timer(s, a.stage, 5000, fu_timer_Tick);
     t.autosave_timer = timer(s, a, kAutosaveMs, autosave_timer_Tick);
 }

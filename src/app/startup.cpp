@@ -173,7 +173,7 @@ Task<> finishStartUp(Atelier& a, DateTime now)
     const QString framed = a.core.AppDir + QStringLiteral("/pic.bmp");
     if (QFileInfo::exists(framed))
         a.stage.room.gaku_pic = picture::load(framed);
-    co_await UpdateScene(a);
+    UpdateScene(a.stage);
     RedrawRoom(a.stage);
 
     if (g.Small_mode == 1) {

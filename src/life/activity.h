@@ -7,8 +7,10 @@ class Atelier;
 
 // One step of the current activity, a sequence (a step that never waits
 // ends with a bare co_return); `variant` tells the two activities that
-// share a handler apart (0 for the first, 1 for the second).
-using ActivityHandler = Task<> (*)(Atelier& a, int variant);
+// share a handler apart (0 for the first, 1 for the second), and `redraw`
+// asks the step to draw its pose again first, the room having been composed
+// anew since the last step.
+using ActivityHandler = Task<> (*)(Atelier& a, int variant, bool redraw);
 
 struct ActivityEntry {
     ActivityHandler handler = nullptr;
@@ -21,8 +23,3 @@ ActivityEntry ActivityFor(int act);
 // The activity timer's tick: the diary, the window scene, then one step of the
 // current activity.
 Task<> act_timer_Tick(Atelier& a);
-
-// Asks the running activity to repaint its picture after the room was
-// composed anew, and runs its tick at once; while a step waits, that step
-// goes on and the next one draws the pose.
-Task<> ActRedraw(Atelier& a);

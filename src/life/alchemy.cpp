@@ -153,14 +153,12 @@ bool chooseCraft(Atelier& a)
 
 } // namespace
 
-Task<> activities::Alchemy(Atelier& a, int)
+Task<> activities::Alchemy(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
     a.core.runner.stop();
-    if (g.ActStep < 0) {
+    if (redraw)
         upperBody(a);
-        g.ActStep = -g.ActStep;
-    }
     switch (g.ActStep) {
     case kSitDown:
         EraseSprite(a.stage);

@@ -17,7 +17,7 @@ public:
     ~Atelier()
     {
         core.sequences.clear();
-        core.runner = LifeRunner();
+        core.runner.uninstall();
         core.timers = MainTimers();
     }
 

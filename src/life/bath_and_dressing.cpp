@@ -7,6 +7,7 @@
 #include "render/compositor.h"
 #include "state/activities.h"
 #include "walk.h"
+#include "turn_to.h"
 
 namespace {
 
@@ -22,13 +23,10 @@ bool bathOver(AtelierCore& a)
 
 } // namespace
 
-Task<> activities::UndressOrDress(Atelier& a, int dressing)
+Task<> activities::UndressOrDress(Atelier& a, int dressing, bool)
 {
     GameState& g = a.core.g;
-    a.core.runner.stop();
-    EraseSprite(a.stage);
-    DrawSprite(a.stage, dressing ? 9 : 6, 0, 0);
-    co_await Pause(a.core, 5);
+    co_await TurnTo(a, dressing ? 9 : 6);
     LoadSprite(a.stage, 0, dressing ? QStringLiteral("sporun2_7") : QStringLiteral("sporun3_10"));
     DrawClothes(a.stage, !dressing, false);
     DrawSprite(a.stage, 0, 0, 0);
@@ -54,15 +52,12 @@ Task<> activities::UndressOrDress(Atelier& a, int dressing)
     StartWalk(a.core);
 }
 
-Task<> activities::Bath(Atelier& a, int)
+Task<> activities::Bath(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
     a.core.runner.stop();
-    if (g.ActStep < 0) {
-        if (a.stage.room.ClothesOff == 1)
-            DrawClothes(a.stage, true, true);
-        g.ActStep = -g.ActStep;
-    }
+    if (redraw && a.stage.room.ClothesOff == 1)
+        DrawClothes(a.stage, true, true);
     if (g.ActStep == 0) {
         g.Act_start = a.core.Now();
         g.ActStep = 1;

@@ -8,10 +8,10 @@ class Atelier;
 // their number. Each tick handles one step (ActStep); a negative step asks
 // for the picture to be drawn again first.
 namespace activities {
-Task<> LieOnBed(Atelier& a, int variant);       // 1
-Task<> NapOnBed(Atelier& a, int variant);       // 2
-Task<> LazeOnBed(Atelier& a, int variant);      // 5
-Task<> BedsidePastime(Atelier& a, int variant); // 6
-Task<> SleepInBed(Atelier& a, int variant);     // 8
-Task<> BedsideRoutine(Atelier& a, int variant); // 34
+Task<> LieOnBed(Atelier& a, int variant, bool redraw);       // 1
+Task<> NapOnBed(Atelier& a, int variant, bool redraw);       // 2
+Task<> LazeOnBed(Atelier& a, int variant, bool redraw);      // 5
+Task<> BedsidePastime(Atelier& a, int variant, bool redraw); // 6
+Task<> SleepInBed(Atelier& a, int variant, bool redraw);     // 8
+Task<> BedsideRoutine(Atelier& a, int variant, bool redraw); // 34
 } // namespace activities

@@ -65,13 +65,11 @@ void sittingStep(Atelier& a)
 
 } // namespace
 
-Task<> activities::BedsidePastime(Atelier& a, int)
+Task<> activities::BedsidePastime(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0) {
+    if (redraw)
         ShowPastimeFrame(a.stage, kSitting, 0, kArea);
-        g.ActStep = -g.ActStep;
-    }
     if (g.ActStep == 0) {
         BeginPastime(a.stage);
         LoadPastimePictures(a.stage, {"act6", "sact6a", "sact6b"});

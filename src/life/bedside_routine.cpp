@@ -42,13 +42,11 @@ void finish(Atelier& a)
 
 } // namespace
 
-Task<> activities::BedsideRoutine(Atelier& a, int)
+Task<> activities::BedsideRoutine(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0) {
+    if (redraw)
         ShowPastimeFrame(a.stage, kSitting, 0, kArea);
-        g.ActStep = -g.ActStep;
-    }
     if (g.ActStep == 0) {
         BeginPastime(a.stage);
         LoadPastimePictures(a.stage, {"act10", "sact10"});

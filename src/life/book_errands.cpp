@@ -9,6 +9,7 @@
 #include "render/room_items.h"
 #include "state/items.h"
 #include "walk.h"
+#include "turn_to.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int ShelfRow(int bookTop)
 
 int ReachingFrame(int row) { return 15 - row; }
 
-Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
+Task<> activities::TakeOrReturnBook(Atelier& a, int returning, bool)
 {
     GameState& g = a.core.g;
     a.core.runner.stop();
@@ -78,13 +79,10 @@ Task<> activities::TakeOrReturnBook(Atelier& a, int returning)
         ChooseNextAct(a);
 }
 
-Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning)
+Task<> activities::TakeOrReturnMagicHand(Atelier& a, int returning, bool)
 {
     GameState& g = a.core.g;
-    a.core.runner.stop();
-    EraseSprite(a.stage);
-    DrawSprite(a.stage, kFacingShelf, 0, 0);
-    co_await Pause(a.core, 5);
+    co_await TurnTo(a, kFacingShelf);
     DrawSprite(a.stage, kReachingOut, 0, 0);
     co_await Pause(a.core, 5);
     DrawSprite(a.stage, kHoldingUp, 0, 0);

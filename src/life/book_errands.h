@@ -15,10 +15,10 @@ namespace activities {
 // Takes book Book_idx from the shelf (11, variant 0) or puts it back marked
 // read (12, variant 1), at the book's column. For the top row he then hangs
 // the magic hand up again first.
-Task<> TakeOrReturnBook(Atelier& a, int returning);
+Task<> TakeOrReturnBook(Atelier& a, int returning, bool redraw);
 // Takes the magic hand from its hook for a book of the top row (21,
 // variant 0) or hangs it back (22, variant 1).
-Task<> TakeOrReturnMagicHand(Atelier& a, int returning);
+Task<> TakeOrReturnMagicHand(Atelier& a, int returning, bool redraw);
 } // namespace activities
 
 // At start-up: a book that was on its way between the shelf and the bed when

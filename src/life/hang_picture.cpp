@@ -38,7 +38,7 @@ QImage FramedPicture(const QImage& found)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-Task<> activities::HangPicture(Atelier& a, int)
+Task<> activities::HangPicture(Atelier& a, int, bool)
 {
     a.core.runner.stop();
     EraseSprite(a.stage);

@@ -12,5 +12,5 @@ QImage FramedPicture(const QImage& found);
 namespace activities {
 // Hangs the picture found outside (waiting in close-up slot 8) in the
 // picture frame and keeps it as pic.bmp in the program's folder (35).
-Task<> HangPicture(Atelier& a, int variant);
+Task<> HangPicture(Atelier& a, int variant, bool redraw);
 } // namespace activities

@@ -1,6 +1,6 @@
 #include "lantern.h"
 
-#include "activity.h"
+#include "state/activities.h"
 #include "life/atelier.h"
 #include "state/timing.h"
 #include "choose_next_act.h"
@@ -9,6 +9,7 @@
 #include "state/items.h"
 #include "state/mood.h"
 #include "walk.h"
+#include "turn_to.h"
 
 namespace {
 
@@ -35,33 +36,29 @@ void PutOutTheLantern(Stage& a)
     RedrawRoom(a);
 }
 
-Task<> Light_timer_Tick(Atelier& a)
+void Light_timer_Tick(Stage& a)
 {
     GameState& g = a.core.g;
     if (++a.core.life.LanternTicks < kMinutesPerUnit)
-        co_return;
+        return;
     a.core.life.LanternTicks = 0;
     if (g.Sozai_cnt[material::Nature] >= 2) {
         PlaySoundAsync(a.core, QStringLiteral("fire"));
         --g.Sozai_cnt[material::Nature];
-        co_return;
+        return;
     }
-    PutOutTheLantern(a.stage);
+    PutOutTheLantern(a);
     if (g.Daytime == 0 && ActIs(g.Act_no, NeedsLight)) {
         LowerMood(g);
         ++g.LightOff_cnt;
     }
-    if (a.core.runner.doing() == Doing::Acting)
-        co_await ActRedraw(a);
+    a.core.runner.redrawNow();
 }
 
-Task<> activities::TendLantern(Atelier& a, int puttingOut)
+Task<> activities::TendLantern(Atelier& a, int puttingOut, bool)
 {
     GameState& g = a.core.g;
-    a.core.runner.stop();
-    EraseSprite(a.stage);
-    DrawSprite(a.stage, 6, 0, 0);
-    co_await Pause(a.core, 5);
+    co_await TurnTo(a, 6);
     if (puttingOut && g.Light == 1)
         PutOutTheLantern(a.stage);
     else if (!puttingOut && g.Light == 0 && g.Sozai_cnt[material::Nature] > 0)

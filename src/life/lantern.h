@@ -15,10 +15,10 @@ void LightTheLantern(Stage& a);
 void PutOutTheLantern(Stage& a);
 
 // The tick of Light_timer, once a minute while the lantern burns.
-Task<> Light_timer_Tick(Atelier& a);
+void Light_timer_Tick(Stage& a);
 
 namespace activities {
 // Lighting (30, variant 0) or putting out (31, variant 1) the lantern, done
 // from (480, 610).
-Task<> TendLantern(Atelier& a, int puttingOut);
+Task<> TendLantern(Atelier& a, int puttingOut, bool redraw);
 } // namespace activities

@@ -75,13 +75,12 @@ void restingStep(Atelier& a)
 
 } // namespace
 
-Task<> activities::LazeOnBed(Atelier& a, int)
+Task<> activities::LazeOnBed(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0) {
+    if (redraw) {
         showResting(a.stage);
         DrawShoes(a.stage, true, true);
-        g.ActStep = -g.ActStep;
     }
     if (g.ActStep == 0) {
         BeginPastime(a.stage);

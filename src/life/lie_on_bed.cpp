@@ -155,14 +155,13 @@ const BedPose kNapPose{kNapping, nappingStep, 5000, routineAfterNap};
 // A redraw request shows the first pose again; the first step sets the
 // scene, or resumes where a lantern switch interrupted; every step that
 // drew may end the pastime.
-void runOnBed(Atelier& a, const BedPose& pose)
+void runOnBed(Atelier& a, const BedPose& pose, bool redraw)
 {
     GameState& g = a.core.g;
     const QRect& area = pose.picture.place;
-    if (g.ActStep < 0) {
+    if (redraw) {
         ShowPastimeFrame(a.stage, pose.picture, 0, area);
         DrawShoes(a.stage, true, true);
-        g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {
@@ -184,14 +183,14 @@ void runOnBed(Atelier& a, const BedPose& pose)
 
 } // namespace
 
-Task<> activities::LieOnBed(Atelier& a, int)
+Task<> activities::LieOnBed(Atelier& a, int, bool redraw)
 {
-    runOnBed(a, kLyingPose);
+    runOnBed(a, kLyingPose, redraw);
     co_return;
 }
 
-Task<> activities::NapOnBed(Atelier& a, int)
+Task<> activities::NapOnBed(Atelier& a, int, bool redraw)
 {
-    runOnBed(a, kNapPose);
+    runOnBed(a, kNapPose, redraw);
     co_return;
 }

@@ -153,6 +153,44 @@ int afterSkewerBite(AtelierCore& a)
     return kSkewer;
 }
 
+// How a bite is chewed: from the plate, or from the dango's skewer.
+struct Chewing {
+    void (*draw)(Atelier&);
+    int goesOn; // the step that shows the chewing
+    int (*mouthFrame)(const LifeState&);
+    int (*after)(Atelier&);
+};
+
+const Chewing kFromPlate{drawBite, kChewOn,
+                         [](const LifeState& life) {
+                             return life.MealDish == RaspberryTart ? life.MealDish + life.MealBite - 2
+                                                                   : life.MealDish - 1;
+                         },
+                         afterChewing};
+const Chewing kFromSkewer{drawSkewerBite, kSkewerChewOn, [](const LifeState& life) { return life.MealBite + 9; },
+                          [](Atelier& a) { return afterSkewerBite(a.core); }};
+
+// The first chew of a bite takes it.
+void chew(Atelier& a, const Chewing& how)
+{
+    LifeState& life = a.core.life;
+    if (life.MealChew == 0) {
+        ++life.MealBite;
+        life.MealChew = 1;
+    }
+    how.draw(a);
+    ShowTableFrame(a.stage);
+    next(a, how.goesOn, 1000);
+}
+
+void chewOn(Atelier& a, const Chewing& how)
+{
+    how.draw(a);
+    mouth(a, how.mouthFrame(a.core.life));
+    ShowTableFrame(a.stage);
+    next(a, how.after(a), 200);
+}
+
 // 3, 4 or 5 seconds.
 int restMs(Atelier& a) { return 1000 * (roundHalfEven(a.core.Rand() * 2) + 3); }
 
@@ -234,15 +272,13 @@ Task<> breakRest(Atelier& a)
 
 } // namespace
 
-Task<> activities::Meal(Atelier& a, int)
+Task<> activities::Meal(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
     LifeState& life = a.core.life;
     a.core.runner.stop();
-    if (g.ActStep < 0) {
+    if (redraw)
         upperBodyOnly(a);
-        g.ActStep = -g.ActStep;
-    }
     const int dish = life.MealDish;
     switch (g.ActStep) {
     case kSitDown:
@@ -280,19 +316,10 @@ Task<> activities::Meal(Atelier& a, int)
         next(a, kChew, 500);
         break;
     case kChew:
-        if (life.MealChew == 0) {
-            ++life.MealBite;
-            life.MealChew = 1;
-        }
-        drawBite(a);
-        ShowTableFrame(a.stage);
-        next(a, kChewOn, 1000);
+        chew(a, kFromPlate);
         break;
     case kChewOn:
-        drawBite(a);
-        mouth(a, dish == RaspberryTart ? dish + life.MealBite - 2 : dish - 1);
-        ShowTableFrame(a.stage);
-        next(a, afterChewing(a), 200);
+        chewOn(a, kFromPlate);
         break;
     case kPutDown:
         BeginTableFrame(a.stage);
@@ -351,19 +378,10 @@ Task<> activities::Meal(Atelier& a, int)
         next(a, kSkewerChew, 500);
         break;
     case kSkewerChew:
-        if (life.MealChew == 0) {
-            ++life.MealBite;
-            life.MealChew = 1;
-        }
-        drawSkewerBite(a);
-        ShowTableFrame(a.stage);
-        next(a, kSkewerChewOn, 1000);
+        chew(a, kFromSkewer);
         break;
     case kSkewerChewOn:
-        drawSkewerBite(a);
-        mouth(a, life.MealBite + 9);
-        ShowTableFrame(a.stage);
-        next(a, afterSkewerBite(a.core), 200);
+        chewOn(a, kFromSkewer);
         break;
     case kLastStick:
         ++life.MealFrame;

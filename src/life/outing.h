@@ -14,11 +14,11 @@ class Atelier;
 namespace activities {
 // Changing at the coat rack: coming home (13, variant 0) or going out (14,
 // variant 1). The first homecoming of a new atelier is the first meeting.
-Task<> ChangeAtCoatRack(Atelier& a, int goingOut);
+Task<> ChangeAtCoatRack(Atelier& a, int goingOut, bool redraw);
 // Out through the door (15); the outing begins.
-Task<> LeaveRoom(Atelier& a, int variant);
+Task<> LeaveRoom(Atelier& a, int variant, bool redraw);
 // In through the door (28); then to the coat rack.
-Task<> EnterRoom(Atelier& a, int variant);
+Task<> EnterRoom(Atelier& a, int variant, bool redraw);
 } // namespace activities
 
 // How often the outing ticks: while he is out, and before he first arrives.

@@ -66,7 +66,7 @@ int lowestPending(const LifeState& life)
 
 } // namespace
 
-Task<> activities::PlaceItem(Atelier& a, int)
+Task<> activities::PlaceItem(Atelier& a, int, bool)
 {
     GameState& g = a.core.g;
     LifeState& life = a.core.life;

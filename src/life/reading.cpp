@@ -188,7 +188,7 @@ Task<> readingStep(Atelier& a, int variant, int genre)
 
 } // namespace
 
-Task<> activities::ReadBook(Atelier& a, int variant)
+Task<> activities::ReadBook(Atelier& a, int variant, bool redraw)
 {
     GameState& g = a.core.g;
     if (g.Book_idx == 0) {
@@ -201,10 +201,8 @@ Task<> activities::ReadBook(Atelier& a, int variant)
     }
     const ReadingPose& pose = variant == 0 ? kSittingUp : kOnStomach;
     const int genre = bookInHand(a).genre;
-    if (g.ActStep < 0) {
+    if (redraw)
         showReading(a, pose, false);
-        g.ActStep = -g.ActStep;
-    }
     if (g.ActStep == 0) {
         openBook(a);
         BeginPastime(a.stage);
@@ -224,8 +222,6 @@ Task<> activities::ReadBook(Atelier& a, int variant)
 void FinishReading(Atelier& a, const QRect& area)
 {
     GameState& g = a.core.g;
-    LifeState& life = a.core.life;
-    life.FinishingRead = 1;
     const int slot = g.Book_idx;
     const int genre = g.Shelf[size_t(slot)].genre;
     ApplyBookGenre(g, genre, [&a] { return a.core.Rand(); });
@@ -236,6 +232,5 @@ void FinishReading(Atelier& a, const QRect& area)
     if (a.core.watcher)
         a.core.watcher->bookFinished(slot, genre);
     LeavePastime(a.stage, area, true, true);
-    life.FinishingRead = 0;
     ChooseNextAct(a);
 }

@@ -11,7 +11,7 @@ namespace activities {
 // or on his stomach (4, variant 1). The held book shows the colour of its
 // genre and its pages turn now and then; the longer the genre, the longer
 // he reads.
-Task<> ReadBook(Atelier& a, int variant);
+Task<> ReadBook(Atelier& a, int variant, bool redraw);
 } // namespace activities
 
 // The end of the book in hand: its genre works on Porun, it is counted as

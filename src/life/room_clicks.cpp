@@ -1,6 +1,6 @@
 #include "room_clicks.h"
 
-#include "activity.h"
+#include "state/activities.h"
 #include "life/atelier.h"
 #include "state/timing.h"
 #include "lantern.h"
@@ -38,12 +38,12 @@ int thingAt(int x, int y)
 }
 
 // A toy on the shelf plays its animation; each click counts for the diary.
-void playToy(Stage& a, int item, int diarySlot)
+Task<> playToy(Stage& a, int item, int diarySlot)
 {
     if (a.core.g.Item_cnt[size_t(item)] == 0)
-        return;
+        co_return;
     CountForDiary(a.core.g, diarySlot);
-    StartItemAnimation(a, item);
+    co_await PlayItemAnimation(a, item);
 }
 
 void openTreasureBox(Atelier& a)
@@ -55,15 +55,15 @@ void openTreasureBox(Atelier& a)
     a.core.screen().openTreasureBox([&a] { DrawRoomItem(a.stage, item::TreasureBox, 0, 1); });
 }
 
-Task<> switchLantern(Atelier& a)
+void switchLantern(Stage& a)
 {
     GameState& g = a.core.g;
     if (g.Item_cnt[item::Lantern] == 0)
-        co_return;
+        return;
     if (g.ActStep > 0)
         a.core.life.LampTouched = 1;
     if (g.Light == 1) {
-        PutOutTheLantern(a.stage);
+        PutOutTheLantern(a);
         if (g.Daytime == 0) {
             if (ActIs(g.Act_no, NeedsLight)) {
                 LowerMood(g);
@@ -76,11 +76,10 @@ Task<> switchLantern(Atelier& a)
         }
     } else {
         if (g.Sozai_cnt[material::Nature] < 1)
-            co_return;
-        LightTheLantern(a.stage);
+            return;
+        LightTheLantern(a);
     }
-    if (a.core.runner.doing() == Doing::Acting)
-        co_await ActRedraw(a);
+    a.core.runner.redrawNow();
 }
 
 // The picture in the frame, the last one listed in `picture`, opens in the
@@ -132,15 +131,15 @@ Task<> openDiary(AtelierCore& a)
 
 Task<> main_MouseDown(Atelier& a, int x, int y)
 {
-    if (a.core.timers.item_timer->isEnabled() || !RoomClickAccepted(a))
+    if (!RoomClickAccepted(a))
         co_return;
     switch (thingAt(x, y)) {
-    case item::PorunDoll: playToy(a.stage, item::PorunDoll, 9); break;
-    case item::MimDoll: playToy(a.stage, item::MimDoll, 10); break;
+    case item::PorunDoll: co_await playToy(a.stage, item::PorunDoll, 9); break;
+    case item::MimDoll: co_await playToy(a.stage, item::MimDoll, 10); break;
     case item::TreasureBox: openTreasureBox(a); break;
-    case item::ToyTank: playToy(a.stage, item::ToyTank, 11); break;
-    case item::ToyVacuum: playToy(a.stage, item::ToyVacuum, 12); break;
-    case item::Lantern: co_await switchLantern(a); break;
+    case item::ToyTank: co_await playToy(a.stage, item::ToyTank, 11); break;
+    case item::ToyVacuum: co_await playToy(a.stage, item::ToyVacuum, 12); break;
+    case item::Lantern: switchLantern(a.stage); break;
     case item::PictureFrame: openFramedPicture(a.core); break;
     case item::CatCushion: co_await strokeCushion(a.core); break;
     case Window: co_await toggleWindow(a.stage); break;

@@ -1,8 +1,8 @@
 #include "scene.h"
 
-#include "activity.h"
-#include "life/atelier.h"
 #include "render/compositor.h"
+#include "render/stage.h"
+#include "state/activities.h"
 
 int TimeBand(int hour)
 {
@@ -35,17 +35,14 @@ int changeWeather(AtelierCore& a, int s, bool wet)
 
 bool switchesDayAndNight(const AtelierCore& a)
 {
-    return ActIs(a.g.Act_no, FollowsDaylight) && a.life.FinishingRead == 0 && a.runner.doing() != Doing::Walking;
+    return ActIs(a.g.Act_no, FollowsDaylight) && a.runner.doing() != Doing::Walking;
 }
 
 } // namespace
 
-Task<> UpdateScene(Atelier& a)
+void UpdateScene(Stage& a)
 {
     LifeState& life = a.core.life;
-    if (life.SceneBusy)
-        co_return;
-    life.SceneBusy = 1;
     const DateTime now = a.core.Now();
     int s = TimeBand(now.hour()) + 4 * (life.SceneIndex / 4);
     if (hoursCrossed(life.WeatherSince, now) > 1) {
@@ -65,12 +62,10 @@ Task<> UpdateScene(Atelier& a)
             const int daytime = s % 4 != 3 ? 1 : 0;
             if (daytime != a.core.g.Daytime) {
                 a.core.g.Daytime = daytime;
-                RedrawRoom(a.stage);
-                if (a.core.runner.doing() == Doing::Acting)
-                    co_await ActRedraw(a);
+                RedrawRoom(a);
+                a.core.runner.askRedraw();
             }
         }
         life.AppliedScene = s;
     }
-    life.SceneBusy = 0;
 }

@@ -102,14 +102,13 @@ bool sleepingStep(Atelier& a)
 
 } // namespace
 
-Task<> activities::SleepInBed(Atelier& a, int)
+Task<> activities::SleepInBed(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0) {
+    if (redraw) {
         showPose(a.stage, false);
         DrawClothes(a.stage, true, false);
         DrawShoes(a.stage, true, true);
-        g.ActStep = -g.ActStep;
     }
     bool endingDraw = true;
     if (g.ActStep == 0) {

@@ -25,8 +25,6 @@ Task<bool> busyFor(AtelierCore& a, int seconds, const std::function<QString()>& 
 {
     GameState& g = a.g;
     a.runner.stop();
-    if (g.ActStep < 0)
-        g.ActStep = -g.ActStep;
     if (g.ActStep >= seconds)
         co_return true;
     if (const QString name = sound(); !name.isEmpty())
@@ -72,7 +70,7 @@ Task<> afterStoring(Atelier& a)
 
 } // namespace
 
-Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
+Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing, bool)
 {
     const bool done = co_await busyFor(a.core, kMaterialSteps, [&a] {
         const int e = roundHalfEven(a.core.Rand() * 3);
@@ -90,7 +88,7 @@ Task<> activities::FetchOrStoreMaterials(Atelier& a, int storing)
         walkTo(a.core, ActNumber::Alchemy);
 }
 
-Task<> activities::CookOrWashUp(Atelier& a, int washing)
+Task<> activities::CookOrWashUp(Atelier& a, int washing, bool)
 {
     const bool done = co_await busyFor(a.core, kKitchenSteps, [&a, washing] {
         if (washing)

@@ -9,7 +9,7 @@ class Atelier;
 namespace activities {
 // Fetching the materials for the alchemy (23, variant 0), putting them away
 // after it (24, variant 1); new items are then carried to their places.
-Task<> FetchOrStoreMaterials(Atelier& a, int storing);
+Task<> FetchOrStoreMaterials(Atelier& a, int storing, bool redraw);
 // Cooking before the meal (26, variant 0), washing up after it (27, variant 1).
-Task<> CookOrWashUp(Atelier& a, int washing);
+Task<> CookOrWashUp(Atelier& a, int washing, bool redraw);
 } // namespace activities

@@ -166,7 +166,7 @@ Task<> move_timer_Tick(Atelier& a)
 {
     GameState& g = a.core.g;
     if (g.Wopen == 1) {
-        co_await UpdateScene(a);
+        UpdateScene(a.stage);
         DrawWindow(a.stage, 1, false);
     }
     if (a.stage.room.ClothesOff == 1)

@@ -212,13 +212,11 @@ void hangOrTakeDown(Stage& a, bool takingDown)
 
 } // namespace
 
-Task<> activities::AtWindow(Atelier& a, int)
+Task<> activities::AtWindow(Atelier& a, int, bool redraw)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0) {
-        g.ActStep = -g.ActStep;
+    if (redraw)
         redrawLegs(a.stage);
-    }
     bool last = false;
     if (g.ActStep == 0)
         firstStep(a);
@@ -228,11 +226,9 @@ Task<> activities::AtWindow(Atelier& a, int)
         leaveWindow(a);
 }
 
-Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown)
+Task<> activities::SeasonalItemAtWindow(Atelier& a, int takingDown, bool)
 {
     GameState& g = a.core.g;
-    if (g.ActStep < 0)
-        g.ActStep = -g.ActStep;
     if (g.ActStep == 0) {
         EraseSprite(a.stage);
         LoadPastimePictures(a.stage, {"sporun2_17", "sporun2_18"});

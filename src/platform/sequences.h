@@ -2,29 +2,47 @@
 
 #include "task.h"
 
-#include <algorithm>
-#include <list>
+#include <deque>
 
-// Sequences started from handlers (a click, a button), each going on as its
-// waits end, however many run at once. Dropping the list cancels those still
-// waiting.
+// Sequences started from handlers (a click, a button, a timer's tick), run
+// one at a time in the order they came: each begins once the one before has
+// ended, so none runs beside another and none is dropped. Dropping the list
+// cancels the one under way and those not begun.
 class Sequences {
 public:
     void start(Task<> sequence)
     {
-        std::erase_if(jobs_, [](const Job& job) { return !job.running(); });
-        Job job(std::move(sequence));
-        if (job.running())
-            jobs_.push_back(std::move(job));
+        waiting_.push_back(std::move(sequence));
+        if (!starting_ && !current_.running())
+            startNext();
     }
-    // Whether any of them still waits.
-    bool running() const
+    // Whether one of them is under way or waits for its turn.
+    bool running() const { return current_.running() || !waiting_.empty(); }
+    // Cancels the one under way and those not begun.
+    void clear()
     {
-        return std::any_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.running(); });
+        waiting_.clear();
+        current_ = Job();
     }
-    // Cancels every sequence still waiting.
-    void clear() { jobs_.clear(); }
 
 private:
-    std::list<Job> jobs_;
+    void startNext()
+    {
+        // One that ends without waiting ends within its Job's making: the
+        // loop starts the next then.
+        starting_ = true;
+        while (!current_.running() && !waiting_.empty()) {
+            Task<> next = std::move(waiting_.front());
+            waiting_.pop_front();
+            current_ = Job(std::move(next), [this] {
+                if (!starting_)
+                    startNext();
+            });
+        }
+        starting_ = false;
+    }
+
+    std::deque<Task<>> waiting_;
+    Job current_;
+    bool starting_ = false; // within startNext
 };

@@ -88,6 +88,7 @@ Task<> ShowMsg(Stage& a, const QString& line, int mode)
     RefreshCloseup(a);
     co_await PauseTicks(a.core, 50 * speed + 150);
     b.MessageBusy = false;
+    b.lineOver.happen();
 }
 
 void ShowBalloon(Stage& a, bool shown)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/occasion.h"
 #include "platform/picture.h"
 #include "platform/task.h"
 
@@ -17,16 +18,16 @@ class Stage;
 // typed with the mouth shut:
 //
 //   ShowBalloon(a, true);
-//   if (!a.balloon.MessageBusy)
-//       co_await ShowMsg(a, QStringLiteral("よう＠\\元気か？"), 0);
+//   co_await ShowMsg(a, QStringLiteral("よう＠\\元気か？"), 0);
 //
-// Every entry point that could start another line while one is typed (the
-// typing waits between characters, and clicks and ticks run meanwhile)
-// checks MessageBusy first.
+// The conversation's lines are typed in its turns, one after the other; a
+// turn that could come while a line of the first meeting is typed waits for
+// `lineOver` first.
 struct Balloon {
     QImage pic_msg; // made white when the balloon is first shown or typed into
     static constexpr QSize kTextSize{377, 153};
     bool MessageBusy = false; // a line is being typed or held
+    Occasion lineOver;        // the line typed has been held its moment
     QString LastLine;         // the raw text of the last line shown with mode 0
     int MouthOpen = 0;        // 1 while the current character shows the open mouth
 };

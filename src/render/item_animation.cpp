@@ -1,5 +1,6 @@
 #include "item_animation.h"
 
+#include "platform/delay.h"
 #include "stage.h"
 #include "state/timing.h"
 #include "room_items.h"
@@ -34,29 +35,19 @@ const Animation* animationOf(int item)
 
 } // namespace
 
-void StartItemAnimation(Stage& a, int item)
+Task<> PlayItemAnimation(Stage& a, int item)
 {
-    a.itemAnimation = {item, 0};
-    a.core.timers.item_timer->setInterval(10);
-    a.core.timers.item_timer->start();
-}
-
-void item_timer_Tick(Stage& a)
-{
-    ItemAnimation& anim = a.itemAnimation;
-    Timer& timer = *a.core.timers.item_timer;
-    const Animation* animation = animationOf(anim.AnimItem);
-    const int step = anim.AnimStep++;
-    if (!animation) {
-        timer.stop();
-    } else if (step == 0) {
-        PlaySoundAsync(a.core, QString::fromLatin1(animation->sound));
-        DrawRoomItem(a, anim.AnimItem, 1, 1);
-        timer.setInterval(animation->stepMs);
-    } else if (step <= int(animation->frames.size())) {
-        DrawRoomItem(a, anim.AnimItem, animation->frames[size_t(step - 1)], 1);
-    } else {
-        DrawRoomItem(a, anim.AnimItem, 0, 1);
-        timer.stop();
+    const Animation* animation = animationOf(item);
+    if (!animation)
+        co_return;
+    Scheduler& scheduler = a.core.os.scheduler;
+    co_await Delay(scheduler, 10);
+    PlaySoundAsync(a.core, QString::fromLatin1(animation->sound));
+    DrawRoomItem(a, item, 1, 1);
+    for (int frame : animation->frames) {
+        co_await Delay(scheduler, animation->stepMs);
+        DrawRoomItem(a, item, frame, 1);
     }
+    co_await Delay(scheduler, animation->stepMs);
+    DrawRoomItem(a, item, 0, 1);
 }

@@ -2,12 +2,11 @@
 
 #include "balloon.h"
 #include "closeup.h"
-#include "item_animation.h"
 #include "room.h"
 #include "state/atelier_core.h"
 
-// What the drawing code works on: the pictures of the room, the item
-// animation, the close-up and the balloon, and the shared record they show.
+// What the drawing code works on: the pictures of the room, the close-up and
+// the balloon, and the shared record they show.
 class Stage {
 public:
     explicit Stage(AtelierCore& core) : core(core) {}
@@ -16,7 +15,6 @@ public:
 
     AtelierCore& core;
     Room room;
-    ItemAnimation itemAnimation;
     Closeup closeup;
     Balloon balloon;
 };

@@ -21,7 +21,6 @@ struct MainTimers {
     std::unique_ptr<Timer> talk_timer;
     std::unique_ptr<Timer> rdf_timer;
     std::unique_ptr<Timer> wink_timer;
-    std::unique_ptr<Timer> item_timer;
     std::unique_ptr<Timer> fu_timer;
     std::unique_ptr<Timer> autosave_timer; // keeps a fresh save on disk
 };

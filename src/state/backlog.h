@@ -31,7 +31,6 @@ public:
     safefile::Outcome write();
 
     const QStringList& lines() const { return lines_; }
-    bool hasUnwritten() const { return unwritten_; }
 
 private:
     QString path_;

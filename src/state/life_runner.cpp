@@ -1,30 +1,54 @@
 #include "life_runner.h"
 
-void LifeRunner::install(Timers timers) { timers_ = std::move(timers); }
+#include <utility>
 
-Timer* LifeRunner::timerOf(Doing doing) const
+namespace {
+
+Task<> nothingDue() { co_return; }
+
+} // namespace
+
+void LifeRunner::install(Scheduler& scheduler, Ticks ticks)
 {
-    switch (doing) {
-    case Doing::Acting: return timers_.act.get();
-    case Doing::Walking: return timers_.walk.get();
-    case Doing::Out: return timers_.out.get();
+    ticks_ = std::move(ticks);
+    timer_ = scheduler.createSequenceTimer([this] { return tick(); });
+}
+
+Task<> LifeRunner::tick()
+{
+    const Doing what = std::exchange(stepAsked_, false) ? Doing::Acting : doing_;
+    switch (what) {
+    case Doing::Acting: return run(ticks_.act);
+    case Doing::Walking: return run(ticks_.walk);
+    case Doing::Out: return run(ticks_.out);
     case Doing::Idle:
     case Doing::Talking: break;
     }
-    return nullptr;
+    return nothingDue();
+}
+
+Task<> LifeRunner::run(std::function<Task<>()>& sequence)
+{
+    busy_ = true;
+    co_await sequence();
+    busy_ = false;
+    sequenceOver_.happen();
 }
 
 void LifeRunner::change(Doing next, int ms)
 {
+    // Changing the interval starts the count afresh; another kind of tick
+    // drops the one that was due.
     if (next != doing_)
-        if (Timer* before = timerOf(doing_))
-            before->stop();
+        timer_->stop();
     doing_ = next;
-    if (Timer* timer = timerOf(next)) {
-        timer->setInterval(ms);
-        if (!held_)
-            timer->start();
+    if (next == Doing::Idle) {
+        timer_->stop();
+        return;
     }
+    timer_->setInterval(ms);
+    if (!held_)
+        timer_->start();
 }
 
 void LifeRunner::act(int ms) { change(Doing::Acting, ms); }
@@ -32,7 +56,7 @@ void LifeRunner::act(int ms) { change(Doing::Acting, ms); }
 void LifeRunner::setActInterval(int ms)
 {
     if (doing_ == Doing::Acting)
-        timers_.act->setInterval(ms);
+        timer_->setInterval(ms);
 }
 
 void LifeRunner::walk(int ms) { change(Doing::Walking, ms); }
@@ -46,8 +70,7 @@ void LifeRunner::hold()
     if (held_)
         return;
     held_ = true;
-    if (Timer* timer = timerOf(doing_))
-        timer->stop();
+    timer_->stop();
 }
 
 void LifeRunner::release()
@@ -55,14 +78,38 @@ void LifeRunner::release()
     if (!held_)
         return;
     held_ = false;
-    if (Timer* timer = timerOf(doing_))
-        timer->start();
+    if (doing_ != Doing::Idle)
+        timer_->start();
 }
 
-int LifeRunner::interval() const
+Task<> LifeRunner::holdWhenStill()
 {
-    const Timer* timer = timerOf(doing_);
-    return timer ? timer->interval() : 0;
+    hold();
+    if (busy_)
+        co_await sequenceOver_.wait();
 }
 
-void LifeRunner::stepNow() { timers_.act->tickNow(); }
+void LifeRunner::askRedraw()
+{
+    if (doing() != Doing::Acting)
+        return;
+    redrawAsked_ = true;
+}
+
+void LifeRunner::redrawNow()
+{
+    askRedraw();
+    if (redrawAsked_)
+        timer_->tickNow();
+}
+
+bool LifeRunner::takeRedraw() { return std::exchange(redrawAsked_, false); }
+
+int LifeRunner::interval() const { return doing_ == Doing::Idle ? 0 : timer_->interval(); }
+
+void LifeRunner::stepNow()
+{
+    stepAsked_ = true;
+    timer_->tickNow();
+    stepAsked_ = false;
+}

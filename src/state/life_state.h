@@ -5,8 +5,8 @@
 #include <QPoint>
 #include <array>
 
-// The main window's variables that belong to Porun's life: the activity
-// scheduler, the window scene, the walk and the errands.
+// What Porun's life keeps between its steps and is not saved: the window
+// scene, the walk, the errands, the meal and the work table under way.
 struct LifeState {
     QPoint Destination{0, 0};
     int PrevAct = 0;
@@ -17,10 +17,6 @@ struct LifeState {
     int SceneIndex = 0;          // TimeBand + 4 x Weather
     DateTime WeatherSince;
     int AppliedScene = -1;
-    int SceneBusy = 0;
-    int HandlerRuns = 0;         // activity steps run, counted by the activity tick
-    int StepsRunning = 0;        // activity steps begun and not yet ended (they may wait)
-    int FinishingRead = 0;       // the book-finishing sequence is running
     int LastDir = 0;             // direction bit of the last step
     // One alternation flag per direction: consecutive steps the same way
     // swing the other leg.

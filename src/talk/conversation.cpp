@@ -73,10 +73,10 @@ Task<> cmd_call_Click(Atelier& a)
 {
     if (!CallAccepted(a))
         co_return;
-    const TalkTurn turn(a);
     MainTimers& t = a.core.timers;
     t.talk_timer->stop();
-    a.core.runner.hold();
+    // A step under way (a pause, a page turned to its sound) ends first.
+    co_await a.core.runner.holdWhenStill();
     a.core.screen().setCommandButtonsVisible(false);
     CountForDiary(a.core.g, 0);
     setFacesFromActivity(a.core);
@@ -92,9 +92,8 @@ Task<> cmd_call_Click(Atelier& a)
 
 Task<> cmd_Question_Click(Atelier& a, int index)
 {
-    if (!MenuEnabled(a) || !TalkInputAccepted(a))
+    if (!MenuEnabled(a))
         co_return;
-    const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Speaking);
     a.core.g.EyeFace = 1;
     Draw_Porun(a.stage, 0);

@@ -4,7 +4,6 @@
 #include "render/balloon.h"
 #include "render/closeup.h"
 #include "lines.h"
-#include "talk_gate.h"
 #include "talk_phase.h"
 
 void ShowNamePrompt(AtelierCore& a)
@@ -15,10 +14,9 @@ void ShowNamePrompt(AtelierCore& a)
 
 Task<> cmd_NameOK_Click(Atelier& a)
 {
-    // A line still being typed (a nag) is not talked over.
-    if (!TalkInputAccepted(a) || a.core.screen().namePromptText().isEmpty())
+    // Once, while he waits for it.
+    if (a.talk.Phase != TalkPhase::Meeting || a.core.screen().namePromptText().isEmpty())
         co_return;
-    const TalkTurn turn(a);
     GameState& g = a.core.g;
     g.User_nm = a.core.screen().namePromptText();
     co_await SayLine(a.stage, lines::NameHeard, 0);

@@ -99,12 +99,21 @@ Task<> StartNewsTalk(Atelier& a)
     a.core.timers.rdf_timer->start();
 }
 
-Task<> rdf_timer_Tick(Atelier& a)
+namespace {
+
+Task<> tellFirstStory(Atelier& a)
 {
-    a.core.timers.rdf_timer->stop();
     EnterPhase(a, TalkPhase::TellingStory);
     co_await tellItem(a);
     EnterPhase(a, TalkPhase::StoryTold);
+}
+
+} // namespace
+
+void rdf_timer_Tick(Atelier& a)
+{
+    a.core.timers.rdf_timer->stop();
+    a.core.sequences.start(tellFirstStory(a));
 }
 
 Task<> cmd_RDF_Click(Atelier& a, int index)
@@ -115,7 +124,7 @@ Task<> cmd_RDF_Click(Atelier& a, int index)
             a.core.os.desktop.openWebAddress(DecodeCharacterReferences(feed(a).Item_link[size_t(a.talk.NewsIndex)]));
         co_return;
     }
-    if (!shows.nextStory || a.stage.balloon.MessageBusy)
+    if (!shows.nextStory)
         co_return;
     ++a.talk.NewsIndex;
     if (a.talk.NewsIndex < a.talk.NewsCount) {

@@ -17,8 +17,9 @@ class Stage;
 Task<> Talk_news(Stage& a, const QString& title);
 // The branch of the question menu for "外出中の話を聞く".
 Task<> StartNewsTalk(Atelier& a);
-// rdf_timer tick: the first story, a second after the introduction.
-Task<> rdf_timer_Tick(Atelier& a);
+// rdf_timer tick: the first story, a second after the introduction, as his
+// turn after the turns that came before it.
+void rdf_timer_Tick(Atelier& a);
 // cmd_RDF Click: 0 "次の話を聞く", 1 "詳細を見る".
 Task<> cmd_RDF_Click(Atelier& a, int index);
 

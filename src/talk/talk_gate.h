@@ -1,19 +1,18 @@
 #pragma once
 
+#include "platform/task.h"
+
 class Atelier;
+class Stage;
 
-// The one gate for input while Porun talks. His lines are typed with pauses
-// in which clicks and ticks run; every input of the room, the command
-// buttons and the conversation asks here first, so that no second
-// conversation opens, no activity starts under one and no handler of the
-// conversation runs inside another.
+// The gates for input while Porun talks. Every input of the conversation,
+// the room and the command buttons, and his own lines at the menu, are
+// turns in the atelier's one list of sequences (`AtelierCore::sequences`):
+// each begins once the one before has ended, and then asks here whether it
+// still applies.
 
-// Whether a handler of the conversation may start now: no line is being
-// typed and no other handler is under way.
-bool TalkInputAccepted(const Atelier& a);
-// Whether "ポルンを呼ぶ" may open a conversation now: none is open, the
-// first meeting is over, and no activity step is in the middle of its
-// sequence.
+// Whether "ポルンを呼ぶ" may open a conversation now: none is open and the
+// first meeting is over.
 bool CallAccepted(const Atelier& a);
 // Whether a click on the room may act: not while a conversation or the
 // first meeting is on screen.
@@ -22,14 +21,6 @@ bool RoomClickAccepted(const Atelier& a);
 // or while he waits for the user's name.
 bool TouchAccepted(const Atelier& a);
 
-// Marks a handler of the conversation as running for its lifetime.
-class TalkTurn {
-public:
-    explicit TalkTurn(Atelier& a);
-    ~TalkTurn();
-    TalkTurn(const TalkTurn&) = delete;
-    TalkTurn& operator=(const TalkTurn&) = delete;
-
-private:
-    Atelier& a_;
-};
+// Goes on once the line being typed outside the turns (the greeting of the
+// first meeting), if any, is over.
+Task<> LineOver(Stage& a);

@@ -23,15 +23,13 @@ enum class TalkPhase : int {
 };
 inline constexpr int kTalkPhaseCount = 10;
 
-// The main window's variables of a conversation (and of the first meeting).
+// The state of a conversation (and of the first meeting): its phase, the
+// questions it offers, and the news talk under way.
 struct TalkState {
     TalkPhase Phase = TalkPhase::Closed;
     // The questions left out of the menu in this conversation: the dress
     // requests that his dress already answers.
     std::bitset<kQuestionCount> Withdrawn;
-    // Handlers of the conversation now running (a line's pauses let other
-    // input in; the gate turns it away while this is above 0).
-    int Turns = 0;
     // The news talk: the detour being told (1 to 3), the slot being told and
     // the number of items to tell.
     int NewsFeed = 0;

@@ -3,11 +3,13 @@
 #include "conversation.h"
 #include "life/atelier.h"
 #include "name_entry.h"
-#include "render/balloon.h"
 #include "small_talk.h"
-#include "talk_gate.h"
 
-Task<> talk_timer_Tick(Atelier& a)
+namespace {
+
+// His own turn: at the menu he talks or parts, while the name is awaited
+// he nags now and then.
+Task<> idleTurn(Atelier& a)
 {
     Timer& timer = *a.core.timers.talk_timer;
     const bool menu = MenuShowing(a);
@@ -15,9 +17,6 @@ Task<> talk_timer_Tick(Atelier& a)
         timer.stop();
         co_return;
     }
-    if (!TalkInputAccepted(a))
-        co_return; // a line is being typed: the next chance comes a period later
-    const TalkTurn turn(a);
     timer.stop();
     if (menu)
         co_await Talk_idle(a);
@@ -25,4 +24,14 @@ Task<> talk_timer_Tick(Atelier& a)
         co_await NagForName(a.stage);
     if (a.talk.Phase != TalkPhase::Closed)
         timer.start();
+}
+
+} // namespace
+
+void talk_timer_Tick(Atelier& a)
+{
+    // Idle only while no turn is under way or waits: a period in which the
+    // user did something brings no line of his own.
+    if (!a.core.sequences.running())
+        a.core.sequences.start(idleTurn(a));
 }

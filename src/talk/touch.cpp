@@ -167,9 +167,9 @@ TouchRegion RegionAt(int x, int y, int outfit, int hairstyle, bool bathing)
 
 Task<> main_porun_MouseDown(Atelier& a, int x, int y)
 {
+    co_await LineOver(a.stage);
     if (!TouchAccepted(a))
         co_return;
-    const TalkTurn turn(a);
     a.core.timers.talk_timer->stop();
     CountForDiary(a.core.g, 1);
     co_await react(a, RegionAt(x, y, a.core.g.Outfit, a.core.g.Hairstyle, IsBathing(a.core.g)));

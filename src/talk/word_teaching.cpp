@@ -5,7 +5,6 @@
 #include "lines.h"
 #include "state/mood.h"
 #include "state/outside_text.h"
-#include "talk_gate.h"
 #include "talk_phase.h"
 
 #include <algorithm>
@@ -41,9 +40,8 @@ void txt_Talk_Change(Atelier& a) { ShowTalkPanel(a); }
 
 Task<> cmd_TalkOK_Click(Atelier& a)
 {
-    if (a.talk.Phase != TalkPhase::TypingPhrase || controls(a).txt_Talk->toPlainText().isEmpty() || !TalkInputAccepted(a))
+    if (a.talk.Phase != TalkPhase::TypingPhrase || controls(a).txt_Talk->toPlainText().isEmpty())
         co_return;
-    const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
     co_await SayLine(a.stage, kHowIsItSaid, 0);
     EnterPhase(a, TalkPhase::ChoosingEmotion);
@@ -51,9 +49,8 @@ Task<> cmd_TalkOK_Click(Atelier& a)
 
 Task<> cmd_Word_Click(Atelier& a, int index)
 {
-    if (a.talk.Phase != TalkPhase::ChoosingEmotion || !TalkInputAccepted(a))
+    if (a.talk.Phase != TalkPhase::ChoosingEmotion)
         co_return;
-    const TalkTurn turn(a);
     EnterPhase(a, TalkPhase::Teaching);
     QString text = controls(a).txt_Talk->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\")).replace(u'\n', u'\\');

@@ -15,9 +15,10 @@ void press(QWidget& view, QPoint at)
     QCoreApplication::sendEvent(&view, &event);
 }
 
-// The room answers one click at a time: a second click on the window while
-// the shutters still sound is not taken, and the next one after is.
-TEST(RoomView, AClickWhoseAnswerGoesOnTakesNoSecondClick)
+// The room answers its clicks one after the other: a click that comes while
+// the answer to the last one goes on (the shutters' sound, a toy's
+// animation) is answered once that is over, never beside it and never lost.
+TEST(RoomView, AClickDuringTheAnswerToTheLastIsAnsweredAfterIt)
 {
     AtelierHarness h;
     Atelier& a = h.create();
@@ -25,18 +26,25 @@ TEST(RoomView, AClickWhoseAnswerGoesOnTakesNoSecondClick)
     a.core.g.First_flag = 1;
     a.core.g.Act_no = 6;
     a.core.g.Sound_use = 1;
+    a.core.g.Item_cnt[2] = 1;
     RoomView& room = *h.form().main;
-    const QPoint window(570, 150);
+    const QPoint window(570, 150), doll(160, 300);
 
     press(room, window);
     press(room, window);
+    EXPECT_EQ(a.core.g.Wopen, 1) << "the second click waits for the shutters' sound";
+    h.clock().runFor(5000);
+    EXPECT_EQ(a.core.g.Wopen, 0) << "then shuts them again";
+    EXPECT_EQ(a.core.g.Diary_val[14], 2);
+
+    press(room, doll);
+    press(room, window);
+    h.clock().runFor(100);
+    EXPECT_EQ(a.core.g.Diary_val[9], 1);
+    EXPECT_EQ(a.core.g.Wopen, 0) << "the window waits for the doll";
     h.clock().runFor(5000);
     EXPECT_EQ(a.core.g.Wopen, 1);
-    EXPECT_EQ(a.core.g.Diary_val[14], 1);
-    press(room, window);
-    h.clock().runFor(5000);
-    EXPECT_EQ(a.core.g.Wopen, 0);
-    EXPECT_EQ(a.core.g.Diary_val[14], 2);
+    EXPECT_EQ(a.core.g.Diary_val[14], 3);
 }
 
 } // namespace

@@ -110,21 +110,23 @@ TEST_F(FirstMeeting, PorunArrivesGreetsAndWaitsForTheName)
     EXPECT_EQ(seen.walks[1].from, QPoint(120, 490));
 }
 
-TEST_F(FirstMeeting, TheNameIsNotTakenWhileHeIsStillTalking)
+TEST_F(FirstMeeting, ANameGivenWhileHeNagsIsTakenOnceTheLineIsOver)
 {
-    bool okWithoutText = true, takenWhileTalking = true;
+    bool okWithoutText = true, nagging = false, takenWhileNagging = true;
     meet(5, [&](Form1& f) {
         Atelier& a = h.a();
         okWithoutText = f.cmd_NameOK->isEnabled();
+        for (int i = 0; i < 500 && !a.stage.balloon.MessageBusy; ++i)
+            a.core.timers.talk_timer->tickNow();
+        nagging = a.stage.balloon.MessageBusy;
         f.txt_Name->setText(QStringLiteral("ユウ"));
-        a.stage.balloon.MessageBusy = true;
         f.cmd_NameOK->click();
-        takenWhileTalking = a.core.g.First_flag == 1 || !a.core.g.User_nm.isEmpty();
-        a.stage.balloon.MessageBusy = false;
         f.cmd_NameOK->click();
+        takenWhileNagging = a.core.g.First_flag == 1 || !a.core.g.User_nm.isEmpty();
     });
     EXPECT_FALSE(okWithoutText);
-    EXPECT_FALSE(takenWhileTalking);
+    ASSERT_TRUE(nagging);
+    EXPECT_FALSE(takenWhileNagging);
     EXPECT_EQ(h.a().core.g.First_flag, 1);
     EXPECT_EQ(h.a().core.g.User_nm, QStringLiteral("ユウ"));
 }

@@ -159,19 +159,16 @@ TEST_F(RoomClicks, TheCatCushionPursWhenPorunIsNotHoldingIt)
     }
 }
 
-TEST_F(RoomClicks, AToyPlaysOnceAtATimeAndOnlyWhenMade)
+TEST_F(RoomClicks, AToyPlaysOnlyWhenMade)
 {
+    const DateTime before = h.clock().preciseNow();
     click(kPorunDoll);
     EXPECT_EQ(a.core.g.Diary_val[9], 0);
-    EXPECT_FALSE(a.core.timers.item_timer->isEnabled());
+    EXPECT_EQ(h.clock().preciseNow(), before) << "nothing played";
     a.core.g.Item_cnt[2] = 1;
     click(kPorunDoll);
     EXPECT_EQ(a.core.g.Diary_val[9], 1);
-    EXPECT_TRUE(a.core.timers.item_timer->isEnabled());
-    click(kPorunDoll);
-    click(kWindow);
-    EXPECT_EQ(a.core.g.Diary_val[9], 1) << "clicks wait for the animation";
-    EXPECT_EQ(a.core.g.Wopen, 0);
+    EXPECT_GT(h.clock().preciseNow(), before) << "the click's answer lasts as long as the animation";
 }
 
 TEST_F(RoomClicks, ThePictureFrameOpensTheLastPictureFound)

@@ -193,7 +193,6 @@ TEST_F(Reading, AFinishedBookIsCountedAndTakenBackToItsRow)
         EXPECT_EQ(a.core.life.Destination, c.heading) << c.what;
         EXPECT_EQ(a.core.life.HandReturning, c.handReturning) << c.what;
         EXPECT_EQ(a.core.runner.doing(), Doing::Walking) << c.what;
-        EXPECT_EQ(a.core.life.FinishingRead, 0) << c.what;
         const QRect cushion = ItemRect(9);
         EXPECT_NE(a.stage.room.main.copy(cushion), a.stage.room.back.copy(cushion)) << "the cushion is back on the bed";
         a.core.runner.stop();
@@ -234,29 +233,27 @@ TEST_F(Reading, ALanternSwitchRepeatsTheFirstStepQuietlyAndGoesOn)
 }
 
 // A step that waits for its page to turn runs alone: a lantern switched
-// meanwhile repaints the room but runs no redraw step beside it, nor does a
-// tick of the activity timer; two would each hand Porun on.
+// meanwhile repaints the room and leaves the pose to the next step instead
+// of running a redraw step beside it, nor does a tick of the activity timer
+// run one; two would each hand Porun on.
 TEST_F(Reading, AStepWaitingForItsPageRunsAlone)
 {
     a.core.g.Item_cnt[7] = 1;
     a.core.g.Sozai_cnt[1] = 3;
     a.core.g.Daytime = 0;
     begin(ReadBookA);
-    Job step; // started outside the timer, as a redraw starts it
-    for (int i = 0; i < 200 && !step.running() && a.core.g.Act_no == ReadBookA; ++i) {
+    for (int i = 0; i < 200 && !a.core.runner.busy() && a.core.g.Act_no == ReadBookA; ++i) {
         a.core.g.ActStep = 1;
-        step = Job(act_timer_Tick(a));
+        a.core.runner.stepNow();
     }
-    ASSERT_TRUE(step.running()) << "a page turned to its sound";
-    const int runs = a.core.life.HandlerRuns;
+    ASSERT_TRUE(a.core.runner.busy()) << "a page turned to its sound";
     const Job lantern(main_MouseDown(a, 350, 520));
     EXPECT_EQ(a.core.g.Light, 1);
-    EXPECT_EQ(a.core.life.HandlerRuns, runs) << "no redraw step beside the waiting one";
     a.core.runner.stepNow();
-    EXPECT_EQ(a.core.life.HandlerRuns, runs) << "nor a tick's step";
-    h.clock().runWhile([&step] { return step.running(); });
+    h.clock().runWhile([this] { return a.core.runner.busy(); });
     EXPECT_EQ(a.core.g.Act_no, ReadBookA);
-    EXPECT_EQ(a.core.g.ActStep, 2) << "the page turned, the book held again next";
+    EXPECT_EQ(a.core.g.ActStep, 2) << "the page turned, the book held again next: one step";
+    EXPECT_TRUE(a.core.runner.takeRedraw()) << "the next step draws the pose on the lit room";
 }
 
 } // namespace

@@ -24,14 +24,14 @@ protected:
         for (int i = 0; i < calls; ++i) {
             a.core.life.SceneIndex = 1;
             a.core.life.WeatherSince = DateTime();
-            RunToEnd(h.clock(), UpdateScene(a));
+            UpdateScene(a.stage);
             changed += a.core.life.SceneIndex == 5;
         }
         return double(changed) / calls;
     }
 };
 
-TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
+TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItselfAtItsNextStep)
 {
     RedrawRoom(a.stage);
     a.core.g.Act_no = 6;
@@ -44,12 +44,12 @@ TEST_F(Scene, NightFallsAtNineteenAndTheRunningPastimeRepaintsItself)
     const QImage byDay = a.stage.room.work.copy(still);
 
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
-    const int runs = a.core.life.HandlerRuns;
-    RunToEnd(h.clock(), UpdateScene(a));
+    UpdateScene(a.stage);
     EXPECT_EQ(a.core.g.Daytime, 0);
     EXPECT_EQ(a.core.life.SceneIndex % 4, 3);
-    EXPECT_EQ(a.core.life.HandlerRuns, runs + 1) << "the redraw ran the pastime's step";
-    EXPECT_GT(a.core.g.ActStep, 0) << "the redraw request was handled";
+    EXPECT_EQ(a.core.g.ActStep, 1) << "no step of its own";
+    actTick();
+    EXPECT_FALSE(a.core.runner.takeRedraw()) << "the step took the redraw";
     QImage dark = byDay;
     darkenPixels(dark, 0, 0, dark.width(), dark.height());
     EXPECT_EQ(a.stage.room.work.copy(still), dark) << "the pastime is drawn again, darkened once";
@@ -67,7 +67,7 @@ TEST_F(Scene, NightFallingOnATickRunsTheActivityOnlyOnce)
     a.core.g.Act_no = AtWindow;
     a.core.g.ActStep = 7;
     a.core.g.RoomPosition = {480, 410};
-    RunToEnd(h.clock(), UpdateScene(a));
+    UpdateScene(a.stage);
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.core.runner.act(1000);
     actTick();
@@ -85,11 +85,11 @@ TEST_F(Scene, DayAndNightWaitWhileHeWalks)
     a.core.life.AppliedScene = 1;
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 15, 19, 0));
     a.core.runner.walk(10);
-    RunToEnd(h.clock(), UpdateScene(a));
+    UpdateScene(a.stage);
     EXPECT_EQ(a.core.g.Daytime, 1);
     EXPECT_EQ(a.core.life.AppliedScene, 1);
     a.core.runner.stop();
-    RunToEnd(h.clock(), UpdateScene(a));
+    UpdateScene(a.stage);
     EXPECT_EQ(a.core.g.Daytime, 0);
     EXPECT_EQ(a.core.life.AppliedScene, a.core.life.SceneIndex);
 }
@@ -108,11 +108,11 @@ TEST_F(Scene, TheWeatherHoldsForMoreThanAnHourAfterAChange)
     a.core.life.SceneIndex = 5; // cloudy
     a.core.life.WeatherSince = AtelierHarness::at(2026, 6, 10, 11, 0);
     for (int i = 0; i < 500; ++i)
-        RunToEnd(h.clock(), UpdateScene(a));
+        UpdateScene(a.stage);
     EXPECT_EQ(a.core.life.SceneIndex, 5) << "one hour boundary since the change";
     h.clock().jumpTo(AtelierHarness::at(2026, 6, 10, 13, 0));
     for (int i = 0; i < 500 && a.core.life.SceneIndex == 5; ++i)
-        RunToEnd(h.clock(), UpdateScene(a));
+        UpdateScene(a.stage);
     EXPECT_NE(a.core.life.SceneIndex, 5);
     EXPECT_EQ(a.core.life.WeatherSince, a.core.Now());
 }

@@ -3,6 +3,8 @@
 #include "platform/virtual_http_client.h"
 #include "platform/virtual_scheduler.h"
 #include "platform/delay.h"
+#include "platform/occasion.h"
+#include "platform/sequences.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,6 +53,56 @@ TEST(Task, SequencesGoOnInTheOrderOfTheirMomentsAmongTheTimers)
     EXPECT_EQ(moments.log, "b@100 t@250 b@250 b@250 a@300 t@500 b@500 a@600 ");
     EXPECT_FALSE(a.running());
     EXPECT_FALSE(b.running());
+}
+
+// Sequences started while one runs begin in the order they came, each once
+// the one before has ended; one that never waits lets the next begin at
+// once, and clearing the list cancels the one under way and those not begun.
+TEST(Task, SequencesStartedFromHandlersRunOneAfterTheOther)
+{
+    VirtualScheduler clock(kStart);
+    Moments moments(clock);
+    Sequences sequences;
+    sequences.start(waitsInTurn(clock, moments, "a", {100, 100}));
+    sequences.start(waitsInTurn(clock, moments, "b", {}));
+    sequences.start(waitsInTurn(clock, moments, "c", {50}));
+    sequences.start(waitsInTurn(clock, moments, "d", {10}));
+    clock.runFor(255);
+    EXPECT_EQ(moments.log, "a@100 a@200 c@250 ");
+    EXPECT_TRUE(sequences.running());
+    sequences.start(waitsInTurn(clock, moments, "e", {0}));
+    sequences.clear();
+    EXPECT_FALSE(sequences.running());
+    clock.runFor(1000);
+    EXPECT_EQ(moments.log, "a@100 a@200 c@250 ") << "d and e cancelled";
+}
+
+Task<void> waitsFor(Occasion& occasion, Moments& moments, std::string name, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        co_await occasion.wait();
+        moments.note(name);
+    }
+}
+
+// Each time the occasion happens, those waiting then go on, in the order
+// they began to wait; one that waits again waits for the next time, and one
+// dropped while it waits is forgotten.
+TEST(Task, AnOccasionResumesThoseThatWaitedForIt)
+{
+    VirtualScheduler clock(kStart);
+    Moments moments(clock);
+    Occasion occasion;
+    const Job twice(waitsFor(occasion, moments, "t", 2));
+    const Job once(waitsFor(occasion, moments, "o", 1));
+    auto dropped = std::make_unique<Job>(waitsFor(occasion, moments, "x", 1));
+    dropped.reset();
+    occasion.happen();
+    EXPECT_EQ(moments.log, "t@0 o@0 ");
+    EXPECT_TRUE(twice.running());
+    occasion.happen();
+    EXPECT_EQ(moments.log, "t@0 o@0 t@0 ");
+    EXPECT_FALSE(twice.running());
 }
 
 Task<int> countedAfter(VirtualScheduler& clock, int ms, int value)

@@ -46,7 +46,7 @@ protected:
 };
 
 // Each toy shows frame 1 with its sound 10 ms after the click, then one frame
-// per step, and ends on frame 0 with the timer stopped.
+// per step, and ends on frame 0, where its sequence ends.
 TEST_F(ItemAnimations, ToysPlayTheirFramesWithTheirSound)
 {
     struct Case {
@@ -65,7 +65,7 @@ TEST_F(ItemAnimations, ToysPlayTheirFramesWithTheirSound)
         a.core.g.Item_cnt[size_t(c.item)] = 1;
         DrawRoomItem(a.stage, c.item, 0, 1);
         const DateTime clicked = h.clock().preciseNow();
-        StartItemAnimation(a.stage, c.item);
+        const Job playing(PlayItemAnimation(a.stage, c.item));
         int shownBefore = 0;
         for (size_t k = 0; k < c.frames.size(); ++k) {
             const std::int64_t due = 10 + std::int64_t(k) * c.stepMs;
@@ -76,7 +76,7 @@ TEST_F(ItemAnimations, ToysPlayTheirFramesWithTheirSound)
             EXPECT_EQ(frameShown(c.item), c.frames[k]) << "item " << c.item << " step " << k;
             shownBefore = c.frames[k];
         }
-        EXPECT_FALSE(a.core.timers.item_timer->isEnabled()) << "item " << c.item;
+        EXPECT_FALSE(playing.running()) << "item " << c.item;
         EXPECT_EQ(soundsPlayed(c.sound), 1);
     }
 }

@@ -1,22 +1,27 @@
+#include "platform/delay.h"
 #include "platform/virtual_scheduler.h"
 #include "state/life_runner.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const DateTime kStart = DateTime::fromMilliseconds(46'000LL * DateTime::kMsPerDay);
 
-// A runner whose three timers write their letter at each tick: a (act),
-// w (walk), o (out).
+// A runner whose ticks write their letter: a (act), w (walk), o (out); an
+// act tick writes A when it was asked to redraw. The next act tick waits
+// `nextStepWaitsMs` after its letter (handing him to a walk first when
+// `nextStepWalks`), then writes a dot.
 class LifeRunnerTest : public ::testing::Test {
 protected:
     LifeRunnerTest()
     {
-        runner.install({letterTimer('a'), letterTimer('w'), letterTimer('o')});
+        runner.install(clock, {[this] { return actTick(); }, [this] { return letterTick('w'); },
+                                  [this] { return letterTick('o'); }});
     }
 
     // The letters of the ticks in the next `ms`.
@@ -31,10 +36,25 @@ protected:
     std::string ticks;
     LifeRunner runner;
 
+    int nextStepWaitsMs = 0;
+    bool nextStepWalks = false;
+
 private:
-    std::unique_ptr<Timer> letterTimer(char letter)
+    Task<> letterTick(char letter)
     {
-        return clock.createTimer([this, letter] { ticks += letter; });
+        ticks += letter;
+        co_return;
+    }
+    Task<> actTick()
+    {
+        ticks += runner.takeRedraw() ? 'A' : 'a';
+        const int waitMs = std::exchange(nextStepWaitsMs, 0);
+        if (waitMs == 0)
+            co_return;
+        if (std::exchange(nextStepWalks, false))
+            runner.walk(100);
+        co_await Delay(clock, waitMs);
+        ticks += '.';
     }
 };
 
@@ -93,6 +113,42 @@ TEST_F(LifeRunnerTest, ATalkHoldsHimAndWhatWasAskedMeanwhileResumesAfter)
         runner.release();
         EXPECT_EQ(runner.doing(), c.after) << c.what;
         EXPECT_EQ(ticksFor(1000), c.ticksAfter) << c.what;
+        runner.stop();
+    }
+}
+
+TEST_F(LifeRunnerTest, AChangeMadeWhileAStepWaitsComesAfterIt)
+{
+    // A step that hands him to a walk at once and then waits 300 ms.
+    nextStepWaitsMs = 300;
+    nextStepWalks = true;
+    runner.act(100);
+    EXPECT_EQ(ticksFor(1000), "a.wwwwwww") << "no walk step beside the waiting step";
+}
+
+TEST_F(LifeRunnerTest, ARedrawIsDrawnByTheStepThatRunsNextAndNeverBesideOne)
+{
+    struct Case {
+        const char* what;
+        std::function<void(LifeRunner&)> ask;
+        std::string ticksAtOnce, ticksIn1000ms;
+    };
+    const std::vector<Case> cases{
+        {"now, when no step runs", [](LifeRunner& r) { r.redrawNow(); }, "A", "aa"},
+        {"asked, for the next step", [](LifeRunner& r) { r.askRedraw(); }, "", "Aa"},
+        {"now, while a step waits", [this](LifeRunner& r) {
+             nextStepWaitsMs = 100;
+             r.stepNow();
+             r.redrawNow();
+         }, "a", ".Aa"},
+        {"not while walking", [](LifeRunner& r) { r.walk(500); r.redrawNow(); r.act(500); }, "", "aa"},
+    };
+    for (const Case& c : cases) {
+        ticks.clear();
+        runner.act(500);
+        c.ask(runner);
+        EXPECT_EQ(ticks, c.ticksAtOnce) << c.what;
+        EXPECT_EQ(ticksFor(1000), c.ticksIn1000ms) << c.what;
         runner.stop();
     }
 }

@@ -158,35 +158,6 @@ TEST_F(Conversation, InNightClothesHeWearsNoCoat)
     }
 }
 
-TEST_F(Conversation, InputDuringALineDoesNothing)
-{
-    call();
-    const int calls = a.core.g.Diary_val[0];
-    // A user clicking everywhere, every 20 ms, while Porun reports.
-    int clicks = 0;
-    auto impatient = h.clock().createTimer([&] {
-        ++clicks;
-        f.cmd_call->setEnabled(true);
-        f.cmd_call->click();
-        a.core.sequences.start(cmd_Question_Click(a, AskCoat));
-        a.core.sequences.start(main_MouseDown(a, 730, 577)); // the diary
-        f.main_porun->onPress(QPoint(140, 110));
-        a.core.timers.talk_timer->tickNow();
-    });
-    impatient->setInterval(20);
-    impatient->start();
-    ask(AskNews);
-    impatient->stop();
-    settle();
-    EXPECT_GT(clicks, 10);
-    EXPECT_EQ(a.core.g.Diary_val[0], calls);
-    EXPECT_EQ(a.core.g.Diary_val[1], 0); // no touch counted
-    EXPECT_EQ(a.core.g.Diary_val[4], 0); // no coat request
-    EXPECT_EQ(a.core.g.Diary_view, 0);   // the diary stayed shut
-    EXPECT_TRUE(a.talk.isOpen());
-    EXPECT_TRUE(MenuEnabled(a));
-}
-
 TEST_F(Conversation, RoomClicksWaitWhileTheMenuShows)
 {
     call();
@@ -197,16 +168,27 @@ TEST_F(Conversation, RoomClicksWaitWhileTheMenuShows)
     EXPECT_EQ(a.core.g.Diary_view, 1);
 }
 
-TEST_F(Conversation, NoCallWhileAnActivityStepIsUnderWay)
+TEST_F(Conversation, ACallDuringAStepOpensWhenTheStepHasEnded)
 {
-    // A step that pauses (as animations do) while the user presses the button.
-    a.core.life.StepsRunning = 1;
-    call();
-    EXPECT_FALSE(a.talk.isOpen());
-    EXPECT_EQ(a.core.g.Diary_val[0], 0);
-    a.core.life.StepsRunning = 0;
-    call();
+    // He tends the lantern: the step pauses (as animations do) while the
+    // user presses the button, and ends by walking off to his next activity.
+    a.core.g.Act_no = ActNumber::LightLantern;
+    a.core.g.ActStep = 0;
+    a.core.runner.stepNow();
+    ASSERT_TRUE(a.core.runner.busy());
+    bool stillAtOpening = false;
+    seen.whenSaid = [&](const QString&) {
+        if (seen.spoken.size() == 1)
+            stillAtOpening = !a.core.runner.busy();
+    };
+    f.cmd_call->setEnabled(true);
+    f.cmd_call->click();
+    EXPECT_EQ(a.core.runner.doing(), Doing::Talking) << "held at once";
+    EXPECT_TRUE(f.main_porun->isHidden()) << "the close-up waits for the step";
+    settle();
     EXPECT_TRUE(a.talk.isOpen());
+    EXPECT_TRUE(stillAtOpening) << "his first line came after the step";
+    EXPECT_EQ(a.core.runner.afterTalk(), Doing::Walking) << "the step handed him on meanwhile";
 }
 
 TEST_F(Conversation, AWalkStepUnderWayWhenCalledWaitsForTheEndAndGoesOn)
@@ -428,7 +410,7 @@ TEST(HeadlessConversation, EachInputIsTakenOnlyInItsPhase)
     RunToEnd(talk.h.clock(), cmd_Question_Click(a, AskOuting));
     onlyTakes(TalkPhase::News, {});
     talk.h.clock().runFor(1500);
-    talk.h.clock().finishTicks(); // the story is told
+    talk.h.clock().runWhile([&] { return a.core.sequences.running(); }); // the story is told
     onlyTakes(TalkPhase::StoryTold, {"next story", "story page"});
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));
     RunToEnd(talk.h.clock(), cmd_RDF_Click(a, 0));

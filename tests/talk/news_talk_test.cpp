@@ -31,7 +31,7 @@ protected:
     {
         for (int i = 0; i < 20 && !MenuEnabled(a); ++i) {
             h.clock().runFor(1500);
-            h.clock().finishTicks(); // the story is told
+            settle(); // the story is told
             if (!c.cmd_RDF[0]->isHidden()) {
                 c.cmd_RDF[0]->click();
                 settle();
@@ -66,7 +66,7 @@ TEST_F(NewsTalk, TellsTheFirstItemsOfOneDetourAndClearsTheirMarks)
     EXPECT_TRUE(a.core.timers.rdf_timer->isEnabled());
 
     h.clock().runFor(1500);
-    h.clock().finishTicks(); // the story is told
+    settle(); // the story is told
     ASSERT_GE(seen.spoken.size(), 2u);
     const TalkRecorder::Said first = seen.spoken[1];
     EXPECT_TRUE(first.text.startsWith(QStringLiteral("錬金術の大会で事故")));
@@ -153,7 +153,7 @@ TEST_F(NewsTalk, AGrantedDressRequestStaysOutOfTheMenu)
 
     ask(AskOuting);
     h.clock().runFor(1500);
-    h.clock().finishTicks(); // the story is told
+    settle(); // the story is told
     ASSERT_FALSE(c.cmd_RDF[0]->isHidden());
     EXPECT_TRUE(coatOutBraidIn()) << "with a story told";
     listenToAll();

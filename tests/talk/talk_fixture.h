@@ -83,7 +83,13 @@ protected:
         if (!h.clock().runWhile([this] { return a.core.sequences.running(); }))
             ADD_FAILURE() << "a sequence waits for something that never comes";
     }
-    void ask(int question) { RunToEnd(h.clock(), cmd_Question_Click(a, question)); }
+    // Presses question button `question` as the program does: a turn after
+    // the turns under way, run to its end.
+    void ask(int question)
+    {
+        a.core.sequences.start(cmd_Question_Click(a, question));
+        settle();
+    }
     // What was said from now on.
     void forget() { seen.spoken.clear(); }
     bool shown(const QWidget* w) const { return !w->isHidden(); }

@@ -141,7 +141,8 @@ bool ScriptedUser::tryAction(const ScriptAction& action)
 {
     Form1& f = f_;
     TalkControls& c = f.conversation;
-    if (!TalkInputAccepted(a_))
+    // Porun waits for input: no turn is under way and no line typed.
+    if (a_.core.sequences.running() || a_.stage.balloon.MessageBusy)
         return false;
     switch (action.kind) {
     case ScriptAction::Kind::Call:
