@@ -18,6 +18,8 @@ QSettings desktopSettings()
 }
 
 const QString kHomecomingNoticeKey = QStringLiteral("Homecoming_notice");
+const QString kCloseHidesWindowKey = QStringLiteral("Close_hides_window");
+const QString kToldWhereTheWindowHidesKey = QStringLiteral("Told_where_window_hides");
 
 } // namespace
 
@@ -26,6 +28,7 @@ DesktopCompanion::DesktopCompanion(AtelierCore& a, Form1& window)
 {
     backlog_.load();
     homecomingNoticeOn_ = desktopSettings().value(kHomecomingNoticeKey, true).toBool();
+    closeHidesWindow_ = desktopSettings().value(kCloseHidesWindowKey, true).toBool();
     a_.watcher = this;
 }
 
@@ -54,6 +57,22 @@ void DesktopCompanion::setHomecomingNoticeOn(bool on)
 {
     homecomingNoticeOn_ = on;
     desktopSettings().setValue(kHomecomingNoticeKey, on);
+}
+
+void DesktopCompanion::setCloseHidesWindow(bool on)
+{
+    closeHidesWindow_ = on;
+    desktopSettings().setValue(kCloseHidesWindowKey, on);
+}
+
+bool DesktopCompanion::toldWhereTheWindowHides() const
+{
+    return desktopSettings().value(kToldWhereTheWindowHidesKey, false).toBool();
+}
+
+void DesktopCompanion::rememberToldWhereTheWindowHides()
+{
+    desktopSettings().setValue(kToldWhereTheWindowHidesKey, true);
 }
 
 bool DesktopCompanion::outOfSight() const
