@@ -42,6 +42,7 @@ TEST_F(SideWindowKeys, EnterInAnAddressBoxPressesTheWindowsObviousButton)
     // The book procurement's address: OK.
     const int before = a.core.g.ShelfCount;
     Form2 books(a.stage);
+    books.show(); // a hidden window's default button takes no Enter
     bool booksClosed = false;
     QObject::connect(&books, &QDialog::finished, [&booksClosed] { booksClosed = true; });
     books.txt_URL->setText(page);
@@ -52,6 +53,7 @@ TEST_F(SideWindowKeys, EnterInAnAddressBoxPressesTheWindowsObviousButton)
     // The detour editor's address to test: テスト, not the window's CLOSE;
     // nothing while the box is empty.
     Form6 detours(a.core);
+    detours.show();
     bool closed = false;
     QObject::connect(&detours, &QDialog::finished, [&closed] { closed = true; });
     press(detours.Text2, Qt::Key_Enter);
