@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -29,7 +30,9 @@ int main(int argc, char* argv[])
     if (!prepareDisplay())
         return 1;
     ChooseRoomScale();
+    auto displayStart = std::make_unique<DisplayStartWatch>();
     QApplication app(argc, argv);
+    displayStart.reset();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     const QString programDir = QCoreApplication::applicationDirPath();
     const AtelierFolders folders =
@@ -63,6 +66,7 @@ int main(int argc, char* argv[])
 
     // The window comes up at once; the atelier is loaded into it after.
     AtelierProgram program(platform, folders, ShowMainWindow);
+    desktop.setMainWindow(&program.form);
     // Reading the icon's pictures need not keep the window back.
     QApplication::setWindowIcon(LoadAppIcon(programDir));
     Atelier& atelier = program.atelier;

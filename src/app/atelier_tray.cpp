@@ -8,9 +8,12 @@
 #include "platform/scheduler.h"
 #include "tray_status.h"
 #include "windows/backlog_viewer.h"
+#include "windows/side_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -20,9 +23,10 @@ const QString kTitle = QStringLiteral("ポルンのアトリエ");
 constexpr int kNoticeMilliseconds = 10000;
 // How often a desktop without a tray is asked again whether it has one.
 constexpr int kTrayLookMilliseconds = 5000;
-
-// While a side window is up, it alone takes input, as in the window.
-bool sideWindowUp() { return QApplication::activeModalWidget() != nullptr; }
+constexpr int kTooltipMilliseconds = 60000;
+// Side windows and boxes standing on each other at the end, at most: each
+// closing may bring up what follows it.
+constexpr int kMostOpenWindows = 8;
 
 } // namespace
 
@@ -38,9 +42,10 @@ AtelierTray::AtelierTray(Atelier& a, Form1& window, DesktopCompanion& companion)
     backlog = menu_->addAction(QStringLiteral("会話ログ"));
     notice = menu_->addAction(QStringLiteral("帰宅のお知らせ"));
     autostart = menu_->addAction(QStringLiteral("ログイン時に起動"));
+    closeHides = menu_->addAction(QStringLiteral("閉じるボタンでトレイに隠す"));
     menu_->addSeparator();
     end = menu_->addAction(QStringLiteral("終了"));
-    for (QAction* action : {sound, notice, autostart})
+    for (QAction* action : {sound, notice, autostart, closeHides})
         action->setCheckable(true);
 
     connect(showWindow, &QAction::triggered, this, [this] { toggleWindow(); });
@@ -53,14 +58,16 @@ AtelierTray::AtelierTray(Atelier& a, Form1& window, DesktopCompanion& companion)
         backlog, &QAction::triggered, this, [this] { ShowBacklog(a_.core, companion_.backlog().lines(), &window_); });
     connect(notice, &QAction::triggered, this, [this](bool on) { companion_.setHomecomingNoticeOn(on); });
     connect(autostart, &QAction::triggered, this, [this](bool on) { switchAutostart(on); });
-    connect(end, &QAction::triggered, this, [this] { cmd_End_Click(a_); });
+    connect(closeHides, &QAction::triggered, this, [this](bool on) { companion_.setCloseHidesWindow(on); });
+    connect(end, &QAction::triggered, this, [this] { endGame(); });
     connect(menu_, &QMenu::aboutToShow, this, [this] { refresh(); });
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger && !sideWindowUp())
+        if (reason == QSystemTrayIcon::Trigger)
             toggleWindow();
     });
+    window_.installEventFilter(this);
 
-    companion_.changed = [this] { icon_->setToolTip(TrayStatusText(a_)); };
+    companion_.changed = [this] { showTooltip(); };
     companion_.notify = [this](const QString& text) {
         if (available())
             icon_->showMessage(kTitle, text, icon_->icon(), kNoticeMilliseconds);
@@ -69,10 +76,14 @@ AtelierTray::AtelierTray(Atelier& a, Form1& window, DesktopCompanion& companion)
     icon_->setContextMenu(menu_);
     refresh();
     icon_->show();
+    tooltipClock_ = a_.core.os.scheduler.createTimer([this] { showTooltip(); });
+    tooltipClock_->setInterval(kTooltipMilliseconds);
+    tooltipClock_->start();
 }
 
 AtelierTray::~AtelierTray()
 {
+    window_.removeEventFilter(this);
     companion_.changed = nullptr;
     companion_.notify = nullptr;
     delete menu_;
@@ -82,22 +93,28 @@ bool AtelierTray::available() { return QSystemTrayIcon::isSystemTrayAvailable();
 
 void AtelierTray::refresh()
 {
-    const bool outOfView = window_.isHidden() || window_.isMinimized();
+    const bool sideWindowOpen = a_.core.os.desktop.topWindow() != nullptr;
+    const bool outOfView = sideWindowOpen || window_.isHidden() || window_.isMinimized();
     showWindow->setText(outOfView ? QStringLiteral("ウィンドウを表示") : QStringLiteral("ウィンドウを隠す"));
     sound->setChecked(a_.core.g.Sound_use == 1);
     notice->setChecked(companion_.homecomingNoticeOn());
     autostart->setChecked(autostart::isOn());
-    const bool free = !sideWindowUp();
-    for (QAction* action : {showWindow, sound, backlog, notice, autostart, end})
-        action->setEnabled(free);
+    closeHides->setChecked(companion_.closeHidesWindow());
+    // A side window takes the game's input, as in the window: the sound (a
+    // setting of the status window) and the conversation log (a side window
+    // itself) wait for it to close; the desktop's switches and the end do not.
+    sound->setEnabled(!sideWindowOpen);
+    backlog->setEnabled(!sideWindowOpen);
     // The call is open exactly when the window's button would take it.
-    call->setEnabled(free && window_.cmd_call->isEnabled() && !window_.cmd_call->isHidden());
-    icon_->setToolTip(TrayStatusText(a_));
+    call->setEnabled(!sideWindowOpen && window_.cmd_call->isEnabled() && !window_.cmd_call->isHidden());
+    showTooltip();
 }
+
+void AtelierTray::showTooltip() { icon_->setToolTip(TrayStatusText(a_)); }
 
 void AtelierTray::toggleWindow()
 {
-    if (window_.isHidden() || window_.isMinimized())
+    if (a_.core.os.desktop.topWindow() || window_.isHidden() || window_.isMinimized())
         bringWindowUp();
     else
         window_.hide();
@@ -108,6 +125,40 @@ void AtelierTray::bringWindowUp()
     window_.showNormal();
     window_.raise();
     window_.activateWindow();
+    if (QDialog* side = a_.core.os.desktop.topWindow()) {
+        side->raise();
+        side->activateWindow();
+    }
+}
+
+bool AtelierTray::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_ || event->type() != QEvent::Close || !companion_.closeHidesWindow() || !trayShown())
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    hideToTray();
+    return true;
+}
+
+void AtelierTray::hideToTray()
+{
+    window_.hide();
+    if (companion_.toldWhereTheWindowHides())
+        return;
+    companion_.rememberToldWhereTheWindowHides();
+    if (companion_.notify)
+        companion_.notify(QStringLiteral("トレイに隠れています"));
+}
+
+void AtelierTray::endGame()
+{
+    for (int i = 0; i < kMostOpenWindows; ++i) {
+        QDialog* top = a_.core.os.desktop.topWindow();
+        if (!top)
+            break;
+        CloseSideWindow(top);
+    }
+    cmd_End_Click(a_);
 }
 
 void AtelierTray::switchAutostart(bool on)

@@ -15,13 +15,24 @@ namespace {
 QString desktopSettings() { return userSettingsFile(QStringLiteral("porun_atelier/desktop.ini")); }
 
 const QString kHomecomingNoticeKey = QStringLiteral("Homecoming_notice");
+const QString kCloseHidesWindowKey = QStringLiteral("Close_hides_window");
+const QString kToldWhereTheWindowHidesKey = QStringLiteral("Told_where_window_hides");
 
-// Whether the user switched the notice off; a file that cannot be read
-// leaves it on.
-bool noticeSwitchedOn()
+// A switch as the user left it; a file that cannot be read leaves it as it
+// comes.
+bool switchOn(const QString& key, bool unset)
 {
     const inifile::Contents file = inifile::read(desktopSettings());
-    return file.values.value(kHomecomingNoticeKey, true).toBool();
+    return file.values.value(key, unset).toBool();
+}
+
+void storeSwitch(const QString& key, bool on)
+{
+    if (const safefile::Outcome failed =
+            inifile::update(desktopSettings(), key, on ? QStringLiteral("true") : QStringLiteral("false")))
+        std::fprintf(stderr, "porun-atelier: %s\n",
+                     qPrintable(QStringLiteral("デスクトップの設定を保存できませんでした。%1 %2。")
+                                    .arg(QDir::toNativeSeparators(failed->path), failed->reason)));
 }
 
 } // namespace
@@ -30,7 +41,8 @@ DesktopCompanion::DesktopCompanion(AtelierCore& a, Form1& window)
     : a_(a), window_(window), backlog_(a.dataPath(QStringLiteral("backlog")))
 {
     backlog_.load();
-    homecomingNoticeOn_ = noticeSwitchedOn();
+    homecomingNoticeOn_ = switchOn(kHomecomingNoticeKey, true);
+    closeHidesWindow_ = switchOn(kCloseHidesWindowKey, true);
     a_.watcher = this;
 }
 
@@ -58,11 +70,23 @@ void DesktopCompanion::writeBacklog()
 void DesktopCompanion::setHomecomingNoticeOn(bool on)
 {
     homecomingNoticeOn_ = on;
-    if (const safefile::Outcome failed =
-            inifile::update(desktopSettings(), kHomecomingNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false")))
-        std::fprintf(stderr, "porun-atelier: %s\n",
-                     qPrintable(QStringLiteral("通知の設定を保存できませんでした。%1 %2。")
-                                    .arg(QDir::toNativeSeparators(failed->path), failed->reason)));
+    storeSwitch(kHomecomingNoticeKey, on);
+}
+
+void DesktopCompanion::setCloseHidesWindow(bool on)
+{
+    closeHidesWindow_ = on;
+    storeSwitch(kCloseHidesWindowKey, on);
+}
+
+bool DesktopCompanion::toldWhereTheWindowHides() const
+{
+    return switchOn(kToldWhereTheWindowHidesKey, false);
+}
+
+void DesktopCompanion::rememberToldWhereTheWindowHides()
+{
+    storeSwitch(kToldWhereTheWindowHidesKey, true);
 }
 
 bool DesktopCompanion::outOfSight() const

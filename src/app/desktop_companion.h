@@ -38,6 +38,13 @@ public:
     // the switch is kept in the desktop settings of its own.
     bool homecomingNoticeOn() const { return homecomingNoticeOn_; }
     void setHomecomingNoticeOn(bool on);
+    // With a tray, the window's close button hides the window to the tray
+    // unless the user switched that off; the user is told where it went the
+    // first time. Both are kept beside the homecoming notice's switch.
+    bool closeHidesWindow() const { return closeHidesWindow_; }
+    void setCloseHidesWindow(bool on);
+    bool toldWhereTheWindowHides() const;
+    void rememberToldWhereTheWindowHides();
     // Whether Porun coming home now goes unseen: the window is hidden,
     // minimised or in small mode.
     bool outOfSight() const;
@@ -63,5 +70,6 @@ private:
     Form1& window_;
     Backlog backlog_;
     bool homecomingNoticeOn_;
+    bool closeHidesWindow_;
     QString toldProblem_;
 };

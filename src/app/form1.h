@@ -19,8 +19,9 @@ class SurfaceView;
 
 // The main window "ポルンのアトリエ": the room picture and the column of
 // command buttons over its right edge. Closing it from its title bar ends
-// the program as "終了" does, with the whole save. It is the atelier's
-// screen while it lives.
+// the program as "終了" does, with the whole save (where the desktop has a
+// tray, the tray hides it instead). It is the atelier's screen while it
+// lives.
 class Form1 final : public QWidget, public Screen {
 public:
     // The bare window becomes the atelier's screen; `beforeControls` runs on

@@ -7,7 +7,9 @@
 #include "talk/word_teaching.h"
 #include "state/outside_text.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -42,6 +44,62 @@ QPushButton* button(const Control& c, QWidget* window, QWidget* room)
     b->hide();
     return b;
 }
+
+// The question menu from the keyboard: Tab and the arrow keys go from
+// question to question (top to bottom, Up and Down round the menu), and
+// Enter asks the one that has the focus. The question last asked so takes
+// the focus again when the menu comes back after his answer.
+class MenuKeys final : public QObject {
+public:
+    MenuKeys(std::vector<QPushButton*> topToBottom, QObject* parent)
+        : QObject(parent), buttons_(std::move(topToBottom))
+    {
+        for (size_t i = 0; i < buttons_.size(); ++i) {
+            buttons_[i]->setFocusPolicy(Qt::TabFocus);
+            buttons_[i]->installEventFilter(this);
+            if (i > 0)
+                QWidget::setTabOrder(buttons_[i - 1], buttons_[i]);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = static_cast<QPushButton*>(watched);
+        if (event->type() == QEvent::EnabledChange && button == asked_ && button->isEnabled()
+            && !button->window()->focusWidget())
+            button->setFocus(Qt::OtherFocusReason);
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            asked_ = button;
+            button->click();
+            return true;
+        case Qt::Key_Up: moveFocus(button, -1); return true;
+        case Qt::Key_Down: moveFocus(button, 1); return true;
+        default: return false;
+        }
+    }
+
+private:
+    void moveFocus(QPushButton* from, int step)
+    {
+        const auto n = int(buttons_.size());
+        const auto at = int(std::find(buttons_.begin(), buttons_.end(), from) - buttons_.begin());
+        for (int k = 1; k < n; ++k) {
+            QPushButton* next = buttons_[size_t(((at + step * k) % n + n) % n)];
+            if (!next->isHidden() && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+
+    std::vector<QPushButton*> buttons_;
+    QPushButton* asked_ = nullptr;
+};
 
 // Keeps the box to its limit of characters, the way a limited box refuses
 // further typing.
@@ -82,6 +140,9 @@ TalkControls CreateTalkControls(Atelier& a, QWidget* window, QWidget* room)
         QObject::connect(c.cmd_Question[size_t(i)], &QPushButton::clicked, window,
             [&a, i] { a.core.sequences.start(cmd_Question_Click(a, i)); });
     }
+    std::vector<QPushButton*> menu(c.cmd_Question.begin(), c.cmd_Question.end());
+    std::ranges::stable_sort(menu, {}, [](const QPushButton* b) { return b->y(); });
+    new MenuKeys(std::move(menu), window);
     c.cmd_TalkOK = button({u"OK", {352, 424, 57, 25}, false}, window, room);
     QObject::connect(
         c.cmd_TalkOK, &QPushButton::clicked, window, [&a] { a.core.sequences.start(cmd_TalkOK_Click(a)); });

@@ -2,6 +2,7 @@
 
 #include "life/atelier.h"
 #include "state/activities.h"
+#include "life/scene.h"
 #include "talk/activity_kinds.h"
 
 #include <array>
@@ -15,13 +16,13 @@ constexpr const char* kIdle = "くつろぎ中";
 constexpr std::array<const char*, kActNumbers> kDoing = {{
     /* NoActivity */          kIdle,
     /* LieOnBed */            "ごろごろ中",
-    /* NapOnBed */            "昼寝中",
+    /* NapOnBed */            kIdle, // asleep: by the time of day
     /* ReadBookA */           "読書中",
     /* ReadBookB */           "読書中",
     /* LazeOnBed */           "ごろごろ中",
     /* BedsidePastime */      "ベッドでひと休み中",
     /* AtWindow */            "窓辺でひと休み中",
-    /* SleepInBed */          "睡眠中",
+    /* SleepInBed */          kIdle, // asleep: by the time of day
     /* Alchemy */             "錬金術中",
     /* Meal */                "食事中",
     /* TakeBook */            "本を選び中",
@@ -56,6 +57,13 @@ constexpr std::array<const char*, kActNumbers> kDoing = {{
 
 constexpr const char* kTalking = "会話中";
 constexpr const char* kDozing = "うたた寝中";
+constexpr const char* kSleeping = "睡眠中";
+constexpr const char* kNapping = "昼寝中";
+constexpr int kNightBand = 3; // of TimeBand
+
+// Asleep in bed, by the activity or by a nap: what the player sees is sleep
+// by night and a nap by day, as the room's time band tells them apart.
+bool asleep(int act) { return act == SleepInBed || act == NapOnBed; }
 
 // The outing ends once as many minutes have begun since he left as it lasts
 // (the outing ticks count minute boundaries crossed).
@@ -77,9 +85,10 @@ QString TrayStatusText(const Atelier& a)
         return QString::fromUtf8(kTalking);
     if (g.Inroom == 0)
         return outingText(g, a.core.Now());
-    // Lying or lazing on the bed he may doze off; sleep and naps have words
-    // of their own.
-    if (IsDozing(g) && g.Act_no != SleepInBed && g.Act_no != NapOnBed)
+    if (asleep(g.Act_no))
+        return QString::fromUtf8(TimeBand(a.core.Now().hour()) == kNightBand ? kSleeping : kNapping);
+    // Lying or lazing on the bed he may doze off.
+    if (IsDozing(g))
         return QString::fromUtf8(kDozing);
     const bool known = g.Act_no >= 0 && g.Act_no < kActNumbers;
     return QString::fromUtf8(known ? kDoing[size_t(g.Act_no)] : kIdle);

@@ -32,7 +32,7 @@ void QtDesktop::messageBox(const QString& text, const QString& title, Buttons bu
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }
-    box->setWindowModality(Qt::ApplicationModal);
+    makeModal(box);
     QObject::connect(
         box, &QDialog::finished, box,
         [box, buttons, answered = std::move(answered)] {
@@ -93,7 +93,7 @@ void QtDesktop::showModal(QDialog* window, std::function<void()> closed)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
-    window->setWindowModality(Qt::ApplicationModal);
+    makeModal(window);
     QObject::connect(
         window, &QDialog::finished, window,
         [window, closed = std::move(closed)] {
@@ -103,4 +103,22 @@ void QtDesktop::showModal(QDialog* window, std::function<void()> closed)
         },
         Qt::SingleShotConnection);
     window->show();
+}
+
+void QtDesktop::setMainWindow(QWidget* window) { mainWindow_ = window; }
+
+QDialog* QtDesktop::topWindow() const { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+void QtDesktop::makeModal(QDialog* window) const
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = mainWindow_;
+    if (!owner) {
+        window->setWindowModality(Qt::ApplicationModal);
+        return;
+    }
+    if (!window->parentWidget())
+        window->setParent(owner, window->windowFlags());
+    window->setWindowModality(Qt::WindowModal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -10,8 +11,9 @@ class QWidget;
 
 // What the game asks of the desktop around it: message boxes, the busy
 // pointer, the screens' free areas and the user's programs for files and addresses.
-// Boxes and side windows do not wait: they are shown modal to the whole
-// program and the call returns; what follows them runs when they are closed.
+// Boxes and side windows do not wait: they are shown modal to the game's
+// window (and to the side window they stand on) and the call returns; what
+// follows them runs when they are closed.
 class Desktop {
 public:
     enum class Buttons { Ok, YesNo };
@@ -38,10 +40,13 @@ public:
     // The user's home folder, where Porun looks for treasures; empty when
     // there is none to look in.
     virtual QString homeFolder() const = 0;
-    // Shows a side window modal to the whole program, centred on the screen,
+    // Shows a side window modal to the game's window, centred on the screen,
     // and returns. The desktop owns the window from then on: once it has
     // finished, `closed` (when given) runs and the window is deleted.
     virtual void showModal(QDialog* window, std::function<void()> closed = {}) = 0;
+    // The side window or box open on top of the others; none when none is
+    // open.
+    virtual QDialog* topWindow() const = 0;
 
     static bool isWebAddress(const QString& address);
 };
@@ -70,4 +75,16 @@ public:
     bool exploreFolder(const QString& path) override;
     QString homeFolder() const override;
     void showModal(QDialog* window, std::function<void()> closed = {}) override;
+    QDialog* topWindow() const override;
+
+    // The game's window, which side windows and boxes are modal to. Modal to
+    // it alone, they leave the other windows of the program answering: the
+    // tray icon's among them. Before it is set they are modal to the whole
+    // program.
+    void setMainWindow(QWidget* window);
+
+private:
+    void makeModal(QDialog* window) const;
+
+    QPointer<QWidget> mainWindow_;
 };

@@ -55,8 +55,19 @@ void ScriptedDesktop::showModal(QDialog* window, std::function<void()> closed)
 {
     shownWindows << window->windowTitle();
     windows.emplace_back(window);
+    open_.emplace_back(window);
+    QObject::connect(window, &QDialog::finished, window, [this, window] { std::erase(open_, window); },
+                     Qt::SingleShotConnection);
     if (closed)
         QObject::connect(window, &QDialog::finished, window, std::move(closed), Qt::SingleShotConnection);
+}
+
+QDialog* ScriptedDesktop::topWindow() const
+{
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+        if (*it)
+            return it->data();
+    return nullptr;
 }
 
 bool ScriptedDesktop::exploreFolder(const QString& path)

@@ -45,6 +45,8 @@ public:
     // A side window is remembered by its caption and stays open, not shown,
     // until a test finishes it (its CLOSE, or done()); then `closed` runs.
     void showModal(QDialog* window, std::function<void()> closed = {}) override;
+    // The side window given last and not yet finished.
+    QDialog* topWindow() const override;
 
     bool busy() const { return busy_; }
     // Answers the newest box still waiting; false when none waits.
@@ -63,6 +65,7 @@ public:
     std::vector<QPointer<QDialog>> windows;
 
 private:
+    std::vector<QPointer<QDialog>> open_;
     bool busy_ = false;
 };
 

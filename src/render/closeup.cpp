@@ -51,7 +51,9 @@ void DrawCloseupBody(Stage& a)
     QImage& target = a.closeup.main_porun;
     if (target.isNull())
         target = picture::surface(kBody.width(), kBody.height(), 0xFFFFFFFF);
-    copyTo(target, kBody, a.room.main, kRoomBehind.topLeft());
+    // The small figure in the room would peek out beside the body: the room
+    // behind it is drawn without him.
+    copyTo(target, kBody, RoomWithoutPorun(a), kRoomBehind.topLeft());
     TransparentDraw(target, 0, 0, kBody.width(), kBody.height(), a.room.src2[size_t(BodySlot(a))]);
 }
 

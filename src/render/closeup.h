@@ -49,10 +49,11 @@ int BodySlot(const Stage& a);
 // (EyeFace 4 to 6), else 0.
 int RestingEyeFrame(const Stage& a);
 
-// Loads the pictures, puts the room as now shown behind the body, draws the
+// Loads the pictures, puts the room behind the body (without the small figure,
+// which would peek out beside it; the room itself stays as shown), draws the
 // eyes at rest and the mouth shut, shows the close-up and starts blinking.
 void OpenCloseup(Stage& a);
-// The room as now shown and the body picture of BodySlot over it, as after a
+// The room without Porun and the body picture of BodySlot over it, as after a
 // change of dress; the eyes and mouth are drawn again by the caller.
 void DrawCloseupBody(Stage& a);
 // Stops the blinking and hides the close-up.

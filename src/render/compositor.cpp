@@ -47,14 +47,20 @@ void RefreshMain(Stage& a)
 
 void RestoreRect(Stage& a, const QRect& r) { copyInto(a.room.work, r.topLeft(), a.room.back, r); }
 
-void RedrawRoom(Stage& a)
+namespace {
+
+// The room's layers from the empty room up, as `work` shows them without
+// Porun: the books, the items, the seasonal item, the window, the door, the
+// coat rack and, while he sleeps, his clothes on the floor. Each layer is
+// presented; nothing is refreshed.
+void composeRoom(Stage& a)
 {
-    GameState& g = a.core.g;
+    const GameState& g = a.core.g;
     copyInto(a.room.work, {0, 0}, a.room.back, kRoom);
     darken(a, kRoom);
     Draw_book(a, 0, false);
     if (g.Book_idx != 0)
-        Draw_book(a, -g.Book_idx, true);
+        Draw_book(a, -g.Book_idx, false);
     for (int i = item::kFirst; i <= item::kLast; ++i) {
         if (g.Item_cnt[size_t(i)] == 0) {
             DrawRoomItem(a, -i, 0, 0);
@@ -63,10 +69,6 @@ void RedrawRoom(Stage& a)
         const bool cushionHeld = i == item::CatCushion && ActIs(g.Act_no, HoldsCushion) && g.ActStep > 0;
         if (!cushionHeld)
             DrawRoomItem(a, i, i == item::Lantern ? g.Light : 0, 0);
-        if (i == item::CatCushion && ActIs(g.Act_no, RestartsOnLamp) && a.core.life.LampTouched) {
-            a.room.SavedActStep = g.ActStep;
-            g.ActStep = 0;
-        }
     }
     if (g.Resent_SItem != 0)
         DrawSeasonItem(a, g.Resent_SItem, 0);
@@ -75,8 +77,37 @@ void RedrawRoom(Stage& a)
     DrawCoatRack(a, g.Inroom, false);
     if (g.Act_no == SleepInBed)
         DrawClothes(a, true, false);
+}
+
+} // namespace
+
+void RedrawRoom(Stage& a)
+{
+    composeRoom(a);
+    GameState& g = a.core.g;
+    if (g.Item_cnt[item::CatCushion] != 0 && ActIs(g.Act_no, RestartsOnLamp) && a.core.life.LampTouched) {
+        a.room.SavedActStep = g.ActStep;
+        g.ActStep = 0;
+    }
     Present(a, kRoom);
     RefreshMain(a);
+}
+
+QImage RoomWithoutPorun(Stage& a)
+{
+    // A stage of its own over a copy of the room's pictures: the room shown
+    // stays as it is.
+    Stage bare(a.core);
+    bare.room = a.room;
+    composeRoom(bare);
+    if (a.room.ClothesOff == 1)
+        DrawClothes(bare, true, false);
+    if (a.room.ShoesOff) {
+        RestoreRect(bare, kShoes);
+        TransparentDraw(bare.room.work, kShoes.x(), kShoes.y(), kShoes.width(), kShoes.height(), bare.room.shoes);
+        darken(bare, kShoes);
+    }
+    return bare.room.work;
 }
 
 void EraseSprite(Stage& a)
@@ -184,6 +215,7 @@ void DrawSeasonItem(Stage& a, int month, int refresh)
 
 void DrawShoes(Stage& a, bool shown, bool refresh)
 {
+    a.room.ShoesOff = shown;
     RestoreRect(a, kShoes);
     if (shown) {
         if (a.core.g.Act_no == SleepInBed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,10 @@ void RefreshMain(Stage& a);
 void RestoreRect(Stage& a, const QRect& r);
 
 void RedrawRoom(Stage& a);
+// The room as RedrawRoom composes it, with what lies about now (his clothes
+// on the floor, his shoes by the bed) but without Porun himself: what shows
+// behind the close-up. The room shown stays as it is.
+QImage RoomWithoutPorun(Stage& a);
 void EraseSprite(Stage& a);
 // Moves RoomPosition by (dx, dy) and draws sprite slot |slot| with its bottom
 // centre there, mirrored when slot < 0.

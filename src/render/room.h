@@ -29,6 +29,7 @@ struct Room {
     QRect SpriteRect;                 // the character sprite last drawn
     bool SpriteDrawn = false;
     int ClothesOff = 0;
+    bool ShoesOff = false;            // his shoes stand by the bed
     int SavedActStep = 0;
 
     QRegion unrefreshed;              // presented to `main`, not yet repainted

@@ -33,6 +33,7 @@ Form2::Form2(Stage& atelier, QWidget* parent)
     lbl_msg->setFrameShape(QFrame::Box);
     lbl_msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    PressOnEnter(txt_URL, btn_OK);
     connect(txt_URL, &QLineEdit::textChanged, this, [this] { txt_URL_Change(); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { btn_OK_Click(); });
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::accept);

@@ -24,6 +24,8 @@ Form6::Form6(AtelierCore& atelier, QWidget* parent)
     cmd_Close = placeButton(this, QStringLiteral("CLOSE"), {0, 192, 369, 17});
     cmd_Close->setDefault(true);
 
+    // Enter in the box to test tests it; in the detours' boxes it closes.
+    PressOnEnter(Text2, Command1);
     connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(cmd_Close, &QPushButton::clicked, this, [this] { cmd_Close_Click(); });

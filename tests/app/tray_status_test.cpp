@@ -39,8 +39,6 @@ TEST(TrayStatus, TellsWhatHeIsDoingFromHisLifeState)
         {"料理中", doing(Cook)},
         {"食事中", doing(Meal)},
         {"入浴中", doing(Bath)},
-        {"睡眠中", doing(SleepInBed)},
-        {"昼寝中", doing(NapOnBed)},
         {"ごろごろ中", doing(LieOnBed, 1)},
         {"うたた寝中", doing(LieOnBed, 3)},
         {"くつろぎ中", doing(NoActivity)},
@@ -60,6 +58,27 @@ TEST(TrayStatus, TellsWhatHeIsDoingFromHisLifeState)
         Atelier& a = h.create();
         c.set(a);
         EXPECT_EQ(TrayStatusText(a), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(TrayStatus, AsleepInBedIsSleepByNightAndANapByDay)
+{
+    struct Case {
+        int act, hour, minute;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NapOnBed, 23, 25, "睡眠中"},   {SleepInBed, 14, 5, "昼寝中"}, {SleepInBed, 6, 59, "睡眠中"},
+        {NapOnBed, 7, 0, "昼寝中"},     {SleepInBed, 18, 59, "昼寝中"}, {NapOnBed, 19, 0, "睡眠中"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AtelierHarness h(AtelierHarness::at(2026, 6, 15, c.hour, c.minute));
+        Atelier& a = h.create();
+        a.core.g.Inroom = 1;
+        a.core.g.Act_no = c.act;
+        a.core.g.ActStep = 1;
+        EXPECT_EQ(TrayStatusText(a), QString::fromUtf8(c.text)) << c.hour << ":" << c.minute;
     }
 }
 

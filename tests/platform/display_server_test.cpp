@@ -12,7 +12,7 @@ TEST(DisplayServer, TheRoomGoesToAnXServerOrSetPlatform)
         DisplayChoice choice;
     };
     const Case cases[] = {
-        {"an X session", {"", "", ":0"}, DisplayChoice::AsGiven},
+        {"an X session", {"", "", ":0"}, DisplayChoice::X},
         {"a Wayland session with XWayland", {"", "wayland-0", ":0"}, DisplayChoice::X},
         {"a Wayland session without XWayland", {"", "wayland-0", ""}, DisplayChoice::NoXServer},
         {"no session at all", {"", "", ""}, DisplayChoice::NoXServer},

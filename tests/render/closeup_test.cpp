@@ -79,6 +79,26 @@ TEST_F(Closeup, OpeningAtNightShowsTheDarkRoomAroundAnUndarkenedPorun)
     EXPECT_FALSE(a.core.timers.wink_timer->isEnabled());
 }
 
+TEST_F(Closeup, TheSmallFigureDoesNotPeekOutBesideTheCloseupYetStaysInTheRoom)
+{
+    RedrawRoom(a.stage);
+    DrawClothes(a.stage, true, true); // reaching into the close-up's left margin
+    const QRect margin(420, 0, SyntheticCloseup::kMargin, 600);
+    const QImage roomWithoutHim = a.stage.room.main.copy(margin);
+    // Porun standing at the close-up's left edge, as beside the bed.
+    a.stage.room.src[0] = patterned(40, 90, 80);
+    a.core.g.RoomPosition = {440, 400};
+    DrawSprite(a.stage, 0, 0, 0);
+    const QImage roomWithHim = a.stage.room.main;
+    ASSERT_NE(roomWithHim.copy(margin), roomWithoutHim);
+
+    OpenCloseup(a.stage);
+    EXPECT_EQ(shown({0, 0, SyntheticCloseup::kMargin, 600}), roomWithoutHim);
+    EXPECT_EQ(a.stage.room.main, roomWithHim);
+    HideCloseup(a.stage);
+    EXPECT_EQ(a.stage.room.main, roomWithHim) << "the room shows him again as he was";
+}
+
 TEST_F(Closeup, EyeFramesComeFromTheBandOfTheFace)
 {
     OpenCloseup(a.stage);
