@@ -113,20 +113,25 @@ TEST(Wardrobe, EveryPictureWearsWhatItsRowSays)
             ++checked;
             // No other outer garment than his own.
             for (Garment other : {Garment::TravelCoat, Garment::Jacket, Garment::NightClothes})
-                if (other != o.garment)
+                if (other != o.garment) {
                     EXPECT_EQ(clothOf(t, other), 0) << "garment " << int(other);
+                }
             const bool emptyRack = entry.name == "coat" && f == 0; // the rack's frame while he is out
-            if (showsHisClothes(entry.name) && !emptyRack)
+            if (showsHisClothes(entry.name) && !emptyRack) {
                 EXPECT_GE(clothOf(t, o.garment), kEnough);
+            }
             // Boots and stockings: only what the row says, and shown where his
             // feet show. A stray blended pixel may match their colour by chance;
             // a foot is more than that.
-            if (o.feet != Feet::Boots)
+            if (o.feet != Feet::Boots) {
                 EXPECT_LT(t.boots, kEnough);
-            if (o.feet != Feet::Stockings)
+            }
+            if (o.feet != Feet::Stockings) {
                 EXPECT_LT(t.stockings, kEnough);
-            if (showsHisFeet(entry.name))
+            }
+            if (showsHisFeet(entry.name)) {
                 EXPECT_GE(o.feet == Feet::Boots ? t.boots : t.stockings, 1);
+            }
         }
     }
     EXPECT_GT(checked, 100);

@@ -93,8 +93,9 @@ TEST_F(Turns, EveryInputDuringAnIdleLineIsAnsweredAfterIt)
             const bool wasOpen = a.talk.isOpen();
             input.give();
             settle();
-            if (wasOpen) // his line did not part from the user
+            if (wasOpen) { // his line did not part from the user
                 EXPECT_TRUE(input.answered()) << what;
+            }
             if (a.talk.isOpen() && a.talk.Phase != TalkPhase::Menu)
                 Talk_end(a); // teaching goes on in a phase of its own
         }

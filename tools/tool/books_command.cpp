@@ -52,9 +52,11 @@ int BooksCommand(const QStringList& args)
 
     const int before = g.ShelfCount;
     const std::optional<QString> markup = MarkupOfAnswer(*answer);
+    Procurement refused;
+    refused.message = kAddressUnusable;
     const Procurement result =
         markup ? BooksFromMarkup(g, *markup, [](const GameState& s) { return ShelfFullAt(ShelfPlace(s, s.ShelfCount)); })
-               : Procurement{.message = kAddressUnusable};
+               : refused;
     QJsonArray books;
     for (int i = before + 1; i <= g.ShelfCount; ++i)
         books.append(QJsonObject{{QStringLiteral("genre"), g.Shelf[size_t(i)].genre},
