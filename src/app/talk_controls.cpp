@@ -65,12 +65,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* button = static_cast<QPushButton*>(watched);
-        if (event->type() == QEvent::EnabledChange && button == asked_ && button->isEnabled()
-            && !button->window()->focusWidget())
-            button->setFocus(Qt::OtherFocusReason);
-        if (event->type() != QEvent::KeyPress)
+        // A button in its destructor still sends events: only these two
+        // kinds, sent while it is whole, are read, and the button is found
+        // among the menu's instead of cast.
+        if (event->type() != QEvent::EnabledChange && event->type() != QEvent::KeyPress)
             return false;
+        const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (found == buttons_.end())
+            return false;
+        QPushButton* button = *found;
+        if (event->type() == QEvent::EnabledChange) {
+            if (button == asked_ && button->isEnabled() && !button->window()->focusWidget())
+                button->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
